@@ -1,0 +1,15 @@
+#pragma once
+// The panel's state as JSON: the tick, every shared variable, the events and sounds
+// since the last cycle began, and each gauge's evaluated elements.
+#include <ostream>
+
+#include "host/panel.h"
+
+namespace host {
+
+// `only` limits the gauges to one; null writes them all.
+void write_json(std::ostream& out, const Panel& panel, const Gauge* only = nullptr);
+
+const char* kind_name(std::uint32_t kind);
+
+}  // namespace host

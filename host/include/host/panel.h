@@ -1,0 +1,166 @@
+#pragma once
+// The panel: the loaded gauges, the services they call, the shared-variable registry,
+// the life cycle, element evaluation, mouse dispatch and the logs of what the gauges
+// sent. The rules it follows are in host/conventions.h.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/abi.h"
+#include "host/module_library.h"
+#include "host/simulator.h"
+
+namespace host {
+
+// What the host made of one element at the last draw.
+struct ElementState {
+    std::array<double, 3> values{};  // the callbacks' results: the value, or x, y, rotation
+    std::int64_t image = -1;         // the image the element draws, -1 for none
+};
+
+class Gauge {
+public:
+    Gauge(std::string name, std::unique_ptr<ModuleLibrary> library);
+
+    const std::string& name() const { return name_; }
+    ModuleLibrary& library() const { return *library_; }
+    frame::GaugeHeader& header() const { return library_->gauge(); }
+
+    // The element chain, root first, and what the last draw made of each element.
+    const std::vector<frame::ElementHeader*>& elements() const { return elements_; }
+    const std::vector<ElementState>& states() const { return states_; }
+    // The child areas, in hit-test order.
+    const std::vector<frame::MouseArea*>& areas() const { return areas_; }
+
+    // The element's text (string elements), empty for other kinds.
+    std::string_view text(std::size_t element) const;
+
+private:
+    friend class Panel;
+    std::string name_;
+    std::unique_ptr<ModuleLibrary> library_;
+    std::vector<frame::ElementHeader*> elements_;
+    std::vector<ElementState> states_;
+    std::vector<frame::MouseArea*> areas_;
+    std::vector<char> text_buffers_;  // TEXT_BUFFER_SIZE bytes per element
+    bool started_ = false;
+    bool killed_ = false;
+};
+
+struct SentEvent {
+    const Gauge* gauge;  // null when sent by nobody the host was calling
+    std::uint32_t id;
+    std::uint32_t value;
+};
+
+enum class SoundCall { Play, Stop, Terminate, System };
+
+struct PlayedSound {
+    const Gauge* gauge;
+    SoundCall call;
+    std::array<char, 64> file;  // zero-terminated, cut to fit
+};
+
+struct SharedVariable {
+    std::string name;
+    std::int32_t* storage;
+    const Gauge* owner;
+};
+
+class Panel {
+public:
+    explicit Panel(Simulator& simulator);
+    ~Panel();
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+
+    // Loads a module file; its gauge is named after the file ("fuel_panel.so" is
+    // "fuel_panel"). Throws LoadError, naming the file and the reason.
+    Gauge& load(const std::filesystem::path& file);
+    // Installs, then initialises, every gauge loaded since the last start.
+    void start();
+    // Runs panel cycles.
+    void cycle(int count = 1);
+    // Kills every started gauge (once).
+    void stop();
+
+    // Sends one service code to one gauge's callback, as the life cycle does.
+    void service(Gauge& gauge, std::int32_t code);
+    // The draw service call followed by the evaluation of the gauge's element chain.
+    void draw(Gauge& gauge);
+
+    // Mouse, in gauge pixels. press returns false when no area holds the point.
+    bool press(Gauge& gauge, frame::Point point);
+    void move(frame::Point point);
+    void release();
+
+    // The sound library the modules find by name: absent until the host loads it from
+    // a file; then present until the panel ends. Returns false (the library stays
+    // absent) when the file will not load.
+    bool attach_sound_library(const std::filesystem::path& file);
+    bool sound_library_attached() const { return sound_library_ != nullptr; }
+
+    // Shared variables, in registration order.
+    const std::vector<SharedVariable>& shared() const { return shared_; }
+    std::optional<std::int32_t> shared(std::string_view name) const;
+    bool set_shared(std::string_view name, std::int32_t value);
+
+    Gauge* find(std::string_view name) const;
+    const std::vector<std::unique_ptr<Gauge>>& gauges() const { return gauges_; }
+
+    std::uint64_t cycles() const { return cycles_; }
+    Simulator& simulator() const { return simulator_; }
+
+    // Sent since the last cycle began.
+    const std::vector<SentEvent>& events() const { return events_; }
+    const std::vector<PlayedSound>& sounds() const { return sounds_; }
+    // Everything the host warned about, oldest first.
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
+    // Entry points of the service table and of the sound listener.
+    void send_key_event(std::uint32_t event, std::uint32_t value);
+    void register_shared_var(std::int32_t* storage, std::uint32_t type, const char* name);
+    void link_shared_var(frame::SharedVarLink* link, const char* name);
+    void refresh_token_var(frame::TokenVar* var);
+    void unregister_shared_var(const char* name);
+    void sound_called(SoundCall call, const char* file);
+
+    // The panel whose gauge is being called, if any.
+    static Panel* active();
+
+private:
+    class Calling;
+
+    void evaluate(Gauge& gauge);
+    void fire(Gauge& gauge, frame::MouseArea& area, frame::Point point);
+    void warn(std::string message);
+
+    Simulator& simulator_;
+    frame::PanelServices services_{};
+    std::vector<std::unique_ptr<Gauge>> gauges_;
+    std::vector<SharedVariable> shared_;
+    std::set<std::pair<std::string, std::string>> warned_links_;
+    std::vector<SentEvent> events_;
+    std::vector<KeyEvent> queued_;
+    std::vector<PlayedSound> sounds_;
+    std::vector<std::string> warnings_;
+    void* sound_library_ = nullptr;
+    std::uint64_t cycles_ = 0;
+    const Gauge* calling_ = nullptr;
+
+    struct Held {
+        Gauge* gauge = nullptr;
+        frame::MouseArea* area = nullptr;
+        int cycles = 0;
+        frame::Point point{};
+    } held_;
+};
+
+}  // namespace host
