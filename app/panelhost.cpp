@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <iostream>
 
+#include "host/layout.h"
 #include "host/panel.h"
+#include "host/renderer.h"
 #include "host/script.h"
 #include "host/simulator.h"
 
@@ -23,7 +25,9 @@ fs::path program_prefix() {
 struct Options {
     fs::path modules = program_prefix() / "modules";
     fs::path sound_library = program_prefix() / "lib" / "libGaugeSound.so";
+    fs::path fonts = host::DEFAULT_FONT_DIR;
     bool no_sound = false;
+    bool night = false;
 };
 
 void add_common(CLI::App& command, Options& options) {
@@ -32,24 +36,30 @@ void add_common(CLI::App& command, Options& options) {
     command.add_option("--sound-library", options.sound_library, "the sound library the modules load by name")
         ->capture_default_str();
     command.add_flag("--no-sound", options.no_sound, "run with the sound library absent: every gauge stays silent");
+    command.add_option("--fonts", options.fonts, "folder of the Liberation font files")->capture_default_str();
+    command.add_flag("--night", options.night, "night lighting: dim everything not lit");
 }
 
-void attach_sound(host::Panel& panel, const Options& options) {
-    if (!options.no_sound && !panel.attach_sound_library(options.sound_library))
-        std::cerr << "warning: " << options.sound_library.string()
-                  << ": sound library will not load; running without sound\n";
-}
-
-int run(const fs::path& script_file, const Options& options) {
+// One panel with its simulator stand-in, sound, renderer and view.
+struct Session {
+    explicit Session(const Options& options)
+        : panel(tokens), renderer(options.fonts), view(panel, renderer, options.modules, std::cerr) {
+        view.options.night = options.night;
+        if (!options.no_sound && !panel.attach_sound_library(options.sound_library))
+            std::cerr << "warning: " << options.sound_library.string()
+                      << ": sound library will not load; running without sound\n";
+    }
+    int run_script(const fs::path& file, const Options& options) {
+        host::Script script(panel, tokens, options.modules, std::cout, std::cerr, view.hooks());
+        const int failures = script.run_file(file);
+        if (failures) std::cerr << file.string() << ": " << failures << " expectation(s) failed\n";
+        return failures;
+    }
     host::TokenStore tokens;
-    host::Panel panel(tokens);
-    attach_sound(panel, options);
-    host::Script script(panel, tokens, options.modules, std::cout, std::cerr);
-    const int failures = script.run_file(script_file);
-    panel.stop();
-    if (failures) std::cerr << script_file.string() << ": " << failures << " expectation(s) failed\n";
-    return failures ? 1 : 0;
-}
+    host::Panel panel;
+    host::Renderer renderer;
+    host::PanelView view;
+};
 
 }  // namespace
 
@@ -59,16 +69,34 @@ int main(int argc, char** argv) {
     Options options;
 
     fs::path script_file;
-    CLI::App* run_command = app.add_subcommand("run", "run a panel script; exit 0 only when every expect held");
-    run_command->add_option("script", script_file, "the script file")->required();
-    add_common(*run_command, options);
+    CLI::App* run = app.add_subcommand("run", "run a panel script; exit 0 only when every expect held");
+    run->add_option("script", script_file, "the script file")->required();
+    add_common(*run, options);
+
+    fs::path layout_file, png_file;
+    int cycles = 1;
+    CLI::App* render = app.add_subcommand("render", "draw a layout to a PNG");
+    render->add_option("layout", layout_file, "the layout file (.toml)")->required();
+    render->add_option("-o,--output", png_file, "the PNG to write")->required();
+    render->add_option("--script", script_file, "a script to run after loading the layout, before drawing");
+    render->add_option("--cycles", cycles, "panel cycles to run before drawing (after the script)")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 1000000));
+    add_common(*render, options);
 
     CLI11_PARSE(app, argc, argv);
     try {
-        if (run_command->parsed()) return run(script_file, options);
+        Session session(options);
+        if (run->parsed()) return session.run_script(script_file, options) ? 1 : 0;
+
+        session.view.load(layout_file);
+        session.panel.start();
+        const int failures = script_file.empty() ? 0 : session.run_script(script_file, options);
+        session.panel.cycle(cycles);
+        session.view.render(png_file);
+        return failures ? 1 : 0;
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 2;
     }
-    return 0;
 }

@@ -11,9 +11,12 @@
 namespace host {
 namespace {
 
-// dlopen hands out one instance per file; a private in-memory copy of the file is a
-// file of its own, so each load starts from the module's zeroed state.
-void* open_fresh_copy(const std::filesystem::path& file, std::string& error) {
+// dlopen hands out one instance per file name; a private in-memory copy of the file,
+// opened as /proc/self/fd/<fd>, is a file of its own, so each load starts from the
+// module's zeroed state. The copy's descriptor stays open while the library is loaded
+// (`fd_out` receives it): were it closed, the next copy would get the same number, hence
+// the same name, and dlopen would hand back the instance already loaded.
+void* open_fresh_copy(const std::filesystem::path& file, std::string& error, int& fd_out) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot open the file";
@@ -42,7 +45,10 @@ void* open_fresh_copy(const std::filesystem::path& file, std::string& error) {
             error = std::string("not a loadable shared library (") + (reason ? reason : "unknown") + ")";
         }
     }
-    close(fd);
+    if (handle)
+        fd_out = fd;
+    else
+        close(fd);
     return handle;
 }
 
@@ -50,7 +56,7 @@ void* open_fresh_copy(const std::filesystem::path& file, std::string& error) {
 
 ModuleLibrary::ModuleLibrary(const std::filesystem::path& file) : file_(file) {
     std::string error;
-    handle_ = open_fresh_copy(file, error);
+    handle_ = open_fresh_copy(file, error, copy_fd_);
     if (!handle_) throw LoadError(file.string() + ": " + error);
 
     import_table_ = static_cast<frame::ImportTableRecord*>(dlsym(handle_, "ImportTable"));
@@ -70,11 +76,14 @@ ModuleLibrary::ModuleLibrary(const std::filesystem::path& file) : file_(file) {
 
 ModuleLibrary::~ModuleLibrary() {
     if (handle_) dlclose(handle_);
+    if (copy_fd_ >= 0) close(copy_fd_);
 }
 
 void ModuleLibrary::refuse(const std::string& reason) {
     dlclose(handle_);
     handle_ = nullptr;
+    close(copy_fd_);
+    copy_fd_ = -1;
     throw LoadError(file_.string() + ": " + reason);
 }
 

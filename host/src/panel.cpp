@@ -82,8 +82,8 @@ Panel* Panel::active() { return active_panel; }
 // ---------------------------------------------------------------------------
 // Gauges
 
-Gauge::Gauge(std::string name, std::unique_ptr<ModuleLibrary> library)
-    : name_(std::move(name)), library_(std::move(library)) {
+Gauge::Gauge(std::string name, std::unique_ptr<ModuleLibrary> library, ImageStore images)
+    : name_(std::move(name)), library_(std::move(library)), images_(std::move(images)) {
     const frame::GaugeHeader& gauge = library_->gauge();
     for (frame::ElementHeader* e = *gauge.elements; e; e = e->children ? e->children[0] : nullptr) {
         if (elements_.size() == MAX_ELEMENTS)
@@ -95,7 +95,21 @@ Gauge::Gauge(std::string name, std::unique_ptr<ModuleLibrary> library)
     }
     if (elements_.front()->kind != frame::KIND_STATIC_IMAGE)
         throw LoadError(library_->file().string() + ": root element is not a static image");
+    if (!images_.holds(elements_.front()->resource_id)) {
+        char id[16];
+        std::snprintf(id, sizeof id, "0x%X", elements_.front()->resource_id);
+        throw LoadError(library_->file().string() + ": root image " + id + " is missing");
+    }
     states_.resize(elements_.size());
+    for (frame::ElementHeader* e : elements_) {
+        if (e->kind != frame::KIND_NEEDLE) continue;
+        auto* needle = reinterpret_cast<frame::Needle*>(e);
+        for (std::uint32_t i = 0; needle->points && i < needle->point_count; ++i) {
+            frame::NeedlePoint& p = needle->points[i];
+            p.angle = static_cast<std::int32_t>(
+                std::lround(std::atan2(p.y - e->position.y, p.x - e->position.x) * 180.0 / M_PI));
+        }
+    }
 
     text_buffers_.assign(elements_.size() * TEXT_BUFFER_SIZE, '\0');
     for (std::size_t i = 0; i < elements_.size(); ++i) {
@@ -111,6 +125,9 @@ Gauge::Gauge(std::string name, std::unique_ptr<ModuleLibrary> library)
         if (a->type == frame::AREA_CHILD) areas_.push_back(a);
     }
 }
+
+int Gauge::width() const { return images_.find(elements_.front()->resource_id)->width(); }
+int Gauge::height() const { return images_.find(elements_.front()->resource_id)->height(); }
 
 std::string_view Gauge::text(std::size_t element) const {
     if (element >= elements_.size() || elements_[element]->kind != frame::KIND_STRING) return {};
@@ -148,7 +165,7 @@ Gauge& Panel::load(const std::filesystem::path& file) {
     const std::string name = gauge_name(file);
     if (find(name)) throw LoadError(file.string() + ": a gauge named '" + name + "' is already loaded");
     library->import_table().entries[0].table = &services_;
-    gauges_.push_back(std::make_unique<Gauge>(name, std::move(library)));
+    gauges_.push_back(std::make_unique<Gauge>(name, std::move(library), ImageStore::read(file)));
     return *gauges_.back();
 }
 
@@ -267,6 +284,7 @@ void Panel::evaluate(Gauge& gauge) {
             }
             default: break;  // static image: nothing to evaluate
         }
+        if (state.image >= 0 && !gauge.images_.holds(static_cast<std::uint32_t>(state.image))) state.image = -1;
     }
 }
 

@@ -33,6 +33,7 @@ private:
 
     std::filesystem::path file_;
     void* handle_ = nullptr;
+    int copy_fd_ = -1;  // the in-memory copy the library was loaded from
     frame::ImportTableRecord* import_table_ = nullptr;
     frame::ModuleLinkage* linkage_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame/abi.h"
+#include "host/images.h"
 #include "host/module_library.h"
 #include "host/simulator.h"
 
@@ -27,11 +28,16 @@ struct ElementState {
 
 class Gauge {
 public:
-    Gauge(std::string name, std::unique_ptr<ModuleLibrary> library);
+    // Throws LoadError when the declaration is malformed or its root image is missing.
+    Gauge(std::string name, std::unique_ptr<ModuleLibrary> library, ImageStore images);
 
     const std::string& name() const { return name_; }
     ModuleLibrary& library() const { return *library_; }
     frame::GaugeHeader& header() const { return library_->gauge(); }
+    const ImageStore& images() const { return images_; }
+    // The gauge's size: its root image's size.
+    int width() const;
+    int height() const;
 
     // The element chain, root first, and what the last draw made of each element.
     const std::vector<frame::ElementHeader*>& elements() const { return elements_; }
@@ -46,6 +52,7 @@ private:
     friend class Panel;
     std::string name_;
     std::unique_ptr<ModuleLibrary> library_;
+    ImageStore images_;
     std::vector<frame::ElementHeader*> elements_;
     std::vector<ElementState> states_;
     std::vector<frame::MouseArea*> areas_;

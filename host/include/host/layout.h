@@ -1,0 +1,70 @@
+#pragma once
+// Layout files place gauges on a panel of a given size:
+//
+//   [panel]
+//   width = 1600            # pixels
+//   height = 1000
+//   background = 0x1C1F22   # 0xRRGGBB, optional
+//
+//   [[gauge]]
+//   module = "eicas_display"
+//   x = 100                 # top left, panel pixels
+//   y = 40
+//   scale = 1.0             # optional
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/panel.h"
+#include "host/renderer.h"
+#include "host/script.h"
+
+namespace host {
+
+struct Placement {
+    std::string module;
+    double x = 0, y = 0;
+    double scale = 1.0;
+};
+
+struct Layout {
+    std::filesystem::path file;
+    int width = 0;
+    int height = 0;
+    std::uint32_t background = 0x1C1F22;
+    std::vector<Placement> gauges;
+};
+
+// Reads a layout file; throws std::runtime_error naming the file, line and value.
+Layout read_layout(const std::filesystem::path& file);
+
+// The panel as a layout shows it: loads the gauges a layout places and draws them.
+class PanelView {
+public:
+    PanelView(Panel& panel, const Renderer& renderer, std::filesystem::path module_dir, std::ostream& err);
+
+    // Loads the layout's modules that are not loaded yet. A module that is missing or
+    // refused is reported and left out; the others load.
+    void load(const std::filesystem::path& layout_file);
+    // Draws the layout, or one gauge when `only` is set, to a PNG. Without a layout,
+    // the loaded gauges stand side by side.
+    void render(const std::filesystem::path& png, const Gauge* only = nullptr) const;
+    // The same picture as a Cairo image surface (the caller destroys it).
+    cairo_surface_t* draw() const;
+
+    const Layout& layout() const { return layout_; }
+    DrawOptions options;
+    // Hooks for the script verbs `layout` and `render`.
+    ScriptHooks hooks();
+
+private:
+    Panel& panel_;
+    const Renderer& renderer_;
+    std::filesystem::path module_dir_;
+    std::ostream& err_;
+    Layout layout_;
+};
+
+}  // namespace host

@@ -1,0 +1,76 @@
+#pragma once
+// Drawing gauges with Cairo, as their declarations say.
+//
+//   - Every element of the chain is drawn in order, root first, each over those before
+//     it; IMAGE_FLAG_HIDDEN elements are not drawn. At night every element not marked
+//     IMAGE_FLAG_BRIGHT is darkened.
+//   - Static image: at its position. Icon: image id + k at its position (nothing when
+//     the evaluation found no image for k).
+//   - Needle: the image points along +x from its pivot (the image offset), turned to
+//     the direction from the element position to the table point of its value,
+//     interpolated linearly in value between neighbouring points the short way round,
+//     and continued at the nearest segment's rate beyond the first and last points.
+//   - Slider: at position + (x * x scale, y * y scale); +x right, +y down.
+//   - Moving image: seen through its window (image id + 1) at the element position. At
+//     an axis minimum the image's top (left) edge lies on the window's top (left)
+//     edge, at the maximum its bottom (right) edge on the window's bottom (right)
+//     edge, linear between, clamped outside.
+//   - Sprite: the texture's centre lies on the texture-centre point; x * x scale and
+//     y * y scale shift its content along the texture's own axes (positive: left, up),
+//     then it turns about that point by rotation * rotation scale degrees, positive
+//     counter-clockwise. Seen through its window (image id + 1) at the element position.
+//   - Windows clip the moving part to their rectangle; within it their transparent
+//     pixels show the moving part and all others are drawn over it.
+//   - A value that is not a finite number draws its element nowhere.
+//   - Text: "Arial" is Liberation Sans, "Arial Narrow" Liberation Sans Narrow, weights
+//     from 600 up bold; size 0 is the largest size whose line fits the box height;
+//     left-aligned at the box's left edge, top of the box, transparent background,
+//     clipped to the box. Colours are 0x00BBGGRR.
+#include <cairo.h>
+
+#include <filesystem>
+#include <string>
+
+#include "host/panel.h"
+
+namespace host {
+
+// Where the Liberation fonts are (Debian's fonts-liberation).
+inline constexpr const char* DEFAULT_FONT_DIR = "/usr/share/fonts/truetype/liberation";
+
+struct DrawOptions {
+    bool night = false;  // night lighting: dim all that is not bright
+};
+
+class Renderer {
+public:
+    // Loads the four font files; throws std::runtime_error naming a missing one.
+    explicit Renderer(const std::filesystem::path& font_dir = DEFAULT_FONT_DIR);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the gauge with its top left at the context's origin, in gauge pixels.
+    void draw(cairo_t* cr, const Gauge& gauge, DrawOptions options = {}) const;
+
+    // The direction, in degrees (screen: 0 along +x, clockwise positive), that a
+    // needle points for a value.
+    static double needle_angle(const frame::Needle& needle, double value);
+
+    struct Fonts;  // the loaded faces, shared by all renderers of a font folder
+
+private:
+    void draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index) const;
+    void draw_text(cairo_t* cr, const Gauge& gauge, std::size_t index) const;
+    Fonts* fonts_;
+};
+
+// Draws one gauge, as evaluated at its last draw, to a PNG file of its own size times
+// `scale`. Throws std::runtime_error when the file cannot be written.
+void write_png(const Renderer& renderer, const Gauge& gauge, const std::filesystem::path& file,
+               double scale = 1.0, DrawOptions options = {});
+
+// Writes a Cairo image surface to a PNG file; throws std::runtime_error naming it.
+void save_png(cairo_surface_t* surface, const std::filesystem::path& file);
+
+}  // namespace host

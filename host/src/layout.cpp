@@ -1,0 +1,153 @@
+#include "host/layout.h"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+namespace host {
+namespace {
+
+std::string where(const std::filesystem::path& file, const toml::source_region& at) {
+    std::ostringstream s;
+    s << file.string() << ":" << at.begin.line;
+    return s.str();
+}
+
+template <class T>
+T required(const toml::table& table, const char* key, const std::filesystem::path& file, const char* what) {
+    const toml::node* node = table.get(key);
+    if (!node) throw std::runtime_error(where(file, table.source()) + ": " + what + " needs '" + key + "'");
+    std::optional<T> value = node->value<T>();
+    if (!value)
+        throw std::runtime_error(where(file, node->source()) + ": '" + key + "' must be a " +
+                                 (std::is_same_v<T, std::string> ? "string" : "number"));
+    return *value;
+}
+
+template <class T>
+T optional_value(const toml::table& table, const char* key, T fallback, const std::filesystem::path& file) {
+    const toml::node* node = table.get(key);
+    if (!node) return fallback;
+    std::optional<T> value = node->value<T>();
+    if (!value) throw std::runtime_error(where(file, node->source()) + ": '" + key + "' must be a number");
+    return *value;
+}
+
+}  // namespace
+
+Layout read_layout(const std::filesystem::path& file) {
+    toml::table root;
+    try {
+        root = toml::parse_file(file.string());
+    } catch (const toml::parse_error& e) {
+        std::ostringstream s;
+        s << file.string() << ":" << e.source().begin.line << ": " << e.description();
+        throw std::runtime_error(s.str());
+    }
+    Layout layout;
+    layout.file = file;
+    const toml::table* panel = root["panel"].as_table();
+    if (!panel) throw std::runtime_error(file.string() + ": no [panel] table");
+    const double width = required<double>(*panel, "width", file, "[panel]");
+    const double height = required<double>(*panel, "height", file, "[panel]");
+    if (!(width >= 1 && width <= 16384 && height >= 1 && height <= 16384))
+        throw std::runtime_error(where(file, panel->source()) + ": panel size " + std::to_string(width) + "x" +
+                                 std::to_string(height) + " out of range (1 to 16384)");
+    layout.width = static_cast<int>(width);
+    layout.height = static_cast<int>(height);
+    const std::int64_t background = optional_value<std::int64_t>(*panel, "background", 0x1C1F22, file);
+    if (background < 0 || background > 0xFFFFFF)
+        throw std::runtime_error(where(file, panel->source()) + ": background must be 0xRRGGBB");
+    layout.background = static_cast<std::uint32_t>(background);
+
+    if (const toml::node* gauges = root.get("gauge")) {
+        const toml::array* list = gauges->as_array();
+        if (!list) throw std::runtime_error(where(file, gauges->source()) + ": 'gauge' must be [[gauge]] tables");
+        for (const toml::node& node : *list) {
+            const toml::table* g = node.as_table();
+            if (!g) throw std::runtime_error(where(file, node.source()) + ": a [[gauge]] must be a table");
+            Placement p;
+            p.module = required<std::string>(*g, "module", file, "[[gauge]]");
+            p.x = required<double>(*g, "x", file, "[[gauge]]");
+            p.y = required<double>(*g, "y", file, "[[gauge]]");
+            p.scale = optional_value<double>(*g, "scale", 1.0, file);
+            if (!(p.scale > 0 && p.scale <= 16) || !std::isfinite(p.x) || !std::isfinite(p.y))
+                throw std::runtime_error(where(file, g->source()) + ": gauge '" + p.module +
+                                         "' has a bad position or scale");
+            layout.gauges.push_back(std::move(p));
+        }
+    }
+    return layout;
+}
+
+PanelView::PanelView(Panel& panel, const Renderer& renderer, std::filesystem::path module_dir, std::ostream& err)
+    : panel_(panel), renderer_(renderer), module_dir_(std::move(module_dir)), err_(err) {}
+
+void PanelView::load(const std::filesystem::path& layout_file) {
+    layout_ = read_layout(layout_file);
+    for (const Placement& p : layout_.gauges) {
+        if (panel_.find(p.module)) continue;
+        const std::filesystem::path file = module_dir_ / (p.module + ".so");
+        try {
+            if (!std::filesystem::exists(file)) throw LoadError(file.string() + ": no such module file");
+            panel_.load(file);
+        } catch (const LoadError& e) {
+            err_ << layout_file.string() << ": gauge '" << p.module << "' left out: " << e.what() << "\n";
+        }
+    }
+}
+
+cairo_surface_t* PanelView::draw() const {
+    // Without a layout: the loaded gauges side by side.
+    Layout layout = layout_;
+    if (layout.width == 0) {
+        double x = 0;
+        layout.height = 1;
+        for (const auto& g : panel_.gauges()) {
+            layout.gauges.push_back({g->name(), x, 0, 1.0});
+            x += g->width();
+            layout.height = std::max(layout.height, g->height());
+        }
+        layout.width = std::max(1, static_cast<int>(x));
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, layout.width, layout.height);
+    cairo_t* cr = cairo_create(surface);
+    const std::uint32_t bg = layout.background;
+    cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+    cairo_paint(cr);
+    for (const Placement& p : layout.gauges) {
+        const Gauge* gauge = panel_.find(p.module);
+        if (!gauge) continue;
+        cairo_save(cr);
+        cairo_translate(cr, p.x, p.y);
+        cairo_scale(cr, p.scale, p.scale);
+        cairo_rectangle(cr, 0, 0, gauge->width(), gauge->height());
+        cairo_clip(cr);
+        renderer_.draw(cr, *gauge, options);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    return surface;
+}
+
+void PanelView::render(const std::filesystem::path& png, const Gauge* only) const {
+    if (only) return write_png(renderer_, *only, png, 1.0, options);
+    cairo_surface_t* surface = draw();
+    try {
+        save_png(surface, png);
+    } catch (...) {
+        cairo_surface_destroy(surface);
+        throw;
+    }
+    cairo_surface_destroy(surface);
+}
+
+ScriptHooks PanelView::hooks() {
+    return {[this](const std::filesystem::path& file) { load(file); },
+            [this](const std::filesystem::path& png, const Gauge* only) { render(png, only); }};
+}
+
+}  // namespace host

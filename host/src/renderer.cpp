@@ -1,0 +1,244 @@
+#include "host/renderer.h"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+namespace host {
+namespace {
+
+constexpr double NIGHT_DIMMING = 0.7;  // share of brightness taken away at night
+
+constexpr double radians(double degrees) { return degrees * M_PI / 180.0; }
+constexpr double degrees(double radians) { return radians * 180.0 / M_PI; }
+
+bool finite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+void paint_image(cairo_t* cr, const Image& image, double x, double y) {
+    cairo_set_source_surface(cr, image.surface(), x, y);
+    cairo_paint(cr);
+}
+
+// 0x00BBGGRR
+void set_colour(cairo_t* cr, std::uint32_t colour) {
+    cairo_set_source_rgb(cr, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
+                         ((colour >> 16) & 0xFF) / 255.0);
+}
+
+// Place (0 to 1) of a value between an axis minimum and maximum, clamped.
+double travel(double value, double min, double max) {
+    if (max == min) return 0.0;
+    return std::clamp((value - min) / (max - min), 0.0, 1.0);
+}
+
+}  // namespace
+
+// The Liberation faces, loaded once per process: Cairo keeps font faces in caches of
+// its own beyond any one renderer.
+struct Renderer::Fonts {
+    cairo_font_face_t* sans = nullptr;
+    cairo_font_face_t* sans_bold = nullptr;
+    cairo_font_face_t* narrow = nullptr;
+    cairo_font_face_t* narrow_bold = nullptr;
+    cairo_font_options_t* options = nullptr;
+
+    cairo_font_face_t* face(const char* name, int weight) const {
+        const bool bold = weight >= 600;
+        if (name && std::string_view(name) == "Arial Narrow") return bold ? narrow_bold : narrow;
+        return bold ? sans_bold : sans;
+    }
+};
+
+namespace {
+
+cairo_font_face_t* load_face(FT_Library library, const std::filesystem::path& file) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, file.c_str(), 0, &face) != 0)
+        throw std::runtime_error(file.string() + ": font file missing or unreadable (Debian package fonts-liberation)");
+    cairo_font_face_t* cairo_face = cairo_ft_font_face_create_for_ft_face(face, 0);
+    static const cairo_user_data_key_t key{};
+    cairo_font_face_set_user_data(cairo_face, &key, face, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
+    return cairo_face;
+}
+
+Renderer::Fonts* load_fonts(const std::filesystem::path& dir) {
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, Renderer::Fonts*> loaded;
+    std::lock_guard lock(mutex);
+    if (auto it = loaded.find(dir); it != loaded.end()) return it->second;
+    static FT_Library library = [] {
+        FT_Library l = nullptr;
+        if (FT_Init_FreeType(&l) != 0) throw std::runtime_error("FreeType will not start");
+        return l;
+    }();
+    auto* fonts = new Renderer::Fonts;
+    fonts->sans = load_face(library, dir / "LiberationSans-Regular.ttf");
+    fonts->sans_bold = load_face(library, dir / "LiberationSans-Bold.ttf");
+    fonts->narrow = load_face(library, dir / "LiberationSansNarrow-Regular.ttf");
+    fonts->narrow_bold = load_face(library, dir / "LiberationSansNarrow-Bold.ttf");
+    // The same pictures on every machine: no hinting, grey antialiasing.
+    fonts->options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(fonts->options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(fonts->options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(fonts->options, CAIRO_ANTIALIAS_GRAY);
+    loaded[dir] = fonts;
+    return fonts;
+}
+
+}  // namespace
+
+Renderer::Renderer(const std::filesystem::path& font_dir) : fonts_(load_fonts(font_dir)) {}
+
+Renderer::~Renderer() = default;
+
+double Renderer::needle_angle(const frame::Needle& needle, double value) {
+    const std::uint32_t n = needle.point_count;
+    if (n == 0 || !needle.points) return 0.0;
+    const frame::Point pivot = needle.header.position;
+    auto angle = [&](std::uint32_t i) {
+        return degrees(std::atan2(needle.points[i].y - pivot.y, needle.points[i].x - pivot.x));
+    };
+    if (n == 1) return angle(0);
+    std::uint32_t i = 0;
+    while (i + 2 < n && value >= needle.points[i + 1].value) ++i;
+    const double a0 = angle(i);
+    double turn = angle(i + 1) - a0;
+    turn -= 360.0 * std::round(turn / 360.0);  // the short way between neighbours
+    const double span = needle.points[i + 1].value - needle.points[i].value;
+    const double t = span != 0.0 ? (value - needle.points[i].value) / span : 0.0;
+    return a0 + t * turn;
+}
+
+void Renderer::draw(cairo_t* cr, const Gauge& gauge, DrawOptions options) const {
+    for (std::size_t i = 0; i < gauge.elements().size(); ++i) {
+        const frame::ElementHeader& e = *gauge.elements()[i];
+        if (e.image_flags & frame::IMAGE_FLAG_HIDDEN) continue;
+        const bool dim = options.night && !(e.image_flags & frame::IMAGE_FLAG_BRIGHT);
+        cairo_save(cr);
+        if (dim) cairo_push_group(cr);
+        draw_element(cr, gauge, i);
+        if (dim) {
+            cairo_pattern_t* element = cairo_pop_group(cr);
+            cairo_set_source(cr, element);
+            cairo_paint(cr);
+            cairo_set_source_rgba(cr, 0, 0, 0, NIGHT_DIMMING);
+            cairo_mask(cr, element);
+            cairo_pattern_destroy(element);
+        }
+        cairo_restore(cr);
+    }
+}
+
+void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index) const {
+    frame::ElementHeader& e = *gauge.elements()[index];
+    const ElementState& state = gauge.states()[index];
+    const auto& v = state.values;
+    const Image* image = state.image >= 0 ? gauge.images().find(static_cast<std::uint32_t>(state.image)) : nullptr;
+    const Image* window = gauge.images().find(e.resource_id + 1);
+    const double x = e.position.x, y = e.position.y;
+
+    switch (e.kind) {
+        case frame::KIND_STATIC_IMAGE:
+        case frame::KIND_ICON:
+            if (image) paint_image(cr, *image, x, y);
+            break;
+        case frame::KIND_STRING:
+            draw_text(cr, gauge, index);
+            break;
+        case frame::KIND_NEEDLE: {
+            if (!image || !finite({v[0]})) break;
+            const auto& needle = reinterpret_cast<const frame::Needle&>(e);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, radians(needle_angle(needle, v[0])));
+            paint_image(cr, *image, -e.image_offset.x, -e.image_offset.y);
+            break;
+        }
+        case frame::KIND_SLIDER: {
+            const auto& slider = reinterpret_cast<const frame::Slider&>(e);
+            const double dx = v[0] * slider.x_scale, dy = v[1] * slider.y_scale;
+            if (image && finite({dx, dy})) paint_image(cr, *image, x + dx, y + dy);
+            break;
+        }
+        case frame::KIND_MOVING_IMAGE: {
+            const auto& m = reinterpret_cast<const frame::MovingImage&>(e);
+            if (!image || !window || !finite({v[0], v[1]})) break;
+            const double dx = travel(v[0], m.x_min, m.x_max) * (window->width() - image->width());
+            const double dy = travel(v[1], m.y_min, m.y_max) * (window->height() - image->height());
+            cairo_save(cr);
+            cairo_rectangle(cr, x, y, window->width(), window->height());
+            cairo_clip(cr);
+            paint_image(cr, *image, x + dx, y + dy);
+            cairo_restore(cr);
+            paint_image(cr, *window, x, y);
+            break;
+        }
+        case frame::KIND_SPRITE: {
+            const auto& s = reinterpret_cast<const frame::Sprite&>(e);
+            const double sx = v[0] * s.x_scale, sy = v[1] * s.y_scale, turn = v[2] * s.rotation_scale;
+            if (!image || !window || !finite({sx, sy, turn})) break;
+            cairo_save(cr);
+            cairo_rectangle(cr, x, y, window->width(), window->height());
+            cairo_clip(cr);
+            cairo_translate(cr, e.image_offset.x, e.image_offset.y);
+            cairo_rotate(cr, -radians(turn));  // counter-clockwise on a y-down screen
+            cairo_translate(cr, -sx, -sy);
+            paint_image(cr, *image, -image->width() / 2.0, -image->height() / 2.0);
+            cairo_restore(cr);
+            paint_image(cr, *window, x, y);
+            break;
+        }
+        default: break;
+    }
+}
+
+void Renderer::draw_text(cairo_t* cr, const Gauge& gauge, std::size_t index) const {
+    const auto& s = *reinterpret_cast<const frame::String*>(gauge.elements()[index]);
+    const std::string text(gauge.text(index));
+    if (text.empty() || s.width <= 0 || s.height <= 0) return;
+    const double x = s.header.position.x, y = s.header.position.y;
+    cairo_rectangle(cr, x, y, s.width, s.height);
+    cairo_clip(cr);
+    cairo_set_font_face(cr, fonts_->face(s.font, s.weight));
+    cairo_set_font_options(cr, fonts_->options);
+    cairo_set_font_size(cr, 1.0);
+    cairo_font_extents_t unit;
+    cairo_font_extents(cr, &unit);
+    const double size = s.size > 0 ? s.size : s.height / (unit.ascent + unit.descent);
+    cairo_set_font_size(cr, size);
+    set_colour(cr, s.text_colour);
+    cairo_move_to(cr, x, y + unit.ascent * size);
+    cairo_show_text(cr, text.c_str());
+}
+
+void save_png(cairo_surface_t* surface, const std::filesystem::path& file) {
+    if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(file.string() + ": cannot write the picture");
+}
+
+void write_png(const Renderer& renderer, const Gauge& gauge, const std::filesystem::path& file, double scale,
+               DrawOptions options) {
+    const int w = static_cast<int>(std::lround(gauge.width() * scale));
+    const int h = static_cast<int>(std::lround(gauge.height() * scale));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    renderer.draw(cr, gauge, options);
+    cairo_destroy(cr);
+    try {
+        save_png(surface, file);
+    } catch (...) {
+        cairo_surface_destroy(surface);
+        throw;
+    }
+    cairo_surface_destroy(surface);
+}
+
+}  // namespace host
