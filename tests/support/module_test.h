@@ -1,0 +1,104 @@
+#pragma once
+// Test support for gauge modules: a panel with the built modules loaded through the
+// real loader, the simulator stand-in, the sound library, and picture comparison.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include "frame/abi.h"
+#include "host/panel.h"
+#include "host/renderer.h"
+#include "host/simulator.h"
+
+namespace panel_test {
+
+inline std::filesystem::path module_file(const std::string& name) {
+    return std::filesystem::path(PANEL_MODULE_DIR) / (name + ".so");
+}
+
+// A started panel of the named modules, with sound.
+class PanelFixture : public ::testing::Test {
+protected:
+    void start(std::initializer_list<const char*> modules) {
+        panel.attach_sound_library(PANEL_SOUND_LIBRARY);
+        for (const char* m : modules) panel.load(module_file(m));
+        panel.start();
+    }
+    host::Gauge& gauge(const std::string& name) {
+        host::Gauge* g = panel.find(name);
+        if (!g) throw std::runtime_error("gauge not loaded: " + name);
+        return *g;
+    }
+
+    // What the last draw made of element i of a gauge.
+    bool hidden(const std::string& g, std::size_t i) {
+        return gauge(g).elements().at(i)->image_flags & frame::IMAGE_FLAG_HIDDEN;
+    }
+    bool bright(const std::string& g, std::size_t i) {
+        return gauge(g).elements().at(i)->image_flags & frame::IMAGE_FLAG_BRIGHT;
+    }
+    std::string text(const std::string& g, std::size_t i) { return std::string(gauge(g).text(i)); }
+    double value(const std::string& g, std::size_t i, std::size_t axis = 0) {
+        return gauge(g).states().at(i).values.at(axis);
+    }
+    std::int64_t image(const std::string& g, std::size_t i) { return gauge(g).states().at(i).image; }
+    std::int32_t shared(const std::string& name) { return panel.shared(name).value_or(-999999); }
+    bool sent(std::uint32_t event, std::uint32_t value = 0) {
+        for (const host::SentEvent& e : panel.events())
+            if (e.id == event && e.value == value) return true;
+        return false;
+    }
+
+    host::TokenStore tokens;
+    host::Panel panel{tokens};
+};
+
+// Compares a gauge's picture with a stored PNG: every channel of every pixel within
+// `tolerance` (0..255). With UPDATE_GOLDEN=1 in the environment the stored picture is
+// written anew instead. The picture drawn is left beside the build as <name>.actual.png.
+inline ::testing::AssertionResult matches_golden(const host::Gauge& gauge, const std::filesystem::path& golden,
+                                                 int tolerance = 8, host::DrawOptions options = {}) {
+    static const host::Renderer renderer;
+    const std::filesystem::path actual =
+        std::filesystem::temp_directory_path() / (golden.stem().string() + ".actual.png");
+    host::write_png(renderer, gauge, actual, 1.0, options);
+    if (const char* update = std::getenv("UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        std::filesystem::create_directories(golden.parent_path());
+        std::filesystem::copy_file(actual, golden, std::filesystem::copy_options::overwrite_existing);
+        return ::testing::AssertionSuccess() << "updated " << golden;
+    }
+    cairo_surface_t* a = cairo_image_surface_create_from_png(actual.c_str());
+    cairo_surface_t* b = cairo_image_surface_create_from_png(golden.c_str());
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    if (cairo_surface_status(b) != CAIRO_STATUS_SUCCESS) {
+        result = ::testing::AssertionFailure() << "no stored picture " << golden << " (run with UPDATE_GOLDEN=1)";
+    } else if (cairo_image_surface_get_width(a) != cairo_image_surface_get_width(b) ||
+               cairo_image_surface_get_height(a) != cairo_image_surface_get_height(b)) {
+        result = ::testing::AssertionFailure() << "picture size differs from " << golden;
+    } else {
+        const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+        const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
+        const unsigned char* pa = cairo_image_surface_get_data(a);
+        const unsigned char* pb = cairo_image_surface_get_data(b);
+        int worst = 0, off = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w * 4; ++x) {
+                const int d = std::abs(pa[y * sa + x] - pb[y * sb + x]);
+                worst = std::max(worst, d);
+                off += d > tolerance;
+            }
+        if (off) result = ::testing::AssertionFailure() << off << " channel values differ by more than " << tolerance
+                                                        << " (worst " << worst << ") from " << golden << "; drawn: " << actual;
+    }
+    cairo_surface_destroy(a);
+    cairo_surface_destroy(b);
+    return result;
+}
+
+}  // namespace panel_test
