@@ -1,0 +1,269 @@
+// The renderer, pixel by pixel, on a gauge of known geometry (geometry.h).
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <limits>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "geometry.h"
+#include "host/layout.h"
+#include "host/renderer.h"
+#include "module_test.h"
+
+namespace {
+
+using namespace render_probe;
+namespace tok = frame::tok;
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+struct Rgba {
+    int r, g, b, a;
+    bool operator==(const Rgba&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Rgba& c) {
+    return out << "rgba(" << c.r << "," << c.g << "," << c.b << "," << c.a << ")";
+}
+
+constexpr Rgba GREY{128, 128, 128, 255}, WHITE{255, 255, 255, 255}, RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255},
+    GREEN{0, 255, 0, 255}, MAGENTA{255, 0, 255, 255}, YELLOW{255, 255, 0, 255}, CYAN{0, 255, 255, 255},
+    CLEAR{0, 0, 0, 0};
+
+class RenderTest : public panel_test::PanelFixture {
+protected:
+    void SetUp() override {
+        panel.load(std::filesystem::path(PANEL_TEST_MODULE_DIR) / "render_probe.so");
+        panel.start();
+    }
+
+    // Sets the tokens, runs a cycle and draws the gauge.
+    void draw(std::initializer_list<std::pair<std::uint32_t, double>> values, host::DrawOptions options = {}) {
+        for (auto [token, value] : values) tokens.set_number(token, value);
+        panel.cycle();
+        surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIZE, SIZE));
+        cairo_t* cr = cairo_create(surface_.get());
+        renderer_.draw(cr, gauge("render_probe"), options);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface_.get());
+    }
+
+    Rgba at(int x, int y) const {
+        const unsigned char* data = cairo_image_surface_get_data(surface_.get());
+        const auto p = *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface_.get()) + x * 4);
+        return {int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF), int(p >> 24)};
+    }
+
+    struct SurfaceDeleter {
+        void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    };
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface_;
+    host::Renderer renderer_;
+};
+
+struct PixelCase {
+    const char* what;
+    double value;
+    int x, y;
+    Rgba expected;
+};
+
+TEST_F(RenderTest, NeedlePointsAtTablePointsInterpolatesAndContinuesBeyondTheEnds) {
+    const PixelCase cases[] = {
+        {"first point: right", 0, PIVOT.x + 15, PIVOT.y, WHITE},
+        {"second point: down", 10, PIVOT.x, PIVOT.y + 15, WHITE},
+        {"halfway between: 45 degrees", 5, PIVOT.x + 10, PIVOT.y + 10, WHITE},
+        {"halfway, not along the first point", 5, PIVOT.x + 15, PIVOT.y, GREY},
+        {"last point: left", 20, PIVOT.x - 15, PIVOT.y, WHITE},
+        {"beyond the last point, at the last segment's rate: up", 30, PIVOT.x, PIVOT.y - 15, WHITE},
+        {"below the first point, at the first segment's rate: up", -10, PIVOT.x, PIVOT.y - 15, WHITE},
+        {"not a number: drawn nowhere", NaN, PIVOT.x + 15, PIVOT.y, GREY},
+        {"infinity: drawn nowhere", INF, PIVOT.x, PIVOT.y - 15, GREY},
+    };
+    for (const PixelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw({{tok::AIRSPEED, c.value}});
+        EXPECT_EQ(at(c.x, c.y), c.expected);
+    }
+}
+
+TEST_F(RenderTest, NeedleAngleTurnsTheShortWayBetweenNeighbours) {
+    // Points at 350 and 10 degrees: halfway is 0, not 180.
+    frame::NeedlePoint points[] = {{100, -17, 0, 0}, {100, 17, 10, 0}};
+    frame::Needle needle{};
+    needle.points = points;
+    needle.point_count = 2;
+    EXPECT_NEAR(host::Renderer::needle_angle(needle, 5), 0.0, 1e-9);
+    EXPECT_NEAR(host::Renderer::needle_angle(needle, 10), std::atan2(17, 100) * 180 / M_PI, 1e-9);
+}
+
+TEST_F(RenderTest, MovingImageTravelsFromTopEdgeToBottomEdgeClampedOutside) {
+    const int x = TAPE_AT.x + 5, top = TAPE_AT.y, bottom = TAPE_AT.y + 19;
+    const PixelCase cases[] = {
+        {"minimum: image top on window top", TAPE_MIN, x, top, RED},
+        {"minimum: rest of the image below", TAPE_MIN, x, bottom, WHITE},
+        {"maximum: image bottom on window bottom", TAPE_MAX, x, bottom, BLUE},
+        {"maximum: image top above the window", TAPE_MAX, x, top, WHITE},
+        {"middle: neither end shows", (TAPE_MIN + TAPE_MAX) / 2, x, top, WHITE},
+        {"middle: neither end shows (bottom)", (TAPE_MIN + TAPE_MAX) / 2, x, bottom, WHITE},
+        {"above the maximum: clamped", 2 * TAPE_MAX, x, bottom, BLUE},
+        {"below the minimum: clamped", TAPE_MIN - 50, x, top, RED},
+        {"clipped to the window: nothing below it", TAPE_MIN, x, bottom + 1, GREY},
+        {"window pixels drawn over the image", TAPE_MIN, TAPE_AT.x, top, GREEN},
+    };
+    for (const PixelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw({{tok::ALTITUDE, c.value}});
+        EXPECT_EQ(at(c.x, c.y), c.expected);
+    }
+}
+
+TEST_F(RenderTest, ImageSmallerThanItsWindowMovesInsideIt) {
+    const int x = SMALL_AT.x + 2;
+    draw({{tok::ALTITUDE, TAPE_MIN}});
+    EXPECT_EQ(at(x, SMALL_AT.y), MAGENTA);
+    EXPECT_EQ(at(x, SMALL_AT.y + 4), GREY);
+    draw({{tok::ALTITUDE, TAPE_MAX}});
+    EXPECT_EQ(at(x, SMALL_AT.y + 19), MAGENTA);
+    EXPECT_EQ(at(x, SMALL_AT.y + 15), GREY);
+    EXPECT_EQ(at(x, SMALL_AT.y), GREY);
+    draw({{tok::ALTITUDE, (TAPE_MIN + TAPE_MAX) / 2}});
+    EXPECT_EQ(at(x, SMALL_AT.y + 9), MAGENTA);  // top at (20 - 4) / 2 = 8
+    EXPECT_EQ(at(x, SMALL_AT.y + 7), GREY);
+}
+
+TEST_F(RenderTest, SpriteShiftsAlongItsOwnAxesThenTurnsCounterClockwise) {
+    // The red mark sits 10..13 right of the texture centre, 2 above to 1 below it.
+    const int cx = TEXTURE_CENTRE.x, cy = TEXTURE_CENTRE.y;
+    struct Case {
+        const char* what;
+        double x, y, turn;
+        int px, py;
+    } cases[] = {
+        {"unshifted", 0, 0, 0, cx + 11, cy},
+        {"positive x moves the content left", 5, 0, 0, cx + 6, cy},
+        {"positive y moves the content up", 0, 5, 0, cx + 11, cy - 5},
+        {"turned 90 degrees counter-clockwise: right goes up", 0, 0, 90, cx, cy - 11},
+        {"shifted along the texture's axis, then turned", 5, 0, 90, cx, cy - 6},
+        {"turned -90: right goes down", 0, 0, -90, cx, cy + 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw({{tok::PITCH, c.x}, {tok::BANK, c.y}, {tok::HEADING, c.turn}});
+        EXPECT_EQ(at(c.px, c.py), RED);
+    }
+}
+
+TEST_F(RenderTest, IconDrawsImagePlusIndexOrNothing) {
+    const int x = ICON_AT.x + 5, y = ICON_AT.y + 5;
+    const PixelCase cases[] = {
+        {"index 0", 0, x, y, YELLOW},
+        {"index 1", 1, x, y, CYAN},
+        {"truncated toward zero", 1.9, x, y, CYAN},
+        {"within the count, image not held", 2, x, y, GREY},
+        {"at the count", 3, x, y, GREY},
+        {"beyond the count", 9, x, y, GREY},
+        {"negative", -1, x, y, GREY},
+        {"not a number", NaN, x, y, GREY},
+    };
+    for (const PixelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw({{tok::SELECTED_HEADING, c.value}});
+        EXPECT_EQ(at(c.x, c.y), c.expected);
+    }
+}
+
+TEST_F(RenderTest, HiddenIsNotDrawnAndNightLightingDimsAllButBright) {
+    const int x = FLAG_AT.x + 4, y = FLAG_AT.y + 4;
+    draw({{tok::SELECTED_ALTITUDE, 1}});
+    EXPECT_EQ(at(x, y), GREY) << "hidden";
+    draw({{tok::SELECTED_ALTITUDE, 0}});
+    EXPECT_EQ(at(x, y), WHITE);
+    draw({{tok::SELECTED_ALTITUDE, 0}}, {.night = true});
+    const Rgba dimmed = at(x, y);
+    EXPECT_LT(dimmed.r, 100) << dimmed;
+    EXPECT_EQ(dimmed.a, 255);
+    draw({{tok::SELECTED_ALTITUDE, 2}}, {.night = true});
+    EXPECT_EQ(at(x, y), WHITE) << "bright";
+}
+
+TEST_F(RenderTest, PureBlackIsTransparent) {
+    draw({});
+    EXPECT_EQ(at(HOLE.x + 5, HOLE.y + 5), CLEAR);
+    EXPECT_EQ(at(HOLE.x - 1, HOLE.y + 5), GREY);
+}
+
+TEST_F(RenderTest, TextIsClippedToItsBox) {
+    draw({});
+    int lit_inside = 0, lit_outside = 0;
+    for (int y = 100; y < 112; ++y) {
+        for (int x = 60; x < 90; ++x) lit_inside += at(x, y).r > 200;
+        for (int x = 90; x < 100; ++x) lit_outside += at(x, y) != GREY;
+    }
+    EXPECT_GT(lit_inside, 20);
+    EXPECT_EQ(lit_outside, 0);
+}
+
+TEST_F(RenderTest, WholeGaugesMatchTheirStoredPictures) {
+    panel.load(panel_test::module_file("panel_state"));
+    panel.start();
+    draw({{tok::AIRSPEED, 5}, {tok::ALTITUDE, 30}, {tok::PITCH, 3}, {tok::HEADING, 30}, {tok::SELECTED_HEADING, 1}});
+    EXPECT_TRUE(panel_test::matches_golden(gauge("render_probe"), MODULE_SOURCE_DIR "/golden/render_probe.png"));
+    EXPECT_TRUE(panel_test::matches_golden(gauge("panel_state"), MODULE_SOURCE_DIR "/golden/panel_state.png"));
+}
+
+TEST(Layout, BadLayoutsNameFileLineAndValue) {
+    const auto dir = std::filesystem::temp_directory_path() / "layout_test";
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"[panel]\nwidth = 10\n", "needs 'height'"},
+        {"[panel]\nwidth = 10\nheight = \"tall\"\n", ":3: 'height' must be a number"},
+        {"[panel]\nwidth = 0\nheight = 10\n", "out of range"},
+        {"[panel]\nwidth = 10\nheight = 10\n[[gauge]]\nx = 1\ny = 2\n", "needs 'module'"},
+        {"[panel]\nwidth = 10\nheight = 10\n[[gauge]]\nmodule = \"a\"\nx = 1\ny = 2\nscale = -1\n", "bad position or scale"},
+        {"[panel\n", "layout.toml:1"},
+        {"width = 3\n", "no [panel] table"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto file = dir / "layout.toml";
+        std::ofstream(file) << c.text;
+        try {
+            host::read_layout(file);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(RenderTest, LayoutLeavesOutMissingModulesAndDrawsTheRest) {
+    const auto file = std::filesystem::temp_directory_path() / "layout_missing.toml";
+    std::ofstream(file) << "[panel]\nwidth = 200\nheight = 150\nbackground = 0x102030\n"
+                           "[[gauge]]\nmodule = \"no_such_gauge\"\nx = 0\ny = 0\n"
+                           "[[gauge]]\nmodule = \"render_probe\"\nx = 50\ny = 20\n";
+    std::ostringstream err;
+    host::PanelView view(panel, renderer_, PANEL_TEST_MODULE_DIR, err);
+    view.load(file);
+    EXPECT_NE(err.str().find("no_such_gauge"), std::string::npos) << err.str();
+    draw({});
+    cairo_surface_t* picture = view.draw();
+    cairo_surface_flush(picture);
+    auto pixel = [&](int x, int y) {
+        const unsigned char* data = cairo_image_surface_get_data(picture);
+        return *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(picture) + x * 4);
+    };
+    EXPECT_EQ(pixel(10, 10), 0xFF102030u) << "background";
+    EXPECT_EQ(pixel(50 + 115, 20 + 5), 0xFF808080u) << "the gauge at its place";
+    cairo_surface_destroy(picture);
+}
+
+}  // namespace
