@@ -153,11 +153,9 @@ Panel::Panel(Simulator& simulator) : simulator_(simulator) {
 Panel::~Panel() {
     stop();
     gauges_.clear();  // unload the modules before the sound library they may hold
-    if (sound_library_) {
-        if (auto listen = reinterpret_cast<decltype(&GaugeSoundListen)>(dlsym(sound_library_, "GaugeSoundListen")))
-            listen(nullptr, nullptr);
-        dlclose(sound_library_);
-    }
+    // The listener stays: it hears for whichever panel is being called, and other
+    // panels may still hold the library.
+    if (sound_library_) dlclose(sound_library_);
 }
 
 Gauge& Panel::load(const std::filesystem::path& file) {

@@ -71,7 +71,9 @@ cairo_font_face_t* load_face(FT_Library library, const std::filesystem::path& fi
 
 Renderer::Fonts* load_fonts(const std::filesystem::path& dir) {
     static std::mutex mutex;
-    static std::map<std::filesystem::path, Renderer::Fonts*> loaded;
+    // Fonts live as long as the process. The table is never destroyed, so that they stay
+    // reachable after static destruction (where a leak checker looks for them).
+    static auto& loaded = *new std::map<std::filesystem::path, Renderer::Fonts*>;
     std::lock_guard lock(mutex);
     if (auto it = loaded.find(dir); it != loaded.end()) return it->second;
     static FT_Library library = [] {

@@ -36,7 +36,8 @@ namespace {
 
 using Line = Script::Line;
 
-// Splits a line into words; "quoted text" is one word; # outside quotes ends the line.
+// Splits a line into words; "quoted text" is one word, in which \" and \\ stand for " and
+// \ and any other backslash is itself ("sound\CLICK.WAV"); # outside quotes ends the line.
 std::vector<Line::Word> split(const std::string& text, const Line& line) {
     std::vector<Line::Word> words;
     for (std::size_t i = 0; i < text.size();) {
@@ -48,7 +49,7 @@ std::vector<Line::Word> split(const std::string& text, const Line& line) {
         } else if (c == '"') {
             std::string word;
             for (++i; i < text.size() && text[i] != '"'; ++i) {
-                if (text[i] == '\\' && i + 1 < text.size()) ++i;
+                if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) ++i;
                 word += text[i];
             }
             if (i >= text.size()) line.error("unterminated quoted text");

@@ -21,7 +21,9 @@
 //   expect sound <module> "<file>"
 //
 // `#` starts a comment; numbers may be decimal or 0x-hex; tokens and events may be
-// catalogue names. <element> is the element's place in its chain, the root being 0.
+// catalogue names. In "quoted text", \" and \\ stand for " and \; any other backslash
+// is itself, so "sound\CLICK.WAV" names that file. <element> is the element's place in
+// its chain, the root being 0.
 // An error names the file and line and stops the run; a failed expect is reported
 // the same way and the run goes on, ending with a failure.
 #include <filesystem>

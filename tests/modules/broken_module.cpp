@@ -1,0 +1,89 @@
+// A module file with one fault, chosen by a BROKEN_<fault> definition. Written with the
+// bare records rather than the frame, so that each fault is exactly the one named.
+#include "frame/abi.h"
+
+using namespace frame;
+
+#define EXPORT __attribute__((visibility("default")))
+
+namespace {
+
+// Unused by some variants.
+[[maybe_unused]] void gauge_callback(GaugeHeader*, std::int32_t, std::uint32_t) {}
+[[maybe_unused]] void nothing() {}
+
+const void* const no_failures[] = {nullptr};
+
+constexpr ElementHeader element(std::uint32_t kind, std::uint32_t image) {
+    return ElementHeader{kind,    image,   {0, 0},      {0, 0}, {0, 0}, nullptr,
+                         nullptr, nullptr, no_failures, IMAGE_FLAGS_DECLARED, 0, 0};
+}
+
+#if defined(BROKEN_ROOT_NOT_STATIC)
+Icon root_element{element(KIND_ICON, 0x100), {TOKEN_NONE, nullptr, 0, {}, {}}, nullptr, 3, 1, 0, 0};
+#else
+StaticImage root_element{element(KIND_STATIC_IMAGE, 0x100)};
+#endif
+[[maybe_unused]] ElementHeader* root = &root_element.header;
+
+MouseArea mouse_areas[] = {
+    {AREA_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+    {AREA_END_OF_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+    {AREA_END_OF_LIST, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+};
+
+GaugeHeader gauge(GaugeCallback callback) {
+    GaugeHeader g{};
+    g.header_version = GAUGE_HEADER_VERSION;
+    g.name = "KARVELO";
+#if defined(BROKEN_NO_ELEMENTS)
+    g.elements = nullptr;
+#else
+    g.elements = &root;
+#endif
+    g.width_mm = 100;
+    g.mouse_areas = mouse_areas;
+    g.callback = callback;
+    return g;
+}
+
+#if defined(BROKEN_NO_GAUGE_CALLBACK)
+GaugeHeader first = gauge(nullptr);
+#else
+GaugeHeader first = gauge(gauge_callback);
+#endif
+#if defined(BROKEN_TWO_GAUGES)
+GaugeHeader second = gauge(gauge_callback);
+GaugeHeader* const gauges[] = {&first, &second, nullptr};
+#else
+GaugeHeader* const gauges[] = {&first, nullptr};
+#endif
+
+#if defined(BROKEN_WRONG_MODULE_ID)
+constexpr std::uint32_t module_id = MODULE_ID + 1;
+#else
+constexpr std::uint32_t module_id = MODULE_ID;
+#endif
+
+#if defined(BROKEN_WRONG_LINKAGE_VERSION)
+constexpr std::uint32_t linkage_version = 0x700;
+#else
+constexpr std::uint32_t linkage_version = LINKAGE_VERSION;
+#endif
+
+#if defined(BROKEN_WRONG_IMPORT_ID)
+constexpr std::uint32_t import_id = 0x10;
+#else
+constexpr std::uint32_t import_id = IMPORT_PANEL_SERVICES;
+#endif
+
+}  // namespace
+
+extern "C" {
+#if !defined(BROKEN_NO_IMPORT_TABLE)
+EXPORT ImportTableRecord ImportTable = {{{import_id, nullptr}, {0, nullptr}}};
+#endif
+#if !defined(BROKEN_NO_LINKAGE)
+EXPORT ModuleLinkage Linkage = {module_id, nothing, nothing, {0, 0}, linkage_version, gauges};
+#endif
+}

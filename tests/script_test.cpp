@@ -1,0 +1,157 @@
+// Panel scripts: a run from start to end, the value forms of tokens, errors that name
+// the file and line and stop the run, and failed expectations that are counted.
+#include <sstream>
+
+#include "host/script.h"
+#include "support.h"
+
+namespace {
+
+using namespace test;
+
+struct ScriptTest : PanelFixture {
+    std::ostringstream out, err;
+    host::Script script{panel, tokens, PANEL_MODULE_DIR, out, err};
+
+    int run(const std::string& text) { return script.run_text(text, "test.panel"); }
+};
+
+TEST_F(ScriptTest, PowersThePanelAndDumpsTheState) {
+    EXPECT_EQ(run("# battery on, voltage up\n"
+                  "load panel_state\n"
+                  "token MASTER_BATTERY 1\n"
+                  "token BATTERY_VOLTAGE 24\n"
+                  "tick 3\n"
+                  "expect shared power 1\n"
+                  "dump\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(err.str(), "");
+    const std::string json = out.str();
+    EXPECT_NE(json.find("\"tick\": 3"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"power\": 1"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"name\": \"panel_state\""), std::string::npos) << json;
+}
+
+TEST_F(ScriptTest, TheDemoScenarioHolds) {
+    EXPECT_EQ(script.run_file(source_dir / "scenarios" / "demo.panel"), 0) << err.str();
+}
+
+TEST_F(ScriptTest, DrivesAGaugeThroughEveryKindOfCommand) {
+    ASSERT_TRUE(panel.attach_sound_library(sound_library));
+    const std::string probe_file = test_module_file("probe").string();
+    EXPECT_EQ(run("load " + probe_file + "\n"
+                  "tick\n"
+                  "token N1_ENG1 12.34\n"
+                  "token 0xA 1\n"
+                  "token HEADING 123.5\n"
+                  "token COMPASS_HEADING 45\n"
+                  "token NAV1_IDENT \"KXY \\\"Z\\\"\"\n"
+                  "tick\n"
+                  "expect text probe 2 \"N1\"\n"
+                  "expect text probe 4 \"12.3\"\n"
+                  "expect text probe 11 \"KXY \\\"Z\\\"\"\n"
+                  "expect image probe 1 0x201\n"
+                  "expect shown probe 1\n"
+                  "expect value probe 7 123.5\n"
+                  "expect value probe 10 45 rotation\n"
+                  "expect no event\n"
+                  "click probe 2 2\n"
+                  "expect event STROBE_LIGHTS_TOGGLE 0\n"
+                  "expect sound probe \"sound\\CLICK.WAV\"\n"
+                  "click probe 72 2\n"
+                  "expect sound probe \"sound\\\\SWITCH.WAV\"\n"
+                  "hold probe 22 2 10\n"
+                  "expect shared probe_repeats 3\n"
+                  "drag probe 42 2 44 2\n"
+                  "expect shared probe_drags 2\n"
+                  "expect event 0x10158 2\n"
+                  "shared probe_drags 0x10\n"
+                  "expect shared probe_drags 16\n"),
+              0)
+        << err.str();
+}
+
+TEST_F(ScriptTest, TokenValuesAreReadInTheTokensForm) {
+    EXPECT_EQ(run("token BATTERY_VOLTAGE 24.5\n"
+                  "token MASTER_BATTERY 0x1\n"
+                  "token 0x4A -1e3\n"
+                  "token COM1_FREQUENCY bcd:2345\n"
+                  "token NAV1_FREQUENCY 0x10950\n"
+                  "token NAV1_IDENT \"ABC\"\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(tokens.number(frame::tok::BATTERY_VOLTAGE), 24.5);
+    EXPECT_EQ(tokens.number(frame::tok::MASTER_BATTERY), 1.0);
+    EXPECT_EQ(tokens.number(frame::tok::ALTITUDE), -1000.0);
+    EXPECT_EQ(tokens.slot(frame::tok::COM1_FREQUENCY)->value.packed, 0x2345u);
+    EXPECT_EQ(tokens.slot(frame::tok::NAV1_FREQUENCY)->value.packed, 0x10950u);
+    EXPECT_STREQ(tokens.slot(frame::tok::NAV1_IDENT)->value.text, "ABC");
+}
+
+TEST_F(ScriptTest, AnErrorNamesFileAndLineAndStopsTheRun) {
+    struct Case {
+        std::string script;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frobnicate 1", 1, "unknown command 'frobnicate'"},
+        {"# a comment\n\nload panel_state\nclick nobody 1 1", 4, "unknown module 'nobody'"},
+        {"load no_such_module", 1, "unknown module 'no_such_module'"},
+        {"load " + test_module_file("not_a_module").string(), 1, "not a loadable shared library"},
+        {"token NO_SUCH_TOKEN 1", 1, "unknown token 'NO_SUCH_TOKEN'"},
+        {"token 0x7777 1", 1, "unknown token '0x7777'"},
+        {"load panel_state\nexpect text panel_state 1 \"x\"", 2, "element 1 out of range"},
+        {"load panel_state\nexpect value panel_state -1 0", 2, "element -1 out of range"},
+        {"token BATTERY_VOLTAGE 12,5", 1, "expected a number, got '12,5'"},
+        {"token BATTERY_VOLTAGE \"24\"", 1, "expected a number"},
+        {"tick 3x", 1, "expected a cycle count, got '3x'"},
+        {"token COM1_FREQUENCY 123.45", 1, "packed decimal"},
+        {"token COM1_FREQUENCY 2345", 1, "packed decimal"},
+        {"token COM1_FREQUENCY bcd:12a", 1, "packed decimal"},
+        {"token NAV1_IDENT ABC", 1, "is text"},
+        {"load panel_state\nexpect shared nothing 1", 2, "unknown shared variable 'nothing'"},
+        {"shared power 1", 1, "unknown shared variable 'power'"},
+        {"expect event NO_SUCH_EVENT 0", 1, "unknown event 'NO_SUCH_EVENT'"},
+        {"expect frobnicated", 1, "unknown expectation 'frobnicated'"},
+        {"load panel_state\nexpect text panel_state 0 \"open", 2, "unterminated quoted text"},
+        {"tick 1 2", 1, "usage: tick"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        host::TokenStore tokens;
+        host::Panel panel(tokens);
+        std::ostringstream out, err;
+        host::Script script(panel, tokens, PANEL_MODULE_DIR, out, err);
+        const std::uint64_t cycles_before = panel.cycles();
+        try {
+            script.run_text(c.script + "\ntick 5\n", "broken.panel");
+            ADD_FAILURE() << "ran to the end";
+        } catch (const host::ScriptError& e) {
+            const std::string message = e.what();
+            const std::string where = "broken.panel:" + std::to_string(c.line) + ": ";
+            EXPECT_EQ(message.rfind(where, 0), 0u) << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        }
+        EXPECT_EQ(panel.cycles(), cycles_before) << "the line after the error ran";
+    }
+}
+
+TEST_F(ScriptTest, FailedExpectationsAreCountedAndTheRunGoesOn) {
+    EXPECT_EQ(run("load panel_state\n"
+                  "expect shared power 1\n"
+                  "tick\n"
+                  "expect shared power 0\n"
+                  "expect event ENG1_FUEL_VALVE 1\n"
+                  "tick 2\n"
+                  "expect no event\n"),
+              2);
+    EXPECT_EQ(panel.cycles(), 3u);
+    const std::string messages = err.str();
+    EXPECT_NE(messages.find("test.panel:2: expect failed: shared power 1, got 0"), std::string::npos) << messages;
+    EXPECT_NE(messages.find("test.panel:5: expect failed: event ENG1_FUEL_VALVE 1"), std::string::npos) << messages;
+    EXPECT_EQ(messages.find("test.panel:4:"), std::string::npos) << messages;
+}
+
+}  // namespace
