@@ -1,0 +1,49 @@
+// A panel cycle allocates nothing: token slots and links resolve once, logs are
+// reserved up front. Counted over operator new, which is all the host allocates with.
+#include <cstdlib>
+#include <new>
+
+#include "support.h"
+
+namespace {
+bool counting = false;
+std::size_t allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using CycleAllocation = test::PanelFixture;
+
+TEST_F(CycleAllocation, CyclesAllocateNothingOnceStarted) {
+    panel.attach_sound_library(test::sound_library);
+    load_module("panel_state");
+    host::Gauge& probe = load_probe();
+    panel.start();
+    tokens.set_number(frame::tok::MASTER_BATTERY, 1);
+    tokens.set_number(frame::tok::BATTERY_VOLTAGE, 24);
+    panel.cycle(2);  // the first refreshes resolve their slots
+
+    counting = true;
+    delete new int(1);  // the count is live
+    counting = false;
+    ASSERT_EQ(allocations, 1u);
+
+    allocations = 0;
+    counting = true;
+    panel.cycle(50);
+    click(probe, probe::EVENT_AREA);
+    panel.cycle(50);
+    counting = false;
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(shared("power"), 1);
+}
+
+}  // namespace
