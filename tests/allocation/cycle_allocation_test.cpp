@@ -32,7 +32,9 @@ TEST_F(CycleAllocation, CyclesAllocateNothingOnceStarted) {
     panel.cycle(2);  // the first refreshes resolve their slots
 
     counting = true;
-    delete new int(1);  // the count is live
+    int* probe_allocation = new int(1);  // the count is live
+    asm volatile("" : : "g"(probe_allocation) : "memory");
+    delete probe_allocation;
     counting = false;
     ASSERT_EQ(allocations, 1u);
 
