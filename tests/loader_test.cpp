@@ -24,6 +24,9 @@ const Refusal refusals[] = {
     {"broken_no_gauge_callback", "gauge has no gauge callback"},
     {"broken_no_elements", "gauge has no element chain"},
     {"broken_root_not_static", "root element is not a static image"},
+    {"broken_no_root_image", "root image 0x100 is missing"},
+    {"broken_junk_image", "image 0x100: PNG data does not decode"},
+    {"broken_stray_image", "image 0x100: data lies outside the image section"},
     {"not_a_module", "not a loadable shared library"},
     {"no_such_file", "cannot open the file"},
 };
