@@ -16,5 +16,5 @@ function(add_module_test module)
     PANEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     MODULE_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   add_dependencies(${target} ${module} panel_state GaugeSound)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target} TEST_PREFIX "${module}." DISCOVERY_TIMEOUT 60)
 endfunction()

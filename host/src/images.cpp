@@ -103,7 +103,7 @@ ImageStore ImageStore::read(const std::filesystem::path& file) {
         const std::string image = "image " + hex(entry.id) + ": ";
         if (entry.offset > blob->size() || blob->size() - entry.offset < entry.size)
             refuse(image + "data lies outside the image section");
-        if (entry.width == 0 || entry.height == 0 || entry.width > 8192 || entry.height > 8192)
+        if (entry.width == 0 || entry.height == 0 || entry.width > 32767 || entry.height > 32767)
             refuse(image + "size " + std::to_string(entry.width) + "x" + std::to_string(entry.height) +
                    " out of range");
         if (store.images_.count(entry.id)) refuse(image + "appears twice");

@@ -1,0 +1,28 @@
+// APU master knob: a painted grey plate with the knob in its well, position ticks
+// toward the OFF, ON and STR captions (the captions themselves are text elements), and
+// the engraved APU caption under the knob. One plate per knob position.
+#include "art/art.h"
+#include "geometry.h"
+#include "overhead_art.h"
+
+namespace {
+
+using namespace apu_panel;
+
+void plate(art::Canvas& c, int position) {
+    c.panel_face(art::PANEL_GREY);
+    for (double deg : POINTER_DEG) overhead_art::position_tick(c, KNOB_X, KNOB_Y, deg, KNOB_RADIUS + 1.5, KNOB_RADIUS + 4.5);
+    overhead_art::knob_well(c, KNOB_X, KNOB_Y, KNOB_RADIUS + 1.2);
+    overhead_art::bar_knob(c, KNOB_X, KNOB_Y, KNOB_RADIUS, POINTER_DEG[position]);
+    overhead_art::engraved(c, KNOB_X, HEIGHT - 2.0, "APU", 6.0, art::Align::Centre);
+}
+
+void draw(art::ImageSet& images) {
+    images.add(KNOB_OFF, WIDTH, HEIGHT, [](art::Canvas& c) { plate(c, OFF); });
+    images.add(KNOB_ON, WIDTH, HEIGHT, [](art::Canvas& c) { plate(c, ON); });
+    images.add(KNOB_START, WIDTH, HEIGHT, [](art::Canvas& c) { plate(c, START); });
+}
+
+}  // namespace
+
+ART_PROGRAM(draw)

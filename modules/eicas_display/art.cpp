@@ -1,0 +1,283 @@
+// Artwork of the engine display: the dark glass, the dial arcs and bar scales of the
+// symbology layer, needles, pointers, readout boxes, gear pictures and covers. Scales
+// are placed with the mapping the host applies to the needles and markers
+// (geometry.h), so every mark and band edge stands where its value is shown.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "art/art.h"
+#include "geometry.h"
+
+namespace {
+
+using art::Canvas;
+using art::Colour;
+using namespace eicas;
+
+// Display colours.
+constexpr Colour GREEN = art::GREEN;
+constexpr Colour AMBER = art::AMBER;
+constexpr Colour RED = art::RED;
+constexpr Colour WHITE = art::rgb(0xf4f4f4);
+constexpr Colour TRACK = art::rgb(0x2a3038);  // unlit part of a scale
+constexpr Colour RULE = art::rgb(0x3a4450);   // dividing lines
+
+Colour range_colour(DialRange::Colour c) {
+    switch (c) {
+        case DialRange::Green: return GREEN;
+        case DialRange::Amber: return AMBER;
+        case DialRange::Red: break;
+    }
+    return RED;
+}
+
+// The glass as it looks at gauge pixel (ox, oy) and right of and below it: near-black,
+// a shade lighter at the top, with a thin edge. The covers repeat it exactly.
+void glass(Canvas& c, int ox, int oy) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, -ox, -oy);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, HEIGHT);
+    cairo_pattern_add_color_stop_rgb(shade, 0.0, 0x0b / 255.0, 0x0f / 255.0, 0x14 / 255.0);
+    cairo_pattern_add_color_stop_rgb(shade, 1.0, 0x04 / 255.0, 0x06 / 255.0, 0x08 / 255.0);
+    cairo_set_source(cr, shade);
+    cairo_rectangle(cr, 0, 0, WIDTH, HEIGHT);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+    c.frame_rect(0, 0, WIDTH, HEIGHT, 1, art::SCREEN_EDGE);
+    cairo_restore(cr);
+}
+
+// ---------------------------------------------------------------------------
+// Dials
+
+void radial(Canvas& c, const Dial& d, double value, double r1, double r2, double width, Colour colour) {
+    const double a = art::radians(dial_angle(d, value));
+    c.line(d.pivot_x + r1 * std::cos(a), d.pivot_y + r1 * std::sin(a), d.pivot_x + r2 * std::cos(a),
+           d.pivot_y + r2 * std::sin(a), width, colour);
+}
+
+// A dial scale: coloured ranges just inside a white arc from the table's low value to
+// its high value, marks inward from the arc, a red line at the limit. Angles grow with
+// value the way the needle turns, so each arc is drawn from its high value's angle.
+void dial(Canvas& c, const Dial& d, const DialScale& s) {
+    const double cx = d.pivot_x, cy = d.pivot_y;
+    for (const DialRange& r : s.ranges)
+        c.arc(cx, cy, DIAL_RADIUS - 1.7, dial_angle(d, r.to), dial_angle(d, r.from), 2.2, range_colour(r.colour));
+    c.arc(cx, cy, DIAL_RADIUS, dial_angle(d, d.high.value), dial_angle(d, d.low.value), 1.2, WHITE);
+    const double first = std::ceil(d.low.value / s.minor) * s.minor;
+    for (double v = first; v <= d.high.value + 1e-9; v += s.minor) {
+        const bool major = std::fabs(std::remainder(v, s.major)) < 1e-9;
+        radial(c, d, v, DIAL_RADIUS - (major ? 4.5 : 2.8), DIAL_RADIUS + (major ? 1.8 : 0.6), major ? 1.3 : 1.0,
+               WHITE);
+    }
+    radial(c, d, s.red_line, DIAL_RADIUS - 5.0, DIAL_RADIUS + 2.2, 1.6, RED);
+    // The needle's hub.
+    c.circle(cx, cy, 2.4, art::rgb(0x6a7480));
+}
+
+void needle(Canvas& c) {
+    cairo_t* cr = c.cr();
+    const double y = NEEDLE_PIVOT_Y + 0.5;
+    cairo_move_to(cr, 0.0, y - 1.4);
+    cairo_line_to(cr, 22.0, y - 1.1);
+    cairo_line_to(cr, NEEDLE_WIDTH, y);
+    cairo_line_to(cr, 22.0, y + 1.1);
+    cairo_line_to(cr, 0.0, y + 1.4);
+    cairo_close_path(cr);
+    c.set(WHITE);
+    cairo_fill(cr);
+}
+
+// ---------------------------------------------------------------------------
+// Bar scales
+
+// One coloured band of a scale, between two gauge rows (either order).
+void band(Canvas& c, int x, double y1, double y2, Colour colour) {
+    c.rect(x, std::min(y1, y2), SCALE_WIDTH, std::fabs(y2 - y1), colour);
+}
+
+// Where two neighbouring bands meet: halfway between the last row of the lower band
+// and the first row of the upper one, on a whole pixel.
+double meet(double lower_end, double upper_start) { return std::round((lower_end + upper_start) / 2.0); }
+
+// The ends of a scale: half a pixel beyond its extreme rows, with white caps outside.
+double lower_end(double middle) { return std::round(middle + 0.5); }
+double upper_end(double middle) { return std::round(middle - 0.5); }
+void caps(Canvas& c, int x, double top, double bottom) {
+    c.line(x - 1, top - 0.5, x + SCALE_WIDTH + 1, top - 0.5, 1.0, WHITE);
+    c.line(x - 1, bottom + 0.5, x + SCALE_WIDTH + 1, bottom + 0.5, 1.0, WHITE);
+}
+
+void pressure_scale(Canvas& c) {
+    const PressureMarkers& m = PRESSURE_ENG1;  // both engines' markers move alike
+    const double bottom = lower_end(m.low_red.middle(0));
+    const double low_green = meet(m.low_red.middle(1000), m.green.middle(1000));
+    const double green_amber = meet(m.green.middle(9350), m.amber.middle(9351));
+    const double amber_red = meet(m.amber.middle(9400), m.high_red.middle(9401));
+    const double top = upper_end(m.high_red.middle(9500));
+    const int x = PRESSURE_SCALE_X;
+    band(c, x, bottom, low_green, RED);
+    band(c, x, low_green, green_amber, GREEN);
+    band(c, x, green_amber, amber_red, AMBER);
+    band(c, x, amber_red, top, RED);
+    caps(c, x, top, bottom);
+}
+
+void temperature_scale(Canvas& c) {
+    const TemperatureMarkers& m = TEMPERATURE_ENG1;  // engine 2's cold marker stops higher
+    const double bottom = lower_end(m.cold.middle(-20));
+    const double cold_green = meet(m.cold.middle(10), m.green.middle(11));
+    const double green_warm = meet(m.green.middle(50), m.warm.middle(51));
+    const double warm_red = meet(m.warm.middle(80), m.red.middle(81));
+    const double top = upper_end(m.red.middle(100));
+    const int x = TEMPERATURE_SCALE_X;
+    band(c, x, bottom, cold_green, AMBER);
+    band(c, x, cold_green, green_warm, GREEN);
+    band(c, x, green_warm, warm_red, AMBER);
+    band(c, x, warm_red, top, RED);
+    caps(c, x, top, bottom);
+}
+
+// Vibration: a dark track with white marks every 0.6, the middle one longer.
+void vibration_scale(Canvas& c, const WindowMarker& m, int x) {
+    const double bottom = lower_end(m.middle(0.0)), top = upper_end(m.middle(2.4));
+    band(c, x, bottom, top, TRACK);
+    for (int i = 0; i <= 4; ++i) {
+        const double y = std::round(m.middle(i * 0.6) - 0.5) + 0.5;
+        const double reach = i % 2 == 0 ? 1.5 : 0.0;
+        c.line(x - reach, y, x + SCALE_WIDTH + reach, y, 1.0, WHITE);
+    }
+}
+
+// A marker: a filled pointer whose tip, on its middle row, touches the scale.
+void pointer(Canvas& c, bool points_right, Colour colour) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    const double base = points_right ? 0.0 : w, tip = points_right ? w : 0.0;
+    cairo_move_to(cr, base, 0.3);
+    cairo_line_to(cr, tip, h / 2.0);
+    cairo_line_to(cr, base, h - 0.3);
+    cairo_close_path(cr);
+    c.set(colour);
+    cairo_fill(cr);
+}
+
+// A readout box that turns red or amber around a value out of its green band.
+void readout_box(Canvas& c, Colour colour) { c.frame_rect(0.5, 0.5, BOX_WIDTH - 1, BOX_HEIGHT - 1, 1.4, colour); }
+
+// ---------------------------------------------------------------------------
+// Gear
+
+enum class Gear { Up, Transit, Down };
+
+// Left, nose and right gear, one box each.
+void gear(Canvas& c, Gear state) {
+    constexpr double box_w = 20, gap = 3;
+    for (int i = 0; i < 3; ++i) {
+        const double x = i * (box_w + gap);
+        switch (state) {
+            case Gear::Up:
+                c.frame_rect(x, 1, box_w, GEAR_HEIGHT - 2, 1.0, WHITE);
+                c.text_in(x, 1, box_w, GEAR_HEIGHT - 2, "UP", 9.5, WHITE, art::Font::SansBold);
+                break;
+            case Gear::Transit: {
+                cairo_t* cr = c.cr();
+                cairo_save(cr);
+                cairo_rectangle(cr, x, 1, box_w, GEAR_HEIGHT - 2);
+                cairo_clip(cr);
+                for (double s = -GEAR_HEIGHT; s < box_w; s += 4.5)
+                    c.line(x + s, GEAR_HEIGHT, x + s + GEAR_HEIGHT, 0, 1.6, AMBER);
+                cairo_restore(cr);
+                c.frame_rect(x, 1, box_w, GEAR_HEIGHT - 2, 1.2, AMBER);
+                break;
+            }
+            case Gear::Down:
+                c.frame_rect(x, 1, box_w, GEAR_HEIGHT - 2, 1.2, GREEN);
+                c.text_in(x, 1, box_w, GEAR_HEIGHT - 2, "DN", 9.5, GREEN, art::Font::SansBold);
+                break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The symbology layer, always drawn over the glass while the display has power.
+
+void symbology(Canvas& c) {
+    dial(c, N1_ENG1, N1_SCALE);
+    dial(c, N1_ENG2, N1_SCALE);
+    dial(c, ITT_ENG1, ITT_SCALE);
+    dial(c, ITT_ENG2, ITT_SCALE);
+
+    // Crew alerting area, top right, set off from the engine dials.
+    c.line(135.5, 4, 135.5, 36, 1.0, RULE);
+    c.line(135.5, 36.5, 212, 36.5, 1.0, RULE);
+    // Above the engine table.
+    c.line(4, 119.5, 132, 119.5, 1.0, RULE);
+
+    pressure_scale(c);
+    temperature_scale(c);
+    vibration_scale(c, VIBRATION_LP_ENG1, VIBRATION_LP_SCALE_X);
+    vibration_scale(c, VIBRATION_HP_ENG1, VIBRATION_HP_SCALE_X);
+
+    // The flap readout's box: under the flap cover, so it declutters with the readout.
+    c.frame_rect(183, 180, 28, 17, 1.0, art::rgb(0x8a949e));
+}
+
+void draw(art::ImageSet& images) {
+    images.add(0x100, WIDTH, HEIGHT, [](Canvas& c) { glass(c, 0, 0); });
+    images.add(0x1100, WIDTH, HEIGHT, symbology);
+
+    for (std::uint32_t id : {0x1200u, 0x1300u, 0x1400u, 0x1500u}) images.add(id, NEEDLE_WIDTH, NEEDLE_HEIGHT, needle);
+
+    // Oil pressure markers: engine 1 points right at the scale, engine 2 left.
+    struct Marker {
+        std::uint32_t id;
+        bool points_right;
+        Colour colour;
+        int window_height;  // 0: a slider, no window
+    };
+    const Marker markers[] = {
+        {0x1700, true, RED, 0},      {0x2100, true, GREEN, 0},    {0x2200, true, AMBER, 10},
+        {0x1600, true, RED, 10},     {0x1800, false, RED, 0},     {0x2500, false, GREEN, 0},
+        {0x4600, false, AMBER, 10},  {0x2600, false, RED, 10},
+        // Oil temperature.
+        {0x3200, true, AMBER, 13},   {0x2400, true, GREEN, 23},   {0x3000, true, AMBER, 10},
+        {0x3100, true, RED, 9},      {0x3400, false, AMBER, 10},  {0x2800, false, GREEN, 23},
+        {0x3600, false, RED, 9},
+    };
+    for (const Marker& m : markers) {
+        const bool right = m.points_right;
+        const Colour colour = m.colour;
+        images.add(m.id, MARKER_WIDTH, MARKER_HEIGHT, [right, colour](Canvas& c) { pointer(c, right, colour); });
+        // Windows are clear: the marker is seen through them, clipped to their box.
+        if (m.window_height) images.add(m.id + 1, MARKER_WIDTH, m.window_height, [](Canvas&) {});
+    }
+
+    // Vibration markers and their windows.
+    const std::pair<std::uint32_t, const WindowMarker*> vibration[] = {
+        {0x3800, &VIBRATION_LP_ENG1}, {0x4000, &VIBRATION_LP_ENG2},
+        {0x4400, &VIBRATION_HP_ENG1}, {0x4200, &VIBRATION_HP_ENG2}};
+    for (const auto& [id, m] : vibration) {
+        const bool right = m == &VIBRATION_LP_ENG1 || m == &VIBRATION_HP_ENG1;
+        images.add(id, MARKER_WIDTH, m->height, [right](Canvas& c) { pointer(c, right, WHITE); });
+        images.add(id + 1, MARKER_WIDTH, m->window_height, [](Canvas&) {});
+    }
+
+    images.add(0x1900, BOX_WIDTH, BOX_HEIGHT, [](Canvas& c) { readout_box(c, RED); });
+    images.add(0x2000, BOX_WIDTH, BOX_HEIGHT, [](Canvas& c) { readout_box(c, AMBER); });
+
+    images.add(0x4700, GEAR_WIDTH, GEAR_HEIGHT, [](Canvas& c) { gear(c, Gear::Up); });
+    images.add(0x4701, GEAR_WIDTH, GEAR_HEIGHT, [](Canvas& c) { gear(c, Gear::Transit); });
+    images.add(0x4702, GEAR_WIDTH, GEAR_HEIGHT, [](Canvas& c) { gear(c, Gear::Down); });
+
+    images.add(0x4800, FLAP_COVER.width, FLAP_COVER.height, [](Canvas& c) { glass(c, FLAP_COVER.x, FLAP_COVER.y); });
+    images.add(0x4900, SPOILER_COVER.width, SPOILER_COVER.height,
+               [](Canvas& c) { glass(c, SPOILER_COVER.x, SPOILER_COVER.y); });
+}
+
+}  // namespace
+
+ART_PROGRAM(draw)

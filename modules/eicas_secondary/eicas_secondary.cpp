@@ -1,0 +1,173 @@
+// Secondary engine and systems page: a strip display under the engine display. Left,
+// the cabin figures (altitude, differential pressure, rate) and the APU state; right,
+// the trims (roll needle, yaw marker, pitch marker with its readout and UP or DN).
+// Dark behind its power-off cover while power is 0.
+#include "frame/gauge.h"
+#include "geometry.h"
+
+using namespace frame;
+using namespace eicas_secondary;
+
+namespace {
+
+Token altitude{tok::ALTITUDE};
+Token unused_0x41{tok::REFRESHED_0x41};
+Token roll_trim{tok::ROLL_TRIM};
+Token pitch_trim{tok::PITCH_TRIM};
+Token cabin_pressure_input{tok::CABIN_PRESSURE_INPUT};
+Token vertical_speed{tok::VERTICAL_SPEED};
+Token cabin_rate_zero{tok::CABIN_RATE_AUTO_FLAP_FLAG};
+
+Shared avail{"avail"};
+Shared power{"power"};
+
+// The cabin altitude follows the aircraft's at a fixed ratio.
+constexpr double CABIN_ALTITUDE_RATIO = 5.1572;
+float cabin_altitude = 0.0f;
+
+void update() { cabin_altitude = static_cast<float>(single(altitude.number() / CABIN_ALTITUDE_RATIO)); }
+void first_draw() { cabin_altitude = 0.0f; }
+
+// Pitch trim readout: units shown per unit of trim, and the dead band without UP/DN.
+constexpr double PITCH_UNITS = 23.8;
+constexpr double PITCH_DEAD_BAND = 0.01;
+double pitch_units() { return single(PITCH_UNITS * pitch_trim.number()); }
+
+// Element callbacks
+
+template <const char* Format>
+double label(String* e) {
+    bright(e);
+    print(e, Format, own_value(e));
+    return 0;
+}
+constexpr char CAB_ALT[] = "CAB  ALT%400.0f", CAB_DP[] = "CAB DP%400.0f", CAB_RATE[] = "CAB RATE%400.0f",
+               APU[] = "APU%400.0f", FT[] = "FT%400.0f", PSI[] = "PSI%400.0f", FPM[] = "FPM%400.0f",
+               ROLL[] = "ROLL%400.0f", YAW[] = "YAW%400.0f", PITCH[] = "PITCH%400.0f", UP[] = "UP%400.0f",
+               DN[] = "DN%400.0f", ON[] = "ON%400.0f", AVAIL[] = "AVAIL%400.0f";
+
+// A label shown only while its condition holds.
+template <const char* Format, bool (*Condition)()>
+double label_while(String* e) {
+    show_if(e, Condition());
+    return label<Format>(e);
+}
+bool pitch_up() { return pitch_trim.number() > PITCH_DEAD_BAND; }
+bool pitch_down() { return pitch_trim.number() < -PITCH_DEAD_BAND; }
+bool apu_on() { return avail == 1; }
+bool apu_available() { return avail == 2; }
+
+double symbols(Icon* e) { return bright_pass_through(e); }
+
+double cabin_altitude_text(String* e) {
+    bright(e);
+    print(e, "%4.0f", cabin_altitude);
+    return 0;
+}
+
+double differential_pressure_text(String* e) {
+    bright(e);
+    const double d =
+        single((1012.0 - cabin_altitude / 46.63 - 0.0625 * cabin_pressure_input.number()) / 1012.0 * 14.8);
+    print(e, "%.1f", d < 0 ? 0.0 : d);
+    return 0;
+}
+
+double cabin_rate_text(String* e) {
+    bright(e);
+    const double r = single(vertical_speed.number() * 60.0 / CABIN_ALTITUDE_RATIO);
+    print(e, "%3.0f", cabin_rate_zero.number() == 1.0 ? 0.0 : r);
+    return 0;
+}
+
+double roll_needle(Needle* e) {
+    bright(e);
+    return roll_trim.number() + ROLL_OFFSET;
+}
+
+double marker_x(MovingImage* e) {
+    bright(e);
+    return e->x_var.number();
+}
+double marker_y(MovingImage* e) {
+    bright(e);
+    return e->y_var.number();
+}
+
+// Nose-up trim and zero: the product itself.
+double pitch_up_units(String* e) {
+    bright(e);
+    const double units = pitch_units();
+    show_if(e, units >= 0);
+    print(e, "%2.0f", units);
+    return 0;
+}
+// Nose-down trim: the product's size.
+double pitch_down_units(String* e) {
+    bright(e);
+    show_if(e, pitch_trim.number() < 0);
+    print(e, "%2.0f", single(-PITCH_UNITS * pitch_trim.number()));
+    return 0;
+}
+
+double cover(Icon* e) {
+    hide_if(e, power != 0);
+    return own_value(e);
+}
+
+// The declaration
+
+const TextStyle caption{0xFFFFFF, 0x80FFFF};
+const TextStyle readout{0x00FF00, 0x00FF00};
+
+NeedlePoint roll_points[] = {{ROLL_POINTS[0].x, ROLL_POINTS[0].y, ROLL_POINTS[0].value, 0},
+                             {ROLL_POINTS[1].x, ROLL_POINTS[1].y, ROLL_POINTS[1].value, 0},
+                             {ROLL_POINTS[2].x, ROLL_POINTS[2].y, ROLL_POINTS[2].value, 0}};
+
+StaticImage background = static_image(BACKGROUND);                                      // 0
+Icon symbology = icon(SYMBOLS, {0, 0}, 2, symbols);                                     // 1
+String cab_alt_label = text({3, 2}, {215, 13}, caption, label<CAB_ALT>);                // 2
+String cab_dp_label = text({3, 12}, {215, 13}, caption, label<CAB_DP>);                 // 3
+String cab_rate_label = text({3, 22}, {215, 13}, caption, label<CAB_RATE>);             // 4
+String apu_label = text({3, 32}, {215, 13}, caption, label<APU>);                       // 5
+String cab_alt = text({62, 2}, {156, 13}, readout, cabin_altitude_text);                // 6
+String cab_dp = text({62, 12}, {156, 13}, readout, differential_pressure_text);         // 7
+String ft_label = text({94, 2}, {124, 13}, caption, label<FT>);                         // 8
+String psi_label = text({94, 12}, {124, 13}, caption, label<PSI>);                      // 9
+String fpm_label = text({94, 22}, {124, 13}, caption, label<FPM>);                      // 10
+String cab_rate = text({62, 22}, {156, 13}, readout, cabin_rate_text);                  // 11
+Needle roll = needle(ROLL_NEEDLE, ROLL_PIVOT, NEEDLE_IMAGE_PIVOT, roll_points, roll_needle);  // 12
+String roll_label = text({140, 1}, {78, 12}, caption, label<ROLL>);                     // 13
+String yaw_label = text({144, 27}, {74, 12}, caption, label<YAW>);                      // 14
+String pitch_label = text({189, 1}, {29, 12}, caption, label<PITCH>);                   // 15
+MovingImage yaw = moving_image(YAW_MARKER, YAW_AT, {YAW_MIN, YAW_MAX}, {0, 0}, marker_x, marker_y,
+                               tok::YAW_TRIM);                                          // 16
+MovingImage pitch = moving_image(PITCH_MARKER, PITCH_AT, {0, 0}, {PITCH_TOP, PITCH_BOTTOM}, marker_x,
+                                 marker_y, TOKEN_NONE, tok::PITCH_TRIM);                // 17
+String pitch_up_readout = text({198, 19}, {20, 15}, readout, pitch_up_units);           // 18
+String up_label = text({197, 7}, {21, 13}, readout, label_while<UP, pitch_up>);         // 19
+String dn_label = text({197, 34}, {21, 13}, readout, label_while<DN, pitch_down>);      // 20
+String pitch_down_readout = text({198, 19}, {20, 15}, readout, pitch_down_units);       // 21
+String on_label = text({62, 32}, {156, 13}, readout, label_while<ON, apu_on>);          // 22
+String avail_label = text({62, 32}, {156, 13}, readout, label_while<AVAIL, apu_available>);  // 23
+Icon power_cover = icon(BACKGROUND, {0, 0}, 2, cover);                                  // 24
+
+Chain chain{background, symbology,  cab_alt_label, cab_dp_label, cab_rate_label,    apu_label, cab_alt,
+            cab_dp,     ft_label,   psi_label,     fpm_label,    cab_rate,          roll,      roll_label,
+            yaw_label,  pitch_label, yaw,          pitch,        pitch_up_readout,  up_label,  dn_label,
+            pitch_down_readout, on_label, avail_label, power_cover};
+
+MouseAreas mouse_areas{};
+
+Module module{{
+    .root = chain.root(),
+    .mouse_areas = mouse_areas.list(),
+    .links = {&avail, &power},
+    .refreshed = {&altitude, &unused_0x41, &roll_trim, &pitch_trim, &cabin_pressure_input, &vertical_speed,
+                  &cabin_rate_zero},
+    .zero_at_first_draw = {&avail, &power},
+    .update = update,
+    .first_draw = first_draw,
+}};
+
+}  // namespace
