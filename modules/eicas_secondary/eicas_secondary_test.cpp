@@ -199,32 +199,14 @@ TEST_F(EicasSecondaryStarted, FirstDrawWritesAvailAndPowerZero) {
 // ---------------------------------------------------------------------------
 // The drawn page: the pointers stand on the scale marks of their values.
 
-class Picture {
-public:
-    explicit Picture(const host::Gauge& gauge) {
-        static const host::Renderer renderer;
-        const auto file = std::filesystem::temp_directory_path() / "eicas_secondary_probe.png";
-        host::write_png(renderer, gauge, file);
-        surface_ = cairo_image_surface_create_from_png(file.c_str());
-    }
-    ~Picture() { cairo_surface_destroy(surface_); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
+using panel_test::Picture;
 
-    // Pixel channels, 0..255.
-    int red(int x, int y) const { return channel(x, y, 16); }
-    int green(int x, int y) const { return channel(x, y, 8); }
-    int blue(int x, int y) const { return channel(x, y, 0); }
-    bool pointer_green(int x, int y) const { return green(x, y) > 160 && red(x, y) < 90 && blue(x, y) < 90; }
-    bool scale_white(int x, int y) const { return red(x, y) > 110 && green(x, y) > 110 && blue(x, y) > 110; }
-
-private:
-    int channel(int x, int y, int shift) const {
-        const auto* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-        return (reinterpret_cast<const std::uint32_t*>(row)[x] >> shift) & 0xFF;
-    }
-    cairo_surface_t* surface_;
-};
+bool pointer_green(const Picture& p, int x, int y) {
+    return p.green(x, y) > 160 && p.red(x, y) < 90 && p.blue(x, y) < 90;
+}
+bool scale_white(const Picture& p, int x, int y) {
+    return p.red(x, y) > 110 && p.green(x, y) > 110 && p.blue(x, y) > 110;
+}
 
 // Mean position of the pointer-green pixels in a box.
 struct Centroid {
@@ -235,7 +217,7 @@ Centroid green_centroid(const Picture& p, int x0, int y0, int x1, int y1) {
     Centroid c;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            if (p.pointer_green(x, y)) {
+            if (pointer_green(p, x, y)) {
                 c.x += x + 0.5;
                 c.y += y + 0.5;
                 ++c.count;
@@ -259,7 +241,7 @@ TEST_F(EicasSecondaryTest, RollNeedlePointsAtItsScaleTicks) {
         for (int y = ROLL_PIVOT.y - 13; y <= ROLL_PIVOT.y + 1; ++y)
             for (int x = ROLL_PIVOT.x - 13; x <= ROLL_PIVOT.x + 13; ++x) {
                 const double r = std::hypot(x + 0.5 - ROLL_PIVOT.x, y + 0.5 - ROLL_PIVOT.y);
-                if (r < 5 || r > 12 || !picture.pointer_green(x, y)) continue;
+                if (r < 5 || r > 12 || !pointer_green(picture, x, y)) continue;
                 sx += x + 0.5 - ROLL_PIVOT.x;
                 sy += y + 0.5 - ROLL_PIVOT.y;
                 ++n;
@@ -270,7 +252,7 @@ TEST_F(EicasSecondaryTest, RollNeedlePointsAtItsScaleTicks) {
         EXPECT_NEAR(drawn, mark.degrees, 4.0);
         // The scale's tick is drawn at that mark.
         const double a = mark.degrees * M_PI / 180.0, d = mark.distance - 1.0;
-        EXPECT_TRUE(picture.scale_white(static_cast<int>(ROLL_PIVOT.x + std::cos(a) * d),
+        EXPECT_TRUE(scale_white(picture, static_cast<int>(ROLL_PIVOT.x + std::cos(a) * d),
                                         static_cast<int>(ROLL_PIVOT.y + std::sin(a) * d)));
     }
 }
@@ -292,14 +274,14 @@ TEST_F(EicasSecondaryTest, YawAndPitchMarkersStandOnTheirScaleTicks) {
         ASSERT_GT(yaw.count, 4);
         const double yaw_x = yaw_marker_x(std::clamp(c.yaw, YAW_MIN, YAW_MAX));
         EXPECT_NEAR(yaw.x, yaw_x, 0.75);
-        EXPECT_TRUE(picture.scale_white(static_cast<int>(yaw_x), YAW_AT.y + YAW_WINDOW_HEIGHT + 2)) << "tick";
+        EXPECT_TRUE(scale_white(picture, static_cast<int>(yaw_x), YAW_AT.y + YAW_WINDOW_HEIGHT + 2)) << "tick";
 
         const Centroid pitch = green_centroid(picture, PITCH_AT.x, PITCH_AT.y, PITCH_AT.x + PITCH_WINDOW_WIDTH,
                                               HEIGHT);
         ASSERT_GT(pitch.count, 4);
         const double pitch_y = pitch_marker_y(std::clamp(c.pitch, PITCH_BOTTOM, PITCH_TOP));
         EXPECT_NEAR(pitch.y, pitch_y, 0.75);
-        EXPECT_TRUE(picture.scale_white(PITCH_AT.x + PITCH_WINDOW_WIDTH + 2, static_cast<int>(pitch_y))) << "tick";
+        EXPECT_TRUE(scale_white(picture, PITCH_AT.x + PITCH_WINDOW_WIDTH + 2, static_cast<int>(pitch_y))) << "tick";
     }
 }
 

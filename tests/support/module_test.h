@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <unistd.h>
 
 #include "frame/abi.h"
 #include "host/panel.h"
@@ -59,14 +60,58 @@ protected:
     host::Panel panel{tokens};
 };
 
+// A gauge drawn into memory, as evaluated at its last draw, for reading pixels.
+class Picture {
+public:
+    struct Rgba {
+        int r, g, b, a;
+        bool operator==(const Rgba&) const = default;
+    };
+
+    explicit Picture(const host::Gauge& gauge, host::DrawOptions options = {}) {
+        static const host::Renderer renderer;
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gauge.width(), gauge.height());
+        cairo_t* cr = cairo_create(surface_);
+        renderer.draw(cr, gauge, options);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface_);
+    }
+    ~Picture() { cairo_surface_destroy(surface_); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    int width() const { return cairo_image_surface_get_width(surface_); }
+    int height() const { return cairo_image_surface_get_height(surface_); }
+    // Channels 0..255, premultiplied by alpha.
+    Rgba at(int x, int y) const {
+        const auto* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+        const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+        return {int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF), int(p >> 24)};
+    }
+    int red(int x, int y) const { return at(x, y).r; }
+    int green(int x, int y) const { return at(x, y).g; }
+    int blue(int x, int y) const { return at(x, y).b; }
+    cairo_surface_t* surface() const { return surface_; }
+
+private:
+    cairo_surface_t* surface_;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Picture::Rgba& c) {
+    return out << "rgba(" << c.r << "," << c.g << "," << c.b << "," << c.a << ")";
+}
+
 // Compares a gauge's picture with a stored PNG: every channel of every pixel within
 // `tolerance` (0..255). With UPDATE_GOLDEN=1 in the environment the stored picture is
 // written anew instead. The picture drawn is left beside the build as <name>.actual.png.
 inline ::testing::AssertionResult matches_golden(const host::Gauge& gauge, const std::filesystem::path& golden,
                                                  int tolerance = 8, host::DrawOptions options = {}) {
     static const host::Renderer renderer;
+    // Named after the module folder, the state and the process: tests run in parallel.
     const std::filesystem::path actual =
-        std::filesystem::temp_directory_path() / (golden.stem().string() + ".actual.png");
+        std::filesystem::temp_directory_path() /
+        (golden.parent_path().parent_path().filename().string() + "_" + golden.stem().string() + "." +
+         std::to_string(getpid()) + ".actual.png");
     host::write_png(renderer, gauge, actual, 1.0, options);
     if (const char* update = std::getenv("UPDATE_GOLDEN"); update && std::string(update) == "1") {
         std::filesystem::create_directories(golden.parent_path());
