@@ -36,6 +36,33 @@ T optional_value(const toml::table& table, const char* key, T fallback, const st
     return *value;
 }
 
+std::uint32_t colour(const toml::table& table, const char* key, std::uint32_t fallback,
+                     const std::filesystem::path& file) {
+    const std::int64_t value = optional_value<std::int64_t>(table, key, fallback, file);
+    if (value < 0 || value > 0xFFFFFF)
+        throw std::runtime_error(where(file, table.get(key)->source()) + ": '" + key + "' must be 0xRRGGBB");
+    return static_cast<std::uint32_t>(value);
+}
+
+// The [[key]] tables of the root, none when absent.
+std::vector<toml::table> tables(const toml::table& root, const char* key, const std::filesystem::path& file) {
+    std::vector<toml::table> out;
+    const toml::node* node = root.get(key);
+    if (!node) return out;
+    const toml::array* list = node->as_array();
+    if (!list) throw std::runtime_error(where(file, node->source()) + ": '" + key + "' must be [[" + key + "]] tables");
+    for (const toml::node& item : *list) {
+        const toml::table* t = item.as_table();
+        if (!t) throw std::runtime_error(where(file, item.source()) + ": a [[" + key + "]] must be a table");
+        out.push_back(*t);
+    }
+    return out;
+}
+
+void fill(cairo_t* cr, std::uint32_t rgb) {
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
 }  // namespace
 
 Layout read_layout(const std::filesystem::path& file) {
@@ -58,27 +85,27 @@ Layout read_layout(const std::filesystem::path& file) {
                                  std::to_string(height) + " out of range (1 to 16384)");
     layout.width = static_cast<int>(width);
     layout.height = static_cast<int>(height);
-    const std::int64_t background = optional_value<std::int64_t>(*panel, "background", 0x1C1F22, file);
-    if (background < 0 || background > 0xFFFFFF)
-        throw std::runtime_error(where(file, panel->source()) + ": background must be 0xRRGGBB");
-    layout.background = static_cast<std::uint32_t>(background);
+    layout.background = colour(*panel, "background", 0x1C1F22, file);
 
-    if (const toml::node* gauges = root.get("gauge")) {
-        const toml::array* list = gauges->as_array();
-        if (!list) throw std::runtime_error(where(file, gauges->source()) + ": 'gauge' must be [[gauge]] tables");
-        for (const toml::node& node : *list) {
-            const toml::table* g = node.as_table();
-            if (!g) throw std::runtime_error(where(file, node.source()) + ": a [[gauge]] must be a table");
-            Placement p;
-            p.module = required<std::string>(*g, "module", file, "[[gauge]]");
-            p.x = required<double>(*g, "x", file, "[[gauge]]");
-            p.y = required<double>(*g, "y", file, "[[gauge]]");
-            p.scale = optional_value<double>(*g, "scale", 1.0, file);
-            if (!(p.scale > 0 && p.scale <= 16) || !std::isfinite(p.x) || !std::isfinite(p.y))
-                throw std::runtime_error(where(file, g->source()) + ": gauge '" + p.module +
-                                         "' has a bad position or scale");
-            layout.gauges.push_back(std::move(p));
-        }
+    for (const toml::table& t : tables(root, "plate", file)) {
+        Plate p;
+        p.x = required<double>(t, "x", file, "[[plate]]");
+        p.y = required<double>(t, "y", file, "[[plate]]");
+        p.width = required<double>(t, "width", file, "[[plate]]");
+        p.height = required<double>(t, "height", file, "[[plate]]");
+        p.colour = colour(t, "colour", 0x2B2F33, file);
+        layout.plates.push_back(p);
+    }
+
+    for (const toml::table& g : tables(root, "gauge", file)) {
+        Placement p;
+        p.module = required<std::string>(g, "module", file, "[[gauge]]");
+        p.x = required<double>(g, "x", file, "[[gauge]]");
+        p.y = required<double>(g, "y", file, "[[gauge]]");
+        p.scale = optional_value<double>(g, "scale", 1.0, file);
+        if (!(p.scale > 0 && p.scale <= 16) || !std::isfinite(p.x) || !std::isfinite(p.y))
+            throw std::runtime_error(where(file, g.source()) + ": gauge '" + p.module + "' has a bad position or scale");
+        layout.gauges.push_back(std::move(p));
     }
     return layout;
 }
@@ -115,9 +142,13 @@ cairo_surface_t* PanelView::draw() const {
     }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, layout.width, layout.height);
     cairo_t* cr = cairo_create(surface);
-    const std::uint32_t bg = layout.background;
-    cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+    fill(cr, layout.background);
     cairo_paint(cr);
+    for (const Plate& p : layout.plates) {
+        fill(cr, p.colour);
+        cairo_rectangle(cr, p.x, p.y, p.width, p.height);
+        cairo_fill(cr);
+    }
     for (const Placement& p : layout.gauges) {
         const Gauge* gauge = panel_.find(p.module);
         if (!gauge) continue;

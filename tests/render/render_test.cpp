@@ -248,6 +248,7 @@ TEST(Layout, BadLayoutsNameFileLineAndValue) {
 TEST_F(RenderTest, LayoutLeavesOutMissingModulesAndDrawsTheRest) {
     const auto file = std::filesystem::temp_directory_path() / "layout_missing.toml";
     std::ofstream(file) << "[panel]\nwidth = 200\nheight = 150\nbackground = 0x102030\n"
+                           "[[plate]]\nx = 0\ny = 100\nwidth = 40\nheight = 50\ncolour = 0x405060\n"
                            "[[gauge]]\nmodule = \"no_such_gauge\"\nx = 0\ny = 0\n"
                            "[[gauge]]\nmodule = \"render_probe\"\nx = 50\ny = 20\n";
     std::ostringstream err;
@@ -262,6 +263,7 @@ TEST_F(RenderTest, LayoutLeavesOutMissingModulesAndDrawsTheRest) {
         return *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(picture) + x * 4);
     };
     EXPECT_EQ(pixel(10, 10), 0xFF102030u) << "background";
+    EXPECT_EQ(pixel(10, 120), 0xFF405060u) << "plate";
     EXPECT_EQ(pixel(50 + 115, 20 + 5), 0xFF808080u) << "the gauge at its place";
     cairo_surface_destroy(picture);
 }

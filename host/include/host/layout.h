@@ -6,6 +6,13 @@
 //   height = 1000
 //   background = 0x1C1F22   # 0xRRGGBB, optional
 //
+//   [[plate]]               # optional: a painted panel area, drawn under the gauges
+//   x = 0
+//   y = 0
+//   width = 800
+//   height = 600
+//   colour = 0x2B2F33       # 0xRRGGBB
+//
 //   [[gauge]]
 //   module = "eicas_display"
 //   x = 100                 # top left, panel pixels
@@ -29,11 +36,17 @@ struct Placement {
     double scale = 1.0;
 };
 
+struct Plate {
+    double x = 0, y = 0, width = 0, height = 0;
+    std::uint32_t colour = 0;
+};
+
 struct Layout {
     std::filesystem::path file;
     int width = 0;
     int height = 0;
     std::uint32_t background = 0x1C1F22;
+    std::vector<Plate> plates;
     std::vector<Placement> gauges;
 };
 
