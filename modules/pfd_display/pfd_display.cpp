@@ -1,0 +1,538 @@
+// Primary flight display: attitude sphere with roll pointer and flight-director bars,
+// airspeed and altitude tapes with drum counters, height above ground, vertical speed,
+// heading rose with course, deviation and bearing pointers, glideslope, navigation and
+// barometric readouts and the flight-mode annunciations. It only shows: no click area,
+// no key event, no sound. While `power` is 0 a blank cover hides everything.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "frame/gauge.h"
+#include "geometry.h"
+
+using namespace frame;
+namespace geo = pfd::geo;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Shared variables, linked in this order
+
+Shared adfvor{"adfvor"};  // 0: VOR2 bearing pointer, 1: ADF bearing pointer
+Shared power{"power"};    // 0: the cover hides the display
+
+// ---------------------------------------------------------------------------
+// Module records, refreshed at every update in this order
+
+Token bank{tok::BANK};
+Token battery_voltage{tok::BATTERY_VOLTAGE};
+Token airspeed{tok::AIRSPEED};
+Token altitude{tok::ALTITUDE};
+Token refreshed_0x0{tok::REFRESHED_0x0};
+Token refreshed_0x266{tok::REFRESHED_0x266};
+Token altitude_metres{tok::ALTITUDE_METRES};
+Token ground_elevation{tok::GROUND_ELEVATION};
+Token selected_heading{tok::SELECTED_HEADING};
+Token heading{tok::HEADING};
+Token selected_course{tok::SELECTED_COURSE};
+Token refreshed_0x41{tok::REFRESHED_0x41};
+Token glideslope_flag{tok::GLIDESLOPE_AVAILABLE};
+Token speed_ratio{tok::SPEED_RATIO};
+Token fd_pitch{tok::FD_PITCH};
+Token pitch{tok::PITCH};
+Token flight_director{tok::FLIGHT_DIRECTOR};
+Token fd_bank{tok::FD_BANK};
+Token selected_speed{tok::SELECTED_SPEED};
+Token speed_mode{tok::SPD_MODE};
+Token selected_altitude{tok::SELECTED_ALTITUDE};
+Token mach_mode{tok::MACH_MODE};
+Token nav_mode{tok::NAV_MODE};
+Token hdg_mode{tok::HDG_MODE};
+Token bc_mode{tok::BC_MODE};
+Token app_mode{tok::APP_MODE};
+Token autothrottle{tok::AUTOTHROTTLE};
+Token autopilot{tok::AP_ENGAGED};
+Token vertical_speed{tok::VERTICAL_SPEED};
+Token ground_speed{tok::GROUND_SPEED_MPS};
+
+// ---------------------------------------------------------------------------
+// Rules shared by several elements
+
+// A value above the upper limit becomes the upper limit, then one below the lower
+// limit the lower limit.
+double limit(double value, double lower, double upper) {
+    if (value > upper) value = upper;
+    if (value < lower) value = lower;
+    return value;
+}
+
+// A target angle as seen on the heading-up rose: -1 < r < 360 for angles 0 .. 360.
+double relative_angle(double target) {
+    double r = target + 360.0 - heading.number();
+    if (r > 359.0) r -= 360.0;
+    return r;
+}
+
+// Height above ground, feet: altitude in metres less the ground elevation (1/256 m).
+double height_above_ground() {
+    return (altitude_metres.number() - ground_elevation.number() * 0.00390625) * 3.28;
+}
+
+bool is_one(const Token& flag) { return flag.number() == 1.0; }
+
+// A fixed label: the label convention of a label followed by a very wide field.
+double label(String* e, const char* format) {
+    bright(e);
+    print(e, format, 0.0);
+    return 0;
+}
+
+double shown_label(String* e, bool condition, const char* format) {
+    show_if(e, condition);
+    return label(e, format);
+}
+
+// ---------------------------------------------------------------------------
+// Pass-throughs of the kinds the frame has no idiom for, all bright
+
+double sprite_x(Sprite* e) { bright(e); return e->x_var.number(); }
+double sprite_y(Sprite* e) { bright(e); return e->y_var.number(); }
+double sprite_rotation(Sprite* e) { bright(e); return e->rotation_var.number(); }
+double moving_x(MovingImage* e) { bright(e); return e->x_var.number(); }
+double moving_y(MovingImage* e) { bright(e); return e->y_var.number(); }
+double slider_x(Slider* e) { bright(e); return e->x_var.number(); }
+double slider_y(Slider* e) { bright(e); return e->y_var.number(); }
+
+// ---------------------------------------------------------------------------
+// Attitude
+
+// Bank -60 .. +60 over the arc; held at the top while the battery is below 24 volts.
+double roll_pointer(Needle* e) {
+    bright(e);
+    const double v = limit(bank.number() + 60.0, 0.0, 120.0);
+    return battery_voltage.number() < 24.0 ? 60.0 : v;
+}
+
+double fd_pitch_x(Slider* e) {
+    show_if(e, is_one(flight_director));
+    return slider_x(e);
+}
+double fd_pitch_y(Slider* e) {
+    show_if(e, is_one(flight_director));
+    bright(e);
+    return limit(fd_pitch.number() - pitch.number(), -geo::FD_PITCH_LIMIT, geo::FD_PITCH_LIMIT);
+}
+double fd_roll_x(Slider* e) {
+    show_if(e, is_one(flight_director));
+    bright(e);
+    return limit(fd_bank.number() - bank.number(), -geo::FD_ROLL_LIMIT, geo::FD_ROLL_LIMIT);
+}
+double fd_roll_y(Slider* e) {
+    show_if(e, is_one(flight_director));
+    return slider_y(e);
+}
+
+// ---------------------------------------------------------------------------
+// Airspeed: tape, drums (the hundreds not reduced modulo 10), patches, marker
+
+double speed_hundreds(MovingImage* e) {
+    bright(e);
+    const double v = e->y_var.number();
+    return (v - std::fmod(v, 100.0)) / 100.0;
+}
+double speed_tens(MovingImage* e) {
+    bright(e);
+    const double v = e->y_var.number();
+    return std::fmod((v - std::fmod(v, 10.0)) / 10.0, 10.0);
+}
+double speed_units_x(MovingImage* e) {
+    hide_if(e, airspeed.number() == 0.0);
+    return moving_x(e);
+}
+double speed_units_y(MovingImage* e) {
+    hide_if(e, airspeed.number() == 0.0);
+    bright(e);
+    return std::fmod(e->y_var.number(), 10.0);
+}
+
+double speed_patch_hundreds(Icon* e) { show_if(e, airspeed.number() < 100.0); return own_value(e); }
+double speed_patch_tens(Icon* e) { show_if(e, airspeed.number() < 10.0); return own_value(e); }
+double speed_patch_units(Icon* e) { show_if(e, airspeed.number() < 2.0); return own_value(e); }
+
+double speed_marker_x(Slider* e) {
+    show_if(e, is_one(speed_mode));
+    return slider_x(e);
+}
+double speed_marker_y(Slider* e) {
+    show_if(e, is_one(speed_mode));
+    bright(e);
+    return limit(selected_speed.number() - airspeed.number(), -geo::SPEED_MARKER_LIMIT,
+                 geo::SPEED_MARKER_LIMIT);
+}
+
+double selected_speed_text(String* e) {
+    bright(e);
+    show_if(e, is_one(speed_mode));
+    print(e, "%3.0f", single(own_value(e)));
+    return 0;
+}
+double selected_mach_text(String* e) {
+    bright(e);
+    show_if(e, is_one(mach_mode));
+    print(e, "%03.2f", single(own_value(e)));
+    return 0;
+}
+double speed_ratio_text(String* e) {
+    bright(e);
+    print(e, "%.2f", single(speed_ratio.number() / 20480.0));
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Altitude: tape, drums, patches, ground band, height readout, marker, preselection
+
+double altitude_ten_thousands(MovingImage* e) {
+    bright(e);
+    const double v = e->y_var.number();
+    return std::fmod((v - std::fmod(v, 10000.0)) / 10000.0, 10.0);
+}
+double altitude_thousands(MovingImage* e) {
+    bright(e);
+    const double v = e->y_var.number();
+    return std::fmod((v - std::fmod(v, 1000.0)) / 1000.0, 10.0);
+}
+double altitude_hundreds(MovingImage* e) {
+    bright(e);
+    const double b = std::fmod(e->y_var.number(), 1000.0);
+    return (b - std::fmod(b, 100.0)) / 100.0;
+}
+double altitude_last_two(MovingImage* e) {
+    bright(e);
+    return std::fmod(e->y_var.number(), 100.0);
+}
+
+double altitude_patch_ten_thousands(Icon* e) { show_if(e, altitude.number() < 10000.0); return own_value(e); }
+double altitude_patch_thousands(Icon* e) { show_if(e, altitude.number() < 1000.0); return own_value(e); }
+double altitude_patch_hundreds(Icon* e) { show_if(e, altitude.number() < 100.0); return own_value(e); }
+double altitude_patch_last_two(Icon* e) { show_if(e, altitude.number() < 20.0); return own_value(e); }
+
+double ground_band(MovingImage* e) {
+    bright(e);
+    return limit(height_above_ground(), 0.0, geo::GROUND_BAND_LIMIT);
+}
+
+// Computed and kept in single precision; shown below 2501 feet.
+double height_text(String* e) {
+    bright(e);
+    const double h = single(height_above_ground());
+    show_if(e, h < 2501.0);
+    print(e, "%4.0f", h);
+    return 0;
+}
+
+double altitude_marker_y(Slider* e) {
+    bright(e);
+    return limit(selected_altitude.number() - altitude.number(), -geo::ALTITUDE_MARKER_LIMIT,
+                 geo::ALTITUDE_MARKER_LIMIT);
+}
+
+// A preselected altitude of 15000 reads "150" and, smaller, "00".
+double selected_altitude_hundreds(String* e) {
+    bright(e);
+    const double a = single(own_value(e));
+    print(e, "%3.0f", single((a - std::fmod(a, 100.0)) / 100.0));
+    return 0;
+}
+double selected_altitude_last_two(String* e) {
+    bright(e);
+    const double a = single(own_value(e));
+    print(e, "%02.0f", single(std::fmod(a, 100.0)));
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Vertical speed
+
+double vertical_speed_needle(Needle* e) {
+    bright(e);
+    return limit(vertical_speed.number() * 60.0 + geo::VERTICAL_SPEED_LEVEL, 0.0, geo::VERTICAL_SPEED_RANGE);
+}
+double selected_vertical_speed_text(String* e) {
+    bright(e);
+    print(e, "%4.0f", single(own_value(e)));
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Heading rose and navigation
+
+double heading_marker(Needle* e) {
+    bright(e);
+    return relative_angle(selected_heading.number());
+}
+double course_rotation(Sprite* e) {
+    bright(e);
+    return relative_angle(selected_course.number());
+}
+
+// Bearing pointers: pass-throughs shown while `adfvor` selects them.
+template <std::int32_t Selection>
+double bearing_x(Sprite* e) {
+    show_if(e, adfvor.get() == Selection);
+    return sprite_x(e);
+}
+template <std::int32_t Selection>
+double bearing_y(Sprite* e) {
+    show_if(e, adfvor.get() == Selection);
+    return sprite_y(e);
+}
+template <std::int32_t Selection>
+double bearing_rotation(Sprite* e) {
+    show_if(e, adfvor.get() == Selection);
+    return sprite_rotation(e);
+}
+constexpr std::int32_t VOR2 = 0;
+constexpr std::int32_t ADF = 1;
+
+double glideslope_scale(Icon* e) {
+    show_if(e, is_one(glideslope_flag));
+    return bright_pass_through(e);
+}
+double glideslope_x(Slider* e) {
+    show_if(e, is_one(glideslope_flag));
+    return slider_x(e);
+}
+double glideslope_y(Slider* e) {
+    show_if(e, is_one(glideslope_flag));
+    return slider_y(e);
+}
+
+// Shown for a navigation frequency below 112.00 (packed decimal, 0x1095 is 110.95).
+double ils_tag(String* e) {
+    const std::uint32_t n = e->vars[0].packed();
+    char frequency[32];
+    std::snprintf(frequency, sizeof frequency, "1%u%u.%u%u", (n >> 12) & 15, (n >> 8) & 15, (n >> 4) & 15,
+                  n & 15);
+    const double f = single(std::strtod(frequency, nullptr));
+    return shown_label(e, f < 112.0, "ILS 1%400.0f");
+}
+
+double station_text(String* e) {
+    bright(e);
+    print(e, "%s", e->vars[0].text());
+    return 0;
+}
+double distance_text(String* e) {
+    bright(e);
+    double d = single(own_value(e));
+    if (!(d > 0.0)) d = 0.0;
+    print(e, "%4.1f", d);
+    return 0;
+}
+double ground_speed_text(String* e) {
+    bright(e);
+    print(e, "%4.0f", single(ground_speed.number() / 1852.0 * 3600.0));
+    return 0;
+}
+double course_text(String* e) {
+    bright(e);
+    print(e, "%03.0f", single(own_value(e)));
+    return 0;
+}
+double selected_heading_text(String* e) {
+    bright(e);
+    print(e, "%03.0f", single(own_value(e)));
+    return 0;
+}
+double barometric_text(String* e) {
+    bright(e);
+    print(e, "%.2f", single(own_value(e)));
+    return 0;
+}
+
+double gs_label(String* e) { return label(e, "GS%400.0f"); }
+double adf_label(String* e) { return label(e, "ADF%400.0f"); }
+double vor2_label(String* e) { return label(e, "VOR2%400.0f"); }
+double hg_label(String* e) { return label(e, "HG%400.0f"); }
+double crs_label(String* e) { return label(e, "CRS%400.0f"); }
+double hdg_label(String* e) { return label(e, "HDG%400.0f"); }
+double nm_label(String* e) { return label(e, "NM%400.0f"); }
+double gspd_label(String* e) { return label(e, "GSPD%400.0f"); }
+double kts_label(String* e) { return label(e, "KTS%400.0f"); }
+
+// Flight-mode annunciations: each shown while its flag is exactly 1.
+double nav_annunciation(String* e) { return shown_label(e, is_one(nav_mode), "NAV%400.0f"); }
+double hdg_annunciation(String* e) { return shown_label(e, is_one(hdg_mode), "HDG%400.0f"); }
+double bc_annunciation(String* e) { return shown_label(e, is_one(bc_mode), "BC%400.0f"); }
+double appr_annunciation(String* e) { return shown_label(e, is_one(app_mode), "APPR%400.0f"); }
+double ath_annunciation(String* e) { return shown_label(e, is_one(autothrottle), "A/TH%400.0f"); }
+double ap_annunciation(String* e) { return shown_label(e, is_one(autopilot), "AP%400.0f"); }
+
+double power_cover(Icon* e) {
+    hide_if(e, power.get() != 0);
+    return own_value(e);
+}
+
+// ---------------------------------------------------------------------------
+// Elements, in drawing order
+
+constexpr std::uint32_t WHITE = 0xFFFFFF;
+constexpr std::uint32_t CYAN = 0xFDF0A6;
+constexpr std::uint32_t LIGHT_GREEN = 0x00FF80;
+constexpr std::uint32_t GREEN = 0x00FF00;
+constexpr std::uint32_t PALE_YELLOW = 0x80FFFF;
+constexpr std::uint32_t ORANGE = 0x4080FF;
+
+// Every text box reaches to x = 397.
+String text_at(Point at, int height, TextStyle style, StringCallback callback, std::uint32_t token = TOKEN_NONE) {
+    return text(at, {397 - at.x, height}, style, callback, token);
+}
+
+Point at(geo::Pt p) { return {p.x, p.y}; }
+Range y_range(const geo::Travel& t) { return {t.min, t.max}; }
+constexpr Range NO_X{0, 0};
+
+NeedlePoint roll_points[] = {{88, 93, 0, 0}, {173, 44, 60, 0}, {257, 94, 120, 0}};
+NeedlePoint heading_points[] = {{173, 265, 0, 0}, {257, 354, 90, 0}};
+NeedlePoint vertical_speed_points[] = {{352, 429, 0, 0}, {351, 277, 8000, 0}};
+
+constexpr SpriteCallbacks PASS_THROUGH{sprite_x, sprite_y, sprite_rotation};
+
+StaticImage background = static_image(0x100);  // 0
+Sprite attitude_sphere = sprite(0x1500, at(geo::SPHERE_CENTRE), {0, geo::PITCH_PIXELS_PER_DEGREE, -1},  // 1
+                                PASS_THROUGH, {.y = tok::PITCH, .rotation = tok::BANK});
+Sprite compass_rose = sprite(0x1200, at(geo::ROSE_CENTRE), {0, 0, 1}, PASS_THROUGH,  // 2
+                             {.rotation = tok::HEADING});
+MovingImage airspeed_tape = moving_image(0x6000, at(geo::SPEED_TAPE.at), NO_X, y_range(geo::SPEED_TAPE),  // 3
+                                         moving_x, moving_y, TOKEN_NONE, tok::AIRSPEED);
+Needle roll = needle(0x1600, at(geo::ROLL_POINTER.pivot), at(geo::ROLL_POINTER.image_pivot),  // 4
+                     roll_points, roll_pointer);
+MovingImage altitude_tape = moving_image(0x5300, at(geo::ALTITUDE_TAPE.at), NO_X,  // 5
+                                         y_range(geo::ALTITUDE_TAPE), moving_x, moving_y, TOKEN_NONE,
+                                         tok::ALTITUDE);
+MovingImage speed_units_drum = moving_image(0x2400, at(geo::SPEED_UNITS.at), NO_X,  // 6
+                                            y_range(geo::SPEED_UNITS), speed_units_x, speed_units_y,
+                                            TOKEN_NONE, tok::AIRSPEED);
+MovingImage speed_tens_drum = moving_image(0x1400, at(geo::SPEED_TENS.at), NO_X,  // 7
+                                           y_range(geo::SPEED_TENS), moving_x, speed_tens, TOKEN_NONE,
+                                           tok::AIRSPEED);
+MovingImage speed_hundreds_drum = moving_image(0x2000, at(geo::SPEED_HUNDREDS.at), NO_X,  // 8
+                                               y_range(geo::SPEED_HUNDREDS), moving_x, speed_hundreds,
+                                               TOKEN_NONE, tok::AIRSPEED);
+Icon speed_hundreds_patch = icon(0x2200, at(geo::SPEED_HUNDREDS.at), 2, speed_patch_hundreds);  // 9
+Icon speed_tens_patch = icon(0x1800, at(geo::SPEED_TENS.at), 2, speed_patch_tens);              // 10
+Icon speed_units_patch = icon(0x2100, at(geo::SPEED_UNITS.at), 2, speed_patch_units);           // 11
+MovingImage ground = moving_image(0x3800, at(geo::GROUND_BAND.at), NO_X, y_range(geo::GROUND_BAND),  // 12
+                                  moving_x, ground_band);
+MovingImage altitude_last_two_drum = moving_image(0x5800, at(geo::ALTITUDE_LAST_TWO.at), NO_X,  // 13
+                                                  y_range(geo::ALTITUDE_LAST_TWO), moving_x,
+                                                  altitude_last_two, TOKEN_NONE, tok::ALTITUDE);
+MovingImage altitude_ten_thousands_drum = moving_image(0x2800, at(geo::ALTITUDE_TEN_THOUSANDS.at), NO_X,  // 14
+                                                       y_range(geo::ALTITUDE_TEN_THOUSANDS), moving_x,
+                                                       altitude_ten_thousands, TOKEN_NONE, tok::ALTITUDE);
+MovingImage altitude_thousands_drum = moving_image(0x3000, at(geo::ALTITUDE_THOUSANDS.at), NO_X,  // 15
+                                                   y_range(geo::ALTITUDE_THOUSANDS), moving_x,
+                                                   altitude_thousands, TOKEN_NONE, tok::ALTITUDE);
+MovingImage altitude_hundreds_drum = moving_image(0x2600, at(geo::ALTITUDE_HUNDREDS.at), NO_X,  // 16
+                                                  y_range(geo::ALTITUDE_HUNDREDS), moving_x,
+                                                  altitude_hundreds, TOKEN_NONE, tok::ALTITUDE);
+Icon altitude_ten_thousands_patch = icon(0x3200, at(geo::ALTITUDE_PATCH_TEN_THOUSANDS), 2,  // 17
+                                         altitude_patch_ten_thousands);
+Icon altitude_thousands_patch = icon(0x3300, at(geo::ALTITUDE_PATCH_THOUSANDS), 2,  // 18
+                                     altitude_patch_thousands);
+Icon altitude_hundreds_patch = icon(0x3400, at(geo::ALTITUDE_PATCH_HUNDREDS), 2,  // 19
+                                    altitude_patch_hundreds);
+Icon altitude_last_two_patch = icon(0x3600, at(geo::ALTITUDE_LAST_TWO.at), 2,  // 20
+                                    altitude_patch_last_two);
+Needle heading_bug = needle(0x4000, at(geo::HEADING_MARKER.pivot), at(geo::HEADING_MARKER.image_pivot),  // 21
+                            heading_points, heading_marker);
+Sprite course_pointer = sprite(0x4600, at(geo::ROSE_CENTRE), {0, 0, -1},  // 22
+                               {sprite_x, sprite_y, course_rotation});
+Sprite deviation_bar = sprite(0x4200, at(geo::ROSE_CENTRE), {geo::DEVIATION_SCALE, 0, -1},  // 23
+                              {sprite_x, sprite_y, course_rotation}, {.x = tok::COURSE_DEVIATION});
+Sprite vor2_pointer = sprite(0x4500, at(geo::BEARING_CENTRE), {0, 0, -1},  // 24
+                             {bearing_x<VOR2>, bearing_y<VOR2>, bearing_rotation<VOR2>},
+                             {.rotation = tok::VOR2_BEARING});
+Sprite adf_pointer = sprite(0x4400, at(geo::BEARING_CENTRE), {0, 0, -1},  // 25
+                            {bearing_x<ADF>, bearing_y<ADF>, bearing_rotation<ADF>},
+                            {.rotation = tok::ADF_BEARING});
+Icon vertical_speed_scale = icon(0x4800, at(geo::VERTICAL_SPEED_SCALE), 2, bright_pass_through<Icon>);  // 26
+Needle vertical_speed_pointer = needle(0x4900, at(geo::VERTICAL_SPEED.pivot),  // 27
+                                       at(geo::VERTICAL_SPEED.image_pivot), vertical_speed_points,
+                                       vertical_speed_needle);
+String height = text_at({158, 213}, 25, {WHITE, PALE_YELLOW}, height_text);  // 28
+Icon gs_scale = icon(0x5000, at(geo::GLIDESLOPE_SCALE), 2, glideslope_scale);  // 29
+Slider gs_pointer = slider(0x5100, at(geo::GLIDESLOPE_POINTER), 0, geo::GLIDESLOPE_SCALE_PIXELS,  // 30
+                           glideslope_x, glideslope_y, tok::GLIDESLOPE_DEVIATION);
+String gs = text_at({262, 60}, 24, {WHITE, PALE_YELLOW}, gs_label);  // 31
+Icon bearing_legend = icon(0x5200, at(geo::BEARING_LEGEND), 2, bright_pass_through<Icon>);  // 32
+String adf = text_at({26, 358}, 24, {CYAN, PALE_YELLOW}, adf_label);                        // 33
+String vor2 = text_at({26, 383}, 24, {WHITE, PALE_YELLOW}, vor2_label);                     // 34
+String barometric = text_at({297, 245}, 24, {CYAN, PALE_YELLOW}, barometric_text, tok::BARO_INHG);  // 35
+String hg = text_at({341, 245}, 24, {WHITE, PALE_YELLOW}, hg_label);                        // 36
+String speed_ratio_readout = text_at({11, 250}, 24, {CYAN, PALE_YELLOW}, speed_ratio_text);  // 37
+String course = text_at({5, 271}, 25, {LIGHT_GREEN, PALE_YELLOW}, course_text, tok::SELECTED_COURSE);  // 38
+String crs = text_at({41, 274}, 22, {LIGHT_GREEN, ORANGE}, crs_label);                      // 39
+String ils = text_at({3, 292}, 23, {LIGHT_GREEN, PALE_YELLOW}, ils_tag, tok::NAV1_FREQUENCY);  // 40
+String hdg = text_at({9, 411}, 23, {WHITE, PALE_YELLOW}, hdg_label);                        // 41
+String selected_heading_readout = text_at({9, 432}, 25, {CYAN, PALE_YELLOW}, selected_heading_text,  // 42
+                                          tok::SELECTED_HEADING);
+Slider fd_pitch_bar = slider(0x5400, at(geo::FD_PITCH_BAR), 0, geo::FD_PITCH_SCALE, fd_pitch_x,  // 43
+                             fd_pitch_y);
+Slider fd_roll_bar = slider(0x5500, at(geo::FD_ROLL_BAR), geo::FD_ROLL_SCALE, 0, fd_roll_x, fd_roll_y);  // 44
+Slider speed_marker = slider(0x5600, at(geo::SPEED_MARKER), 0, geo::SPEED_MARKER_SCALE,  // 45
+                             speed_marker_x, speed_marker_y);
+Slider altitude_marker = slider(0x5700, at(geo::ALTITUDE_MARKER), 0, geo::ALTITUDE_MARKER_SCALE,  // 46
+                                slider_x, altitude_marker_y);
+String distance = text_at({3, 329}, 25, {LIGHT_GREEN, PALE_YELLOW}, distance_text, tok::RADIO_DISTANCE);  // 47
+String nm = text_at({52, 329}, 25, {WHITE, ORANGE}, nm_label);  // 48
+String selected_altitude_high = text_at({301, 1}, 30, {CYAN, PALE_YELLOW}, selected_altitude_hundreds,  // 49
+                                        tok::SELECTED_ALTITUDE);
+String selected_altitude_low = text_at({338, 4}, 26, {CYAN, ORANGE}, selected_altitude_last_two,  // 50
+                                       tok::SELECTED_ALTITUDE);
+String selected_speed_readout = text_at({10, 2}, 30, {CYAN, PALE_YELLOW}, selected_speed_text,  // 51
+                                        tok::SELECTED_SPEED);
+String selected_mach_readout = text_at({3, 2}, 30, {CYAN, ORANGE}, selected_mach_text,  // 52
+                                       tok::SELECTED_MACH);
+String nav = text_at({57, 2}, 30, {WHITE, PALE_YELLOW}, nav_annunciation);     // 53
+String hdg_mode_label = text_at({57, 2}, 30, {WHITE, ORANGE}, hdg_annunciation);  // 54
+String bc = text_at({122, 2}, 30, {WHITE, PALE_YELLOW}, bc_annunciation);      // 55
+String appr = text_at({57, 2}, 30, {WHITE, ORANGE}, appr_annunciation);        // 56
+String ath = text_at({170, 2}, 30, {WHITE, PALE_YELLOW}, ath_annunciation);    // 57
+String ap = text_at({228, 2}, 30, {WHITE, PALE_YELLOW}, ap_annunciation);      // 58
+String selected_vertical_speed = text_at({234, 245}, 24, {CYAN, CYAN}, selected_vertical_speed_text,  // 59
+                                         tok::SELECTED_VERTICAL_SPEED);
+String station = text_at({3, 311}, 23, {LIGHT_GREEN, LIGHT_GREEN}, station_text, tok::NAV1_IDENT);  // 60
+String gspd = text_at({268, 411}, 23, {WHITE, WHITE}, gspd_label);  // 61
+String kts = text_at({275, 432}, 23, {WHITE, WHITE}, kts_label);    // 62
+String ground_speed_readout = text_at({234, 432}, 24, {GREEN, GREEN}, ground_speed_text);  // 63
+Icon cover = icon(0x100, {0, 0}, 2, power_cover);  // 64
+
+Chain chain{background, attitude_sphere, compass_rose, airspeed_tape, roll, altitude_tape,
+            speed_units_drum, speed_tens_drum, speed_hundreds_drum, speed_hundreds_patch,
+            speed_tens_patch, speed_units_patch, ground, altitude_last_two_drum,
+            altitude_ten_thousands_drum, altitude_thousands_drum, altitude_hundreds_drum,
+            altitude_ten_thousands_patch, altitude_thousands_patch, altitude_hundreds_patch,
+            altitude_last_two_patch, heading_bug, course_pointer, deviation_bar, vor2_pointer,
+            adf_pointer, vertical_speed_scale, vertical_speed_pointer, height, gs_scale, gs_pointer,
+            gs, bearing_legend, adf, vor2, barometric, hg, speed_ratio_readout, course, crs, ils,
+            hdg, selected_heading_readout, fd_pitch_bar, fd_roll_bar, speed_marker, altitude_marker,
+            distance, nm, selected_altitude_high, selected_altitude_low, selected_speed_readout,
+            selected_mach_readout, nav, hdg_mode_label, bc, appr, ath, ap, selected_vertical_speed,
+            station, gspd, kts, ground_speed_readout, cover};
+MouseAreas mouse_areas{};
+
+Module module{{
+    .root = chain.root(),
+    .mouse_areas = mouse_areas.list(),
+    .links = {&adfvor, &power},
+    .refreshed = {&bank, &battery_voltage, &airspeed, &altitude, &refreshed_0x0, &refreshed_0x266,
+                  &altitude_metres, &ground_elevation, &selected_heading, &heading, &selected_course,
+                  &refreshed_0x41, &glideslope_flag, &speed_ratio, &fd_pitch, &pitch, &flight_director,
+                  &fd_bank, &selected_speed, &speed_mode, &selected_altitude, &mach_mode, &nav_mode,
+                  &hdg_mode, &bc_mode, &app_mode, &autothrottle, &autopilot, &vertical_speed,
+                  &ground_speed},
+    .zero_at_first_draw = {&power},
+}};
+
+}  // namespace
