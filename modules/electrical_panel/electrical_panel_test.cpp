@@ -1,0 +1,245 @@
+// The electrical panel: its declaration, the knobs and lights read back from the
+// simulator, the three knob clicks, and its pictures.
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "geometry.h"
+#include "module_test.h"
+
+namespace {
+
+using namespace electrical_panel;
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr const char* GAUGE = "electrical_panel";
+
+// Places in the chain.
+enum Element : std::size_t { GEN1_KNOB = 1, GEN2_KNOB = 2, M_BAT_KNOB = 3, GEN1_LAMP = 14, GEN2_LAMP = 15 };
+
+struct ElectricalPanel : panel_test::PanelFixture {
+    void SetUp() override {
+        start({"panel_state", GAUGE});
+        panel.cycle();  // past the first draws and their events
+        panel.cycle();
+    }
+    host::Gauge& electrical() { return gauge(GAUGE); }
+    void click(const frame::Rect& area) {
+        ASSERT_TRUE(panel.press(electrical(), {area.x + area.width / 2, area.y + area.height / 2}));
+        panel.release();
+    }
+};
+
+TEST_F(ElectricalPanel, DeclaresTheElementTable) {
+    EXPECT_EQ(electrical().width(), 112);
+    EXPECT_EQ(electrical().height(), 146);
+    const auto& elements = electrical().elements();
+    ASSERT_EQ(elements.size(), 16u);
+    for (const frame::ElementHeader* e : elements)
+        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+
+    struct IconRow {
+        std::size_t index;
+        std::uint32_t image;
+        frame::Point at;
+        std::uint32_t token;
+    } const icons[] = {
+        {1, 0x1100, {14, 89}, 0x236}, {2, 0x1100, {77, 89}, 0x240},          {3, 0x1300, {10, 121}, 0x16C},
+        {14, 0x1400, {16, 23}, frame::TOKEN_NONE}, {15, 0x1400, {85, 23}, frame::TOKEN_NONE},
+    };
+    EXPECT_EQ(elements[0]->kind, frame::KIND_STATIC_IMAGE);
+    EXPECT_EQ(elements[0]->resource_id, 0x100u);
+    for (const IconRow& row : icons) {
+        SCOPED_TRACE(row.index);
+        ASSERT_EQ(elements[row.index]->kind, frame::KIND_ICON);
+        const auto& icon = *reinterpret_cast<const frame::Icon*>(elements[row.index]);
+        EXPECT_EQ(icon.header.resource_id, row.image);
+        EXPECT_EQ(icon.header.position.x, row.at.x);
+        EXPECT_EQ(icon.header.position.y, row.at.y);
+        EXPECT_EQ(icon.var.id, row.token);
+        EXPECT_EQ(icon.switch_type, 3u);
+        EXPECT_EQ(icon.count, 2u);
+    }
+
+    struct LabelRow {
+        std::size_t index;
+        const char* text;
+        frame::Point at, box;
+        const char* font;
+        std::uint32_t background;
+    } const labels[] = {
+        {4, "ELECTRICAL", {36, 0}, {78, 11}, "Arial", 0xFFFFFF},
+        {5, "GEN1", {20, 79}, {94, 11}, "Arial", 0xFFFFFF},
+        {6, "GEN2", {82, 80}, {32, 11}, "Arial", 0xFFFFFF},
+        {7, "OFF", {10, 85}, {104, 10}, "Arial Narrow", 0xFFFFFF},
+        {8, "ON", {39, 85}, {75, 10}, "Arial Narrow", 0x80FFFF},
+        {9, "OFF", {72, 85}, {42, 10}, "Arial Narrow", 0xFFFFFF},
+        {10, "ON", {98, 85}, {16, 10}, "Arial Narrow", 0x80FFFF},
+        {11, "M. BAT.", {37, 135}, {77, 11}, "Arial", 0xFFFFFF},
+        {12, "OFF", {1, 123}, {113, 10}, "Arial Narrow", 0xFFFFFF},
+        {13, "ON", {37, 123}, {77, 10}, "Arial Narrow", 0x80FFFF},
+    };
+    for (const LabelRow& row : labels) {
+        SCOPED_TRACE(row.text);
+        ASSERT_EQ(elements[row.index]->kind, frame::KIND_STRING);
+        const auto& s = *reinterpret_cast<const frame::String*>(elements[row.index]);
+        EXPECT_EQ(text(GAUGE, row.index), row.text);
+        EXPECT_TRUE(bright(GAUGE, row.index));
+        EXPECT_EQ(s.header.position.x, row.at.x);
+        EXPECT_EQ(s.header.position.y, row.at.y);
+        EXPECT_EQ(s.width, row.box.x);
+        EXPECT_EQ(s.height, row.box.y);
+        EXPECT_STREQ(s.font, row.font);
+        EXPECT_EQ(s.weight, 500);
+        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
+        EXPECT_EQ(s.background_colour, row.background);
+        EXPECT_EQ(s.size, 0);
+        EXPECT_EQ(s.text_flags, 0x4240u);
+    }
+}
+
+TEST_F(ElectricalPanel, DeclaresThreeHandClickAreas) {
+    const frame::Rect boxes[] = {{12, 87, 30, 28}, {76, 85, 28, 29}, {11, 120, 26, 23}};
+    ASSERT_EQ(electrical().areas().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const frame::MouseArea& area = *electrical().areas()[i];
+        EXPECT_EQ(area.box.x, boxes[i].x);
+        EXPECT_EQ(area.box.y, boxes[i].y);
+        EXPECT_EQ(area.box.width, boxes[i].width);
+        EXPECT_EQ(area.box.height, boxes[i].height);
+        EXPECT_EQ(area.cursor, frame::CURSOR_HAND);
+        EXPECT_EQ(area.trigger_flags, frame::TRIGGER_LEFT_SINGLE);
+    }
+}
+
+// Each knob shows its own token's value as its picture; the others stay put.
+TEST_F(ElectricalPanel, KnobsShowTheirTokens) {
+    struct Knob {
+        const char* what;
+        std::size_t element;
+        std::uint32_t token;
+        std::int64_t off;
+    } const knobs[] = {
+        {"GEN1", GEN1_KNOB, frame::tok::GENERATOR1, 0x1100},
+        {"GEN2", GEN2_KNOB, frame::tok::GENERATOR2, 0x1100},
+        {"M. BAT.", M_BAT_KNOB, frame::tok::MASTER_BATTERY, 0x1300},
+    };
+    struct Value {
+        double value;
+        std::int64_t offset;  // from the off picture; -1: no picture
+    } const values[] = {{0, 0}, {1, 1}, {0.999, 0}, {1.5, 1}, {2, -1}, {NaN, -1}};
+    for (const Knob& knob : knobs) {
+        for (const Value& v : values) {
+            SCOPED_TRACE(testing::Message() << knob.what << " at " << v.value);
+            tokens.set_number(knob.token, v.value);
+            panel.cycle();
+            EXPECT_EQ(image(GAUGE, knob.element), v.offset < 0 ? -1 : knob.off + v.offset);
+            for (const Knob& other : knobs) {
+                if (other.element != knob.element) {
+                    EXPECT_EQ(image(GAUGE, other.element), other.off) << other.what;
+                }
+            }
+        }
+        tokens.set_number(knob.token, 0);
+    }
+}
+
+// A GEN light shows only while its generator switch reads exactly 1, always bright.
+TEST_F(ElectricalPanel, GenLightsLightOnlyAtExactlyOne) {
+    struct Light {
+        const char* what;
+        std::size_t element;
+        std::uint32_t token;
+    } const lights[] = {{"GEN1", GEN1_LAMP, frame::tok::GENERATOR1},
+                        {"GEN2", GEN2_LAMP, frame::tok::GENERATOR2}};
+    struct Value {
+        double value;
+        bool lit;
+    } const values[] = {{1, true}, {0, false}, {0.999, false}, {1.0001, false}, {2, false}, {-1, false}, {NaN, false}};
+    for (const Light& light : lights) {
+        for (const Value& v : values) {
+            SCOPED_TRACE(testing::Message() << light.what << " at " << v.value);
+            tokens.set_number(light.token, v.value);
+            panel.cycle();
+            EXPECT_EQ(!hidden(GAUGE, light.element), v.lit);
+            EXPECT_TRUE(bright(GAUGE, light.element));
+            EXPECT_EQ(image(GAUGE, light.element), 0x1400);
+            for (const Light& other : lights) {
+                if (other.element != light.element) {
+                    EXPECT_TRUE(hidden(GAUGE, other.element)) << other.what;
+                }
+            }
+        }
+        tokens.set_number(light.token, 0);
+    }
+}
+
+// The lights read the records the update refreshes; the knobs their own slots, which
+// the draw refreshes. A token change between the two shows on the knob first.
+TEST_F(ElectricalPanel, LightsFollowTheUpdateKnobsTheDraw) {
+    tokens.set_number(frame::tok::GENERATOR1, 1);
+    panel.draw(electrical());
+    EXPECT_EQ(image(GAUGE, GEN1_KNOB), 0x1101);
+    EXPECT_TRUE(hidden(GAUGE, GEN1_LAMP));
+    panel.service(electrical(), frame::GAUGE_SERVICE_UPDATE);
+    panel.draw(electrical());
+    EXPECT_FALSE(hidden(GAUGE, GEN1_LAMP));
+}
+
+// Every click sends its event with value 0 and plays the click, whatever the state;
+// the panel itself changes only when the simulator's token does.
+TEST_F(ElectricalPanel, ClicksSendTheirEventAndChangeNothingByThemselves) {
+    struct Case {
+        const char* what;
+        frame::Rect area;
+        std::uint32_t event;
+        std::size_t knob;
+        std::uint32_t token;
+    } const cases[] = {
+        {"GEN1", GEN1_AREA, 0x1033B, GEN1_KNOB, frame::tok::GENERATOR1},
+        {"GEN2", GEN2_AREA, 0x1033C, GEN2_KNOB, frame::tok::GENERATOR2},
+        {"M. BAT.", BATTERY_AREA, 0x102C1, M_BAT_KNOB, frame::tok::MASTER_BATTERY},
+    };
+    for (const Case& c : cases) {
+        for (double state : {0.0, 1.0}) {
+            SCOPED_TRACE(testing::Message() << c.what << " at " << state);
+            tokens.set_number(c.token, state);
+            panel.cycle();
+            const std::int64_t before = image(GAUGE, c.knob);
+            click(c.area);
+            ASSERT_EQ(panel.events().size(), 1u);
+            EXPECT_EQ(panel.events()[0].id, c.event);
+            EXPECT_EQ(panel.events()[0].value, 0u);
+            ASSERT_EQ(panel.sounds().size(), 1u);
+            EXPECT_EQ(panel.sounds()[0].call, host::SoundCall::Play);
+            EXPECT_STREQ(panel.sounds()[0].file.data(), "sound\\CLICK.WAV");
+            panel.cycle();
+            EXPECT_EQ(image(GAUGE, c.knob), before) << "the stand-in simulator does not act on the event";
+        }
+        tokens.set_number(c.token, 0);
+    }
+}
+
+TEST_F(ElectricalPanel, ClicksOutsideTheKnobsDoNothing) {
+    for (frame::Point p : {frame::Point{20, 25}, frame::Point{56, 60}, frame::Point{100, 140}}) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        EXPECT_FALSE(panel.press(electrical(), p));
+        panel.release();
+        EXPECT_TRUE(panel.events().empty());
+        EXPECT_TRUE(panel.sounds().empty());
+    }
+}
+
+TEST_F(ElectricalPanel, Pictures) {
+    EXPECT_TRUE(panel_test::matches_golden(electrical(), MODULE_SOURCE_DIR "/golden/off.png"));
+    tokens.set_number(frame::tok::GENERATOR1, 1);
+    tokens.set_number(frame::tok::MASTER_BATTERY, 1);
+    panel.cycle();
+    EXPECT_TRUE(panel_test::matches_golden(electrical(), MODULE_SOURCE_DIR "/golden/gen1_and_battery_on.png"));
+    tokens.set_number(frame::tok::GENERATOR2, 1);
+    panel.cycle();
+    EXPECT_TRUE(panel_test::matches_golden(electrical(), MODULE_SOURCE_DIR "/golden/all_on.png"));
+}
+
+}  // namespace
