@@ -31,22 +31,6 @@ void update() {
 
 double knob_position(Icon*) { return static_cast<double>(static_cast<std::uint32_t>(apu.get())); }
 
-double off_label(String* e) {
-    bright(e);
-    print(e, "OFF%400.0f", own_value(e));
-    return 0;
-}
-double on_label(String* e) {
-    bright(e);
-    print(e, "ON%400.0f", own_value(e));
-    return 0;
-}
-double start_label(String* e) {
-    bright(e);
-    print(e, "STR%400.0f", own_value(e));
-    return 0;
-}
-
 // Click functions: no event, no sound.
 
 std::int32_t off_click(Point*, std::uint32_t) {
@@ -72,9 +56,9 @@ const TextStyle caption{0xFFFFFF, 0xFFFFFF, ARIAL_NARROW};
 
 StaticImage background = static_image(KNOB_OFF);                             // 0
 Icon knob = icon(KNOB_OFF, {0, 0}, POSITIONS, knob_position);                 // 1
-String off_text = text(OFF_LABEL, OFF_BOX, caption, off_label);               // 2
-String on_text = text(ON_LABEL, ON_BOX, caption, on_label);                   // 3
-String start_text = text(START_LABEL, START_BOX, caption, start_label);       // 4
+String off_text = text(OFF_LABEL, OFF_BOX, caption, label<"OFF%400.0f">);               // 2
+String on_text = text(ON_LABEL, ON_BOX, caption, label<"ON%400.0f">);                   // 3
+String start_text = text(START_LABEL, START_BOX, caption, label<"STR%400.0f">);       // 4
 
 Chain chain{background, knob, off_text, on_text, start_text};
 

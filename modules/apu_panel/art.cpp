@@ -3,7 +3,7 @@
 // the engraved APU caption under the knob. One plate per knob position.
 #include "art/art.h"
 #include "geometry.h"
-#include "overhead_art.h"
+#include "art/overhead.h"
 
 namespace {
 
@@ -11,10 +11,10 @@ using namespace apu_panel;
 
 void plate(art::Canvas& c, int position) {
     c.panel_face(art::PANEL_GREY);
-    for (double deg : POINTER_DEG) overhead_art::position_tick(c, KNOB_X, KNOB_Y, deg, KNOB_RADIUS + 1.5, KNOB_RADIUS + 4.5);
-    overhead_art::knob_well(c, KNOB_X, KNOB_Y, KNOB_RADIUS + 1.2);
-    overhead_art::bar_knob(c, KNOB_X, KNOB_Y, KNOB_RADIUS, POINTER_DEG[position]);
-    overhead_art::engraved(c, KNOB_X, HEIGHT - 2.0, "APU", 6.0, art::Align::Centre);
+    for (double deg : POINTER_DEG) art::overhead::tick(c, KNOB_X, KNOB_Y, deg, KNOB_RADIUS + 1.5, KNOB_RADIUS + 4.5);
+    art::overhead::knob_well(c, KNOB_X, KNOB_Y, KNOB_RADIUS + 1.2);
+    art::overhead::bar_knob(c, KNOB_X, KNOB_Y, KNOB_RADIUS, POINTER_DEG[position]);
+    art::overhead::engraved(c, KNOB_X, HEIGHT - 2.0, "APU", 6.0, art::Align::Centre, art::Font::NarrowBold);
 }
 
 void draw(art::ImageSet& images) {

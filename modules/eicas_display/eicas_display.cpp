@@ -108,14 +108,6 @@ bool temperature_red(std::int32_t t) { return t >= 81; }
 // ---------------------------------------------------------------------------
 // Element callbacks
 
-template <class E>
-double x_value(E* e) {
-    return e->x_var.number();
-}
-template <class E>
-double y_value(E* e) {
-    return e->y_var.number();
-}
 
 // Needles and icons: the element's own value.
 template <class E>
@@ -158,39 +150,12 @@ double fuel_quantity_readout(String* e) {
     return 0.0;
 }
 
-// A label: its format is the label and a very wide number field.
-double label(String* e, const char* format) {
-    bright(e);
-    print(e, format, own_value(e));
-    return 0.0;
-}
-#define LABEL(name, format) \
-    double name(String* e) { return label(e, format); }
-LABEL(label_percent, "o/o%400.0f")
-LABEL(label_n1, "N1%400.0f")
-LABEL(label_n2, "N2%400.0f")
-LABEL(label_itt, "ITT%400.0f")
-LABEL(label_kph, "KPH%400.0f")
-LABEL(label_ff, "FF%400.0f")
-LABEL(label_kg, "KG%400.0f")
-LABEL(label_fq, "FQ%400.0f")
-LABEL(label_oil, "OIL%400.0f")
-LABEL(label_vib, "VIB%400.0f")
-LABEL(label_ldg_gear, "LDG GEAR%400.0f")
-LABEL(label_press, "PRESS%400.0f")
-LABEL(label_temp, "TEMP%400.0f")
-LABEL(label_lp, "LP%400.0f")
-LABEL(label_hp, "HP%400.0f")
-LABEL(label_flaps, "FLAPS%400.0f")
-LABEL(label_splrs, "SPLRS%400.0f")
-#undef LABEL
-
 // Oil pressure: markers, boxes and readouts shown while the pressure is in their band.
 template <class E, const Token& Pressure, PressureBand Band>
 double pressure_marker_x(E* e) {
     bright(e);
     show_if(e, Band(Pressure.number()));
-    return x_value(e);
+    return pass_through_x(e);
 }
 template <class E, const Token& Pressure, PressureBand Band>
 double pressure_marker_y(E* e) {
@@ -217,7 +182,7 @@ template <const std::int32_t& Temperature, TemperatureBand Band>
 double temperature_marker_x(MovingImage* e) {
     bright(e);
     show_if(e, Band(Temperature));
-    return x_value(e);
+    return pass_through_x(e);
 }
 template <const std::int32_t& Temperature, TemperatureBand Band>
 double temperature_marker_y(MovingImage* e) {
@@ -242,11 +207,11 @@ double temperature_readout(String* e) {
 // Vibration bars: pass-through on both axes.
 double vibration_x(MovingImage* e) {
     bright(e);
-    return x_value(e);
+    return pass_through_x(e);
 }
 double vibration_y(MovingImage* e) {
     bright(e);
-    return y_value(e);
+    return pass_through_y(e);
 }
 
 // Gear picture: 0 up, 1 in transit, 2 down and locked. Below 0 reads as up, beyond
@@ -270,20 +235,20 @@ double flap_readout(String* e) {
 
 double spoilers_closed(String* e) {
     show_if(e, spoilers.number() == 0.0);
-    return label(e, "CLD%400.0f");
+    return label<"CLD%400.0f">(e);
 }
 double spoilers_open(String* e) {
     show_if(e, spoilers.number() > 0.0);
-    return label(e, "OPN%400.0f");
+    return label<"OPN%400.0f">(e);
 }
 
 double eng1_shutoff(String* e) {
     show_if(e, n2_eng1.number() < 40.0);
-    return label(e, "ENG 1 SHUTOFF%400.0f");
+    return label<"ENG 1 SHUTOFF%400.0f">(e);
 }
 double eng2_shutoff(String* e) {
     show_if(e, n2_eng2.number() < 40.0);
-    return label(e, "ENG 2 SHUTOFF%400.0f");
+    return label<"ENG 2 SHUTOFF%400.0f">(e);
 }
 
 // Covers: drawn over the surface indications while their latch is 0, and over
@@ -342,29 +307,29 @@ String n1_eng2_readout = text({85, 6}, {133, 18}, on(GREEN, 0x80FFFF), one_decim
 String itt_eng1_readout = text({19, 67}, {199, 18}, on(GREEN, 0x00FFFF), itt_readout<itt1>);                // 8
 String itt_eng2_readout = text({90, 67}, {128, 18}, on(GREEN, 0x00FFFF), itt_readout<itt2>);                // 9
 String n2_eng1_readout = text({6, 123}, {212, 15}, on(GREEN, 0x80FFFF), one_decimal, tok::N2_ENG1);  // 10
-String n2_eng1_unit = text({36, 123}, {182, 15}, on(WHITE, 0x4080FF), label_percent);                         // 11
+String n2_eng1_unit = text({36, 123}, {182, 15}, on(WHITE, 0x4080FF), label<"o/o%400.0f">);                         // 11
 String n2_eng2_readout = text({82, 123}, {136, 15}, on(GREEN, 0x80FFFF), one_decimal, tok::N2_ENG2);  // 12
-String n2_eng2_unit = text({113, 123}, {105, 15}, on(WHITE, 0x4080FF), label_percent);                        // 13
-String n2_caption = text({62, 123}, {156, 15}, on(WHITE, 0xFFFF00), label_n2);                                // 14
-String n1_caption = text({60, 7}, {158, 16}, on(WHITE, 0xFFFF80), label_n1);                                  // 15
-String itt_caption = text({58, 68}, {160, 16}, on(WHITE, 0xFFFF00), label_itt);                               // 16
+String n2_eng2_unit = text({113, 123}, {105, 15}, on(WHITE, 0x4080FF), label<"o/o%400.0f">);                        // 13
+String n2_caption = text({62, 123}, {156, 15}, on(WHITE, 0xFFFF00), label<"N2%400.0f">);                                // 14
+String n1_caption = text({60, 7}, {158, 16}, on(WHITE, 0xFFFF80), label<"N1%400.0f">);                                  // 15
+String itt_caption = text({58, 68}, {160, 16}, on(WHITE, 0xFFFF00), label<"ITT%400.0f">);                               // 16
 String ff_eng1_readout = text({6, 133}, {212, 15}, on(GREEN, 0x80FFFF), fuel_flow_readout<fuel_flow1>);      // 17
-String ff_eng1_unit = text({36, 133}, {182, 15}, on(WHITE, 0x4080FF), label_kph);                             // 18
-String ff_caption = text({62, 133}, {156, 15}, on(WHITE, 0xFFFF00), label_ff);                                // 19
+String ff_eng1_unit = text({36, 133}, {182, 15}, on(WHITE, 0x4080FF), label<"KPH%400.0f">);                             // 18
+String ff_caption = text({62, 133}, {156, 15}, on(WHITE, 0xFFFF00), label<"FF%400.0f">);                                // 19
 String ff_eng2_readout = text({82, 133}, {136, 15}, on(GREEN, 0x80FFFF), fuel_flow_readout<fuel_flow2>);     // 20
-String ff_eng2_unit = text({113, 133}, {105, 15}, on(WHITE, 0x4080FF), label_kph);                            // 21
+String ff_eng2_unit = text({113, 133}, {105, 15}, on(WHITE, 0x4080FF), label<"KPH%400.0f">);                            // 21
 String fq_left_readout = text({6, 143}, {212, 15}, on(GREEN, 0x80FFFF), fuel_quantity_readout<fuel_left>);   // 22
-String fq_left_unit = text({36, 143}, {182, 15}, on(WHITE, 0x4080FF), label_kg);                              // 23
-String fq_caption = text({62, 143}, {156, 15}, on(WHITE, 0xFFFF00), label_fq);                                // 24
+String fq_left_unit = text({36, 143}, {182, 15}, on(WHITE, 0x4080FF), label<"KG%400.0f">);                              // 23
+String fq_caption = text({62, 143}, {156, 15}, on(WHITE, 0xFFFF00), label<"FQ%400.0f">);                                // 24
 String fq_right_readout = text({82, 143}, {136, 15}, on(GREEN, 0x80FFFF), fuel_quantity_readout<fuel_right>);  // 25
-String fq_right_unit = text({113, 143}, {105, 15}, on(WHITE, 0x4080FF), label_kg);                            // 26
-String oil_caption = text({35, 153}, {183, 15}, on(WHITE, 0x80FFFF), label_oil);                              // 27
-String vib_caption = text({104, 153}, {114, 15}, on(WHITE, 0x80FFFF), label_vib);                             // 28
-String gear_caption = text({155, 143}, {63, 15}, narrow(WHITE, 0x80FFFF), label_ldg_gear);                    // 29
-String press_caption = text({6, 211}, {212, 13}, on(WHITE, 0x80FFFF), label_press);                           // 30
-String temp_caption = text({56, 211}, {162, 13}, on(WHITE, 0x4080FF), label_temp);                            // 31
-String lp_caption = text({93, 211}, {125, 13}, on(WHITE, 0xFFFF00), label_lp);                                // 32
-String hp_caption = text({117, 211}, {101, 13}, on(WHITE, 0x00FF00), label_hp);                               // 33
+String fq_right_unit = text({113, 143}, {105, 15}, on(WHITE, 0x4080FF), label<"KG%400.0f">);                            // 26
+String oil_caption = text({35, 153}, {183, 15}, on(WHITE, 0x80FFFF), label<"OIL%400.0f">);                              // 27
+String vib_caption = text({104, 153}, {114, 15}, on(WHITE, 0x80FFFF), label<"VIB%400.0f">);                             // 28
+String gear_caption = text({155, 143}, {63, 15}, narrow(WHITE, 0x80FFFF), label<"LDG GEAR%400.0f">);                    // 29
+String press_caption = text({6, 211}, {212, 13}, on(WHITE, 0x80FFFF), label<"PRESS%400.0f">);                           // 30
+String temp_caption = text({56, 211}, {162, 13}, on(WHITE, 0x4080FF), label<"TEMP%400.0f">);                            // 31
+String lp_caption = text({93, 211}, {125, 13}, on(WHITE, 0xFFFF00), label<"LP%400.0f">);                                // 32
+String hp_caption = text({117, 211}, {101, 13}, on(WHITE, 0x00FF00), label<"HP%400.0f">);                               // 33
 
 // Oil pressure, engine 1
 Slider pressure1_low = slider(0x1700, at(PRESSURE_ENG1.low_red), 0.0, PRESSURE_ENG1.low_red.scale,
@@ -489,10 +454,10 @@ MovingImage vibration_hp2 = moving_image(0x4200, at(VIBRATION_HP_ENG2), NO_TRAVE
 // Gear, flaps, spoilers, shutoff messages
 Icon gear_picture = icon(0x4700, {GEAR_X, GEAR_Y}, 3, gear, tok::GEAR_POSITION);                          // 78
 String flap_detent = text({187, 181}, {31, 16}, on(WHITE, 0x80FFFF), flap_readout, tok::FLAP_POSITION);    // 79
-String flaps_caption = text({143, 182}, {75, 14}, on(WHITE, 0x00FF80), label_flaps);                      // 80
+String flaps_caption = text({143, 182}, {75, 14}, on(WHITE, 0x00FF80), label<"FLAPS%400.0f">);                      // 80
 String spoilers_cld = text({182, 203}, {36, 14}, on(WHITE, 0x80FFFF), spoilers_closed);                   // 81
 String spoilers_opn = text({182, 203}, {36, 14}, on(WHITE, 0x4080FF), spoilers_open);                     // 82
-String splrs_caption = text({143, 204}, {75, 14}, on(WHITE, 0x80FFFF), label_splrs);                      // 83
+String splrs_caption = text({143, 204}, {75, 14}, on(WHITE, 0x80FFFF), label<"SPLRS%400.0f">);                      // 83
 String eng1_shutoff_message = text({139, 6}, {79, 15}, narrow(0x4080FF, 0x4080FF), eng1_shutoff);         // 84
 String eng2_shutoff_message = text({139, 19}, {79, 15}, narrow(0x4080FF, 0x4080FF), eng2_shutoff);        // 85
 Icon flap_cover_image = icon(0x4800, {FLAP_COVER.x, FLAP_COVER.y}, 2, flap_cover);                        // 86

@@ -4,7 +4,7 @@
 // elements, drawn over this plate.
 #include "art/art.h"
 #include "geometry.h"
-#include "overhead_art.h"
+#include "art/overhead.h"
 
 namespace {
 
@@ -23,50 +23,50 @@ constexpr art::Colour LIGHT_GREEN = art::rgb(0x30ff70);
 
 // A knob's place on the plate: its well and the ticks of its two positions.
 void knob_seat(const art::Canvas& c, Centre k, const double (&pointer_deg)[2]) {
-    overhead::knob_well(c, k.x, k.y, KNOB_RADIUS + 1.6);
+    art::overhead::knob_well(c, k.x, k.y, KNOB_RADIUS + 1.6);
     for (double deg : pointer_deg)
-        overhead::tick(c, k.x, k.y, deg, KNOB_RADIUS + 2.2, KNOB_RADIUS + 3.8, 1.2);
+        art::overhead::tick(c, k.x, k.y, deg, KNOB_RADIUS + 2.2, KNOB_RADIUS + 3.8, 1.2);
 }
 
 // A bus bar: an engraved box with its name.
 void bus(const art::Canvas& c, double x, double y, double w, double h, const char* name) {
-    overhead::engraved_line(c, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}}, 1.0);
-    overhead::engraved(c, x + w / 2, y + h - 2.6, name, 6.4, art::Align::Centre, art::Font::NarrowBold);
+    art::overhead::engraved_line(c, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}}, 1.0);
+    art::overhead::engraved(c, x + w / 2, y + h - 2.6, name, 6.4, art::Align::Centre, art::Font::NarrowBold);
 }
 
 void background(art::Canvas& c) {
-    overhead::plate(c);
+    art::overhead::plate(c);
     for (double x : {5.0, WIDTH - 5.0})
-        for (double y : {5.0, HEIGHT - 5.0}) overhead::fastener(c, x, y);
+        for (double y : {5.0, HEIGHT - 5.0}) art::overhead::fastener(c, x, y);
 
     // Annunciator windows of the two GEN lights.
     for (frame::Point at : {GEN1_LIGHT_AT, GEN2_LIGHT_AT})
-        overhead::annunciator_window(c, at.x, at.y, LIGHT_W, LIGHT_H, "GEN");
+        art::overhead::annunciator_window(c, at.x, at.y, LIGHT_W, LIGHT_H, "GEN");
 
     // Bus lines: each generator feeds its DC bus, the buses meet at the tie, and the
     // battery hangs on the tie.
     const double gen1_x = GEN1_LIGHT_AT.x + LIGHT_W / 2.0, gen2_x = GEN2_LIGHT_AT.x + LIGHT_W / 2.0;
     const double window_bottom = GEN1_LIGHT_AT.y + LIGHT_H + 2.5;
     const double bus_y = 46, bus_h = 11, mid = WIDTH / 2.0;
-    overhead::engraved_line(c, {{gen1_x, window_bottom}, {gen1_x, bus_y}});
-    overhead::engraved_line(c, {{gen2_x, window_bottom}, {gen2_x, bus_y}});
+    art::overhead::engraved_line(c, {{gen1_x, window_bottom}, {gen1_x, bus_y}});
+    art::overhead::engraved_line(c, {{gen2_x, window_bottom}, {gen2_x, bus_y}});
     bus(c, 6, bus_y, 40, bus_h, "DC BUS 1");
     bus(c, WIDTH - 46, bus_y, 40, bus_h, "DC BUS 2");
     const double tie_y = bus_y + bus_h / 2;
-    overhead::engraved_line(c, {{46, tie_y}, {mid - 3, tie_y}});
-    overhead::engraved_line(c, {{mid + 3, tie_y}, {WIDTH - 46, tie_y}});
-    c.ring(mid + 0.4, tie_y + 0.5, 2.6, 1.0, overhead::ENGRAVING_SHADOW);
-    c.ring(mid, tie_y, 2.6, 1.0, overhead::ENGRAVING);
-    overhead::engraved_line(c, {{mid, tie_y + 2.6}, {mid, 98}});
+    art::overhead::engraved_line(c, {{46, tie_y}, {mid - 3, tie_y}});
+    art::overhead::engraved_line(c, {{mid + 3, tie_y}, {WIDTH - 46, tie_y}});
+    c.ring(mid + 0.4, tie_y + 0.5, 2.6, 1.0, art::overhead::ENGRAVING_SHADOW);
+    c.ring(mid, tie_y, 2.6, 1.0, art::overhead::ENGRAVING);
+    art::overhead::engraved_line(c, {{mid, tie_y + 2.6}, {mid, 98}});
     // The battery symbol: long and short plates.
     for (int cell = 0; cell < 2; ++cell) {
         const double y = 99 + cell * 5;
-        overhead::engraved_line(c, {{mid - 5, y}, {mid + 5, y}}, 1.2);
-        overhead::engraved_line(c, {{mid - 2.5, y + 2.5}, {mid + 2.5, y + 2.5}}, 1.6);
+        art::overhead::engraved_line(c, {{mid - 5, y}, {mid + 5, y}}, 1.2);
+        art::overhead::engraved_line(c, {{mid - 2.5, y + 2.5}, {mid + 2.5, y + 2.5}}, 1.6);
     }
-    overhead::engraved_line(
+    art::overhead::engraved_line(
         c, {{mid, 106.5}, {mid, 117}, {BATTERY.x, 117}, {BATTERY.x, BATTERY.y - KNOB_RADIUS - 1.6}});
-    overhead::engraved(c, mid + 7, 104, "BATT", 6.4, art::Align::Left, art::Font::NarrowBold);
+    art::overhead::engraved(c, mid + 7, 104, "BATT", 6.4, art::Align::Left, art::Font::NarrowBold);
 
     knob_seat(c, GEN1, GEN_POINTER_DEG);
     knob_seat(c, GEN2, GEN_POINTER_DEG);
@@ -74,7 +74,7 @@ void background(art::Canvas& c) {
 }
 
 void knob(art::Canvas& c, double pointer_deg) {
-    overhead::bar_knob(c, c.width() / 2.0, c.height() / 2.0, KNOB_RADIUS, pointer_deg);
+    art::overhead::bar_knob(c, c.width() / 2.0, c.height() / 2.0, KNOB_RADIUS, pointer_deg);
 }
 
 void draw(art::ImageSet& images) {
@@ -85,7 +85,7 @@ void draw(art::ImageSet& images) {
         images.add(BATTERY_KNOB + on, BATTERY_KNOB_W, BATTERY_KNOB_H,
                    [on](art::Canvas& c) { knob(c, BATTERY_POINTER_DEG[on]); });
     }
-    images.add(GEN_LIGHT, LIGHT_W, LIGHT_H, [](art::Canvas& c) { overhead::lit_light(c, "GEN", LIGHT_GREEN); });
+    images.add(GEN_LIGHT, LIGHT_W, LIGHT_H, [](art::Canvas& c) { art::overhead::lit_light(c, "GEN", LIGHT_GREEN); });
 }
 
 }  // namespace

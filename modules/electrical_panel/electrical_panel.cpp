@@ -4,11 +4,9 @@
 // the simulator has acted on the event.
 #include "frame/gauge.h"
 #include "geometry.h"
-#include "overhead_label.h"
 
 using namespace frame;
 using namespace electrical_panel;
-using overhead::label;
 
 namespace {
 

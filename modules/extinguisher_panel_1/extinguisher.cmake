@@ -7,7 +7,6 @@ function(add_extinguisher_module name handle)
   add_module_test(${name} ${EXTINGUISHER_SOURCE_DIR}/extinguisher_test.cpp)
   foreach(target ${name} ${name}_art ${name}_test)
     target_compile_definitions(${target} PRIVATE EXTINGUISHER_HANDLE=${handle})
-    target_include_directories(${target} PRIVATE ${EXTINGUISHER_SOURCE_DIR}
-                               ${EXTINGUISHER_SOURCE_DIR}/../electrical_panel)
+    target_include_directories(${target} PRIVATE ${EXTINGUISHER_SOURCE_DIR})
   endforeach()
 endfunction()

@@ -6,7 +6,7 @@
 
 #include "art/art.h"
 #include "extinguisher_geometry.h"
-#include "overhead_art.h"
+#include "art/overhead.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ void rounded_path(cairo_t* cr, double x, double y, double w, double h, double r)
 }
 
 void plate_and_housing(const art::Canvas& c) {
-    overhead::plate(c);
+    art::overhead::plate(c);
     for (double x : {4.5, WIDTH - 4.5})
-        for (double y : {4.5, HEIGHT - 4.5}) overhead::fastener(c, x, y);
-    overhead::engraved(c, CX, 10, "FIRE", 7.5, art::Align::Centre, art::Font::SansBold);
+        for (double y : {4.5, HEIGHT - 4.5}) art::overhead::fastener(c, x, y);
+    art::overhead::engraved(c, CX, 10, "FIRE", 7.5, art::Align::Centre, art::Font::SansBold);
 
     // The guard: a raised frame, lit from above, round a deep slot.
     cairo_t* cr = c.cr();
@@ -95,7 +95,7 @@ void discharge_arrow(const art::Canvas& c, double side, const char* bottle) {
     const double from = side < 0 ? 242 : 298, to = side < 0 ? 200 : 340;
     for (int pass = 0; pass < 2; ++pass) {
         const double d = pass == 0 ? 0.5 : 0.0;
-        c.set(pass == 0 ? overhead::ENGRAVING_SHADOW : overhead::ENGRAVING);
+        c.set(pass == 0 ? art::overhead::ENGRAVING_SHADOW : art::overhead::ENGRAVING);
         cairo_set_line_width(cr, 1.3);
         cairo_new_path(cr);
         if (side < 0) cairo_arc_negative(cr, acx + d, acy + d, r, art::radians(from), art::radians(to));
@@ -113,7 +113,7 @@ void discharge_arrow(const art::Canvas& c, double side, const char* bottle) {
         cairo_fill(cr);
     }
     const double a = art::radians(to);
-    overhead::engraved(c, acx + r * std::cos(a) + side * 1.5, acy + r * std::sin(a) - 4, bottle, 8.5,
+    art::overhead::engraved(c, acx + r * std::cos(a) + side * 1.5, acy + r * std::sin(a) - 4, bottle, 8.5,
                        art::Align::Centre, art::Font::SansBold);
 }
 
@@ -125,7 +125,7 @@ void stowed(art::Canvas& c) {
 void pulled(art::Canvas& c) {
     plate_and_housing(c);
     // The bared slot: the EXTG caption, the shaft out to the grip, the arrows.
-    overhead::engraved(c, CX, SLOT_Y + 9, "EXTG", 8.0, art::Align::Centre, art::Font::SansBold);
+    art::overhead::engraved(c, CX, SLOT_Y + 9, "EXTG", 8.0, art::Align::Centre, art::Font::SansBold);
     cairo_t* cr = c.cr();
     cairo_pattern_t* chrome = cairo_pattern_create_linear(CX - 4, 0, CX + 4, 0);
     cairo_pattern_add_color_stop_rgb(chrome, 0, 0.35, 0.36, 0.38);

@@ -5,7 +5,7 @@
 // panel's text elements, drawn over this plate.
 #include "art/art.h"
 #include "geometry.h"
-#include "overhead_art.h"
+#include "art/overhead.h"
 
 namespace {
 
@@ -25,25 +25,25 @@ constexpr Centre SELECTOR_CENTRE = centre(SELECTOR_AT, KNOB_W, KNOB_H);
 // A knob's place on the plate: its well and the ticks of its positions.
 template <std::size_t N>
 void knob_seat(const art::Canvas& c, Centre k, double radius, const double (&pointer_deg)[N]) {
-    overhead::knob_well(c, k.x, k.y, radius + 1.6);
-    for (double deg : pointer_deg) overhead::tick(c, k.x, k.y, deg, radius + 2.2, radius + 3.8, 1.2);
+    art::overhead::knob_well(c, k.x, k.y, radius + 1.6);
+    for (double deg : pointer_deg) art::overhead::tick(c, k.x, k.y, deg, radius + 2.2, radius + 3.8, 1.2);
 }
 
 void background(art::Canvas& c) {
-    overhead::plate(c);
+    art::overhead::plate(c);
 
     // The fuel line bracket: ENG1 and ENG2 feeds joined through the selector, with the
     // APU branch leaving it downward.
     const double line_y = 33, left_x = 8, right_x = WIDTH - 8;
     const double well = SELECTOR_RADIUS + 1.6;
     const double cut = std::sqrt(well * well - (line_y - SELECTOR_CENTRE.y) * (line_y - SELECTOR_CENTRE.y));
-    overhead::engraved_line(c, {{left_x, 14}, {left_x, line_y}, {SELECTOR_CENTRE.x - cut, line_y}});
-    overhead::engraved_line(c, {{right_x, 14}, {right_x, line_y}, {SELECTOR_CENTRE.x + cut, line_y}});
-    overhead::engraved(c, left_x + 4, 10, "ENG1", 7.5, art::Align::Centre, art::Font::NarrowBold);
-    overhead::engraved(c, right_x - 4, 10, "ENG2", 7.5, art::Align::Centre, art::Font::NarrowBold);
+    art::overhead::engraved_line(c, {{left_x, 14}, {left_x, line_y}, {SELECTOR_CENTRE.x - cut, line_y}});
+    art::overhead::engraved_line(c, {{right_x, 14}, {right_x, line_y}, {SELECTOR_CENTRE.x + cut, line_y}});
+    art::overhead::engraved(c, left_x + 4, 10, "ENG1", 7.5, art::Align::Centre, art::Font::NarrowBold);
+    art::overhead::engraved(c, right_x - 4, 10, "ENG2", 7.5, art::Align::Centre, art::Font::NarrowBold);
     const double apu_x = 56;
-    overhead::engraved_line(c, {{apu_x, 38.5}, {apu_x, 60}});
-    overhead::engraved(c, apu_x, 68, "APU", 7.5, art::Align::Centre, art::Font::NarrowBold);
+    art::overhead::engraved_line(c, {{apu_x, 38.5}, {apu_x, 60}});
+    art::overhead::engraved(c, apu_x, 68, "APU", 7.5, art::Align::Centre, art::Font::NarrowBold);
 
     knob_seat(c, SELECTOR_CENTRE, SELECTOR_RADIUS, SELECTOR_POINTER_DEG);
     knob_seat(c, PUMP_A, PUMP_RADIUS, PUMP_POINTER_DEG);
@@ -55,7 +55,7 @@ void background(art::Canvas& c) {
 // A knob image: the bar knob at the image's centre on a transparent ground.
 art::Draw knob(double radius, double pointer_deg) {
     return [radius, pointer_deg](art::Canvas& c) {
-        overhead::bar_knob(c, c.width() / 2.0, c.height() / 2.0, radius, pointer_deg);
+        art::overhead::bar_knob(c, c.width() / 2.0, c.height() / 2.0, radius, pointer_deg);
     };
 }
 

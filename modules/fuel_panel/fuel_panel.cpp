@@ -7,11 +7,9 @@
 // states, so a valve click that sends nothing leaves its knob where it is.
 #include "frame/gauge.h"
 #include "geometry.h"
-#include "overhead_label.h"
 
 using namespace frame;
 using namespace fuel_panel;
-using overhead::label;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "../apu_panel/overhead_art.h"
+#include "art/overhead.h"
 #include "art/art.h"
 #include "starter_geometry.h"
 
@@ -39,7 +39,7 @@ void bar(const art::Canvas& c) {
     c.line(x + 2, y + 0.5, x + w - 2, y + 0.5, 1, art::PANEL_GREY_LIGHT);
     char caption[32];
     std::snprintf(caption, sizeof caption, "%s START", SIDE.caption);
-    overhead_art::engraved(c, x + w / 2, y + h / 2 + 2.6, caption, 7.0);
+    art::overhead::engraved(c, x + w / 2, y + h / 2 + 2.6, caption, 7.0, art::Align::Centre, art::Font::NarrowBold);
 }
 
 void plate(art::Canvas& c, State state) {
@@ -47,8 +47,8 @@ void plate(art::Canvas& c, State state) {
     light_frame(c, state == LIT);
     bar(c);
     const double r = std::min(SIDE.knob_area.width, SIDE.knob_area.height) / 2.0 - 3.5;
-    for (double deg : {UPRIGHT_DEG, START_DEG}) overhead_art::position_tick(c, KNOB_X, KNOB_Y, deg, r + 0.5, r + 2.5, 1.2);
-    overhead_art::bar_knob(c, KNOB_X, KNOB_Y, r - 0.5, state == START ? START_DEG : UPRIGHT_DEG);
+    for (double deg : {UPRIGHT_DEG, START_DEG}) art::overhead::tick(c, KNOB_X, KNOB_Y, deg, r + 0.5, r + 2.5, 1.2);
+    art::overhead::bar_knob(c, KNOB_X, KNOB_Y, r - 0.5, state == START ? START_DEG : UPRIGHT_DEG);
 }
 
 void draw(art::ImageSet& images) {

@@ -66,42 +66,18 @@ double limit(double value, double lower, double upper) {
     return value;
 }
 
-// A target angle as seen on the heading-up rose: -1 < r < 360 for angles 0 .. 360.
-double relative_angle(double target) {
-    double r = target + 360.0 - heading.number();
-    if (r > 359.0) r -= 360.0;
-    return r;
-}
-
 // Height above ground, feet: altitude in metres less the ground elevation (1/256 m).
 double height_above_ground() {
     return (altitude_metres.number() - ground_elevation.number() * 0.00390625) * 3.28;
 }
 
-bool is_one(const Token& flag) { return flag.number() == 1.0; }
-
-// A fixed label: the label convention of a label followed by a very wide field.
-double label(String* e, const char* format) {
-    bright(e);
-    print(e, format, 0.0);
-    return 0;
-}
-
-double shown_label(String* e, bool condition, const char* format) {
+// A label shown while a condition holds.
+template <Literal Format>
+double shown_label(String* e, bool condition) {
     show_if(e, condition);
-    return label(e, format);
+    return label<Format>(e);
 }
 
-// ---------------------------------------------------------------------------
-// Pass-throughs of the kinds the frame has no idiom for, all bright
-
-double sprite_x(Sprite* e) { bright(e); return e->x_var.number(); }
-double sprite_y(Sprite* e) { bright(e); return e->y_var.number(); }
-double sprite_rotation(Sprite* e) { bright(e); return e->rotation_var.number(); }
-double moving_x(MovingImage* e) { bright(e); return e->x_var.number(); }
-double moving_y(MovingImage* e) { bright(e); return e->y_var.number(); }
-double slider_x(Slider* e) { bright(e); return e->x_var.number(); }
-double slider_y(Slider* e) { bright(e); return e->y_var.number(); }
 
 // ---------------------------------------------------------------------------
 // Attitude
@@ -114,22 +90,22 @@ double roll_pointer(Needle* e) {
 }
 
 double fd_pitch_x(Slider* e) {
-    show_if(e, is_one(flight_director));
-    return slider_x(e);
+    show_if(e, is_on(flight_director));
+    return bright_pass_through_x(e);
 }
 double fd_pitch_y(Slider* e) {
-    show_if(e, is_one(flight_director));
+    show_if(e, is_on(flight_director));
     bright(e);
     return limit(fd_pitch.number() - pitch.number(), -geo::FD_PITCH_LIMIT, geo::FD_PITCH_LIMIT);
 }
 double fd_roll_x(Slider* e) {
-    show_if(e, is_one(flight_director));
+    show_if(e, is_on(flight_director));
     bright(e);
     return limit(fd_bank.number() - bank.number(), -geo::FD_ROLL_LIMIT, geo::FD_ROLL_LIMIT);
 }
 double fd_roll_y(Slider* e) {
-    show_if(e, is_one(flight_director));
-    return slider_y(e);
+    show_if(e, is_on(flight_director));
+    return bright_pass_through_y(e);
 }
 
 // ---------------------------------------------------------------------------
@@ -147,7 +123,7 @@ double speed_tens(MovingImage* e) {
 }
 double speed_units_x(MovingImage* e) {
     hide_if(e, airspeed.number() == 0.0);
-    return moving_x(e);
+    return bright_pass_through_x(e);
 }
 double speed_units_y(MovingImage* e) {
     hide_if(e, airspeed.number() == 0.0);
@@ -160,11 +136,11 @@ double speed_patch_tens(Icon* e) { show_if(e, airspeed.number() < 10.0); return 
 double speed_patch_units(Icon* e) { show_if(e, airspeed.number() < 2.0); return own_value(e); }
 
 double speed_marker_x(Slider* e) {
-    show_if(e, is_one(speed_mode));
-    return slider_x(e);
+    show_if(e, is_on(speed_mode));
+    return bright_pass_through_x(e);
 }
 double speed_marker_y(Slider* e) {
-    show_if(e, is_one(speed_mode));
+    show_if(e, is_on(speed_mode));
     bright(e);
     return limit(selected_speed.number() - airspeed.number(), -geo::SPEED_MARKER_LIMIT,
                  geo::SPEED_MARKER_LIMIT);
@@ -172,13 +148,13 @@ double speed_marker_y(Slider* e) {
 
 double selected_speed_text(String* e) {
     bright(e);
-    show_if(e, is_one(speed_mode));
+    show_if(e, is_on(speed_mode));
     print(e, "%3.0f", single(own_value(e)));
     return 0;
 }
 double selected_mach_text(String* e) {
     bright(e);
-    show_if(e, is_one(mach_mode));
+    show_if(e, is_on(mach_mode));
     print(e, "%03.2f", single(own_value(e)));
     return 0;
 }
@@ -268,43 +244,43 @@ double selected_vertical_speed_text(String* e) {
 
 double heading_marker(Needle* e) {
     bright(e);
-    return relative_angle(selected_heading.number());
+    return relative_angle(selected_heading.number(), heading.number());
 }
 double course_rotation(Sprite* e) {
     bright(e);
-    return relative_angle(selected_course.number());
+    return relative_angle(selected_course.number(), heading.number());
 }
 
 // Bearing pointers: pass-throughs shown while `adfvor` selects them.
 template <std::int32_t Selection>
 double bearing_x(Sprite* e) {
     show_if(e, adfvor.get() == Selection);
-    return sprite_x(e);
+    return bright_pass_through_x(e);
 }
 template <std::int32_t Selection>
 double bearing_y(Sprite* e) {
     show_if(e, adfvor.get() == Selection);
-    return sprite_y(e);
+    return bright_pass_through_y(e);
 }
 template <std::int32_t Selection>
 double bearing_rotation(Sprite* e) {
     show_if(e, adfvor.get() == Selection);
-    return sprite_rotation(e);
+    return bright_pass_through_rotation(e);
 }
 constexpr std::int32_t VOR2 = 0;
 constexpr std::int32_t ADF = 1;
 
 double glideslope_scale(Icon* e) {
-    show_if(e, is_one(glideslope_flag));
+    show_if(e, is_on(glideslope_flag));
     return bright_pass_through(e);
 }
 double glideslope_x(Slider* e) {
-    show_if(e, is_one(glideslope_flag));
-    return slider_x(e);
+    show_if(e, is_on(glideslope_flag));
+    return bright_pass_through_x(e);
 }
 double glideslope_y(Slider* e) {
-    show_if(e, is_one(glideslope_flag));
-    return slider_y(e);
+    show_if(e, is_on(glideslope_flag));
+    return bright_pass_through_y(e);
 }
 
 // Shown for a navigation frequency below 112.00 (packed decimal, 0x1095 is 110.95).
@@ -314,7 +290,7 @@ double ils_tag(String* e) {
     std::snprintf(frequency, sizeof frequency, "1%u%u.%u%u", (n >> 12) & 15, (n >> 8) & 15, (n >> 4) & 15,
                   n & 15);
     const double f = single(std::strtod(frequency, nullptr));
-    return shown_label(e, f < 112.0, "ILS 1%400.0f");
+    return shown_label<"ILS 1%400.0f">(e, f < 112.0);
 }
 
 double station_text(String* e) {
@@ -350,23 +326,23 @@ double barometric_text(String* e) {
     return 0;
 }
 
-double gs_label(String* e) { return label(e, "GS%400.0f"); }
-double adf_label(String* e) { return label(e, "ADF%400.0f"); }
-double vor2_label(String* e) { return label(e, "VOR2%400.0f"); }
-double hg_label(String* e) { return label(e, "HG%400.0f"); }
-double crs_label(String* e) { return label(e, "CRS%400.0f"); }
-double hdg_label(String* e) { return label(e, "HDG%400.0f"); }
-double nm_label(String* e) { return label(e, "NM%400.0f"); }
-double gspd_label(String* e) { return label(e, "GSPD%400.0f"); }
-double kts_label(String* e) { return label(e, "KTS%400.0f"); }
+double gs_label(String* e) { return label<"GS%400.0f">(e); }
+double adf_label(String* e) { return label<"ADF%400.0f">(e); }
+double vor2_label(String* e) { return label<"VOR2%400.0f">(e); }
+double hg_label(String* e) { return label<"HG%400.0f">(e); }
+double crs_label(String* e) { return label<"CRS%400.0f">(e); }
+double hdg_label(String* e) { return label<"HDG%400.0f">(e); }
+double nm_label(String* e) { return label<"NM%400.0f">(e); }
+double gspd_label(String* e) { return label<"GSPD%400.0f">(e); }
+double kts_label(String* e) { return label<"KTS%400.0f">(e); }
 
 // Flight-mode annunciations: each shown while its flag is exactly 1.
-double nav_annunciation(String* e) { return shown_label(e, is_one(nav_mode), "NAV%400.0f"); }
-double hdg_annunciation(String* e) { return shown_label(e, is_one(hdg_mode), "HDG%400.0f"); }
-double bc_annunciation(String* e) { return shown_label(e, is_one(bc_mode), "BC%400.0f"); }
-double appr_annunciation(String* e) { return shown_label(e, is_one(app_mode), "APPR%400.0f"); }
-double ath_annunciation(String* e) { return shown_label(e, is_one(autothrottle), "A/TH%400.0f"); }
-double ap_annunciation(String* e) { return shown_label(e, is_one(autopilot), "AP%400.0f"); }
+double nav_annunciation(String* e) { return shown_label<"NAV%400.0f">(e, is_on(nav_mode)); }
+double hdg_annunciation(String* e) { return shown_label<"HDG%400.0f">(e, is_on(hdg_mode)); }
+double bc_annunciation(String* e) { return shown_label<"BC%400.0f">(e, is_on(bc_mode)); }
+double appr_annunciation(String* e) { return shown_label<"APPR%400.0f">(e, is_on(app_mode)); }
+double ath_annunciation(String* e) { return shown_label<"A/TH%400.0f">(e, is_on(autothrottle)); }
+double ap_annunciation(String* e) { return shown_label<"AP%400.0f">(e, is_on(autopilot)); }
 
 double power_cover(Icon* e) {
     hide_if(e, power.get() != 0);
@@ -396,7 +372,7 @@ NeedlePoint roll_points[] = {{88, 93, 0, 0}, {173, 44, 60, 0}, {257, 94, 120, 0}
 NeedlePoint heading_points[] = {{173, 265, 0, 0}, {257, 354, 90, 0}};
 NeedlePoint vertical_speed_points[] = {{352, 429, 0, 0}, {351, 277, 8000, 0}};
 
-constexpr SpriteCallbacks PASS_THROUGH{sprite_x, sprite_y, sprite_rotation};
+constexpr SpriteCallbacks PASS_THROUGH{bright_pass_through_x, bright_pass_through_y, bright_pass_through_rotation};
 
 StaticImage background = static_image(0x100);  // 0
 Sprite attitude_sphere = sprite(0x1500, at(geo::SPHERE_CENTRE), {0, geo::PITCH_PIXELS_PER_DEGREE, -1},  // 1
@@ -404,37 +380,37 @@ Sprite attitude_sphere = sprite(0x1500, at(geo::SPHERE_CENTRE), {0, geo::PITCH_P
 Sprite compass_rose = sprite(0x1200, at(geo::ROSE_CENTRE), {0, 0, 1}, PASS_THROUGH,  // 2
                              {.rotation = tok::HEADING});
 MovingImage airspeed_tape = moving_image(0x6000, at(geo::SPEED_TAPE.at), NO_X, y_range(geo::SPEED_TAPE),  // 3
-                                         moving_x, moving_y, TOKEN_NONE, tok::AIRSPEED);
+                                         bright_pass_through_x, bright_pass_through_y, TOKEN_NONE, tok::AIRSPEED);
 Needle roll = needle(0x1600, at(geo::ROLL_POINTER.pivot), at(geo::ROLL_POINTER.image_pivot),  // 4
                      roll_points, roll_pointer);
 MovingImage altitude_tape = moving_image(0x5300, at(geo::ALTITUDE_TAPE.at), NO_X,  // 5
-                                         y_range(geo::ALTITUDE_TAPE), moving_x, moving_y, TOKEN_NONE,
+                                         y_range(geo::ALTITUDE_TAPE), bright_pass_through_x, bright_pass_through_y, TOKEN_NONE,
                                          tok::ALTITUDE);
 MovingImage speed_units_drum = moving_image(0x2400, at(geo::SPEED_UNITS.at), NO_X,  // 6
                                             y_range(geo::SPEED_UNITS), speed_units_x, speed_units_y,
                                             TOKEN_NONE, tok::AIRSPEED);
 MovingImage speed_tens_drum = moving_image(0x1400, at(geo::SPEED_TENS.at), NO_X,  // 7
-                                           y_range(geo::SPEED_TENS), moving_x, speed_tens, TOKEN_NONE,
+                                           y_range(geo::SPEED_TENS), bright_pass_through_x, speed_tens, TOKEN_NONE,
                                            tok::AIRSPEED);
 MovingImage speed_hundreds_drum = moving_image(0x2000, at(geo::SPEED_HUNDREDS.at), NO_X,  // 8
-                                               y_range(geo::SPEED_HUNDREDS), moving_x, speed_hundreds,
+                                               y_range(geo::SPEED_HUNDREDS), bright_pass_through_x, speed_hundreds,
                                                TOKEN_NONE, tok::AIRSPEED);
 Icon speed_hundreds_patch = icon(0x2200, at(geo::SPEED_HUNDREDS.at), 2, speed_patch_hundreds);  // 9
 Icon speed_tens_patch = icon(0x1800, at(geo::SPEED_TENS.at), 2, speed_patch_tens);              // 10
 Icon speed_units_patch = icon(0x2100, at(geo::SPEED_UNITS.at), 2, speed_patch_units);           // 11
 MovingImage ground = moving_image(0x3800, at(geo::GROUND_BAND.at), NO_X, y_range(geo::GROUND_BAND),  // 12
-                                  moving_x, ground_band);
+                                  bright_pass_through_x, ground_band);
 MovingImage altitude_last_two_drum = moving_image(0x5800, at(geo::ALTITUDE_LAST_TWO.at), NO_X,  // 13
-                                                  y_range(geo::ALTITUDE_LAST_TWO), moving_x,
+                                                  y_range(geo::ALTITUDE_LAST_TWO), bright_pass_through_x,
                                                   altitude_last_two, TOKEN_NONE, tok::ALTITUDE);
 MovingImage altitude_ten_thousands_drum = moving_image(0x2800, at(geo::ALTITUDE_TEN_THOUSANDS.at), NO_X,  // 14
-                                                       y_range(geo::ALTITUDE_TEN_THOUSANDS), moving_x,
+                                                       y_range(geo::ALTITUDE_TEN_THOUSANDS), bright_pass_through_x,
                                                        altitude_ten_thousands, TOKEN_NONE, tok::ALTITUDE);
 MovingImage altitude_thousands_drum = moving_image(0x3000, at(geo::ALTITUDE_THOUSANDS.at), NO_X,  // 15
-                                                   y_range(geo::ALTITUDE_THOUSANDS), moving_x,
+                                                   y_range(geo::ALTITUDE_THOUSANDS), bright_pass_through_x,
                                                    altitude_thousands, TOKEN_NONE, tok::ALTITUDE);
 MovingImage altitude_hundreds_drum = moving_image(0x2600, at(geo::ALTITUDE_HUNDREDS.at), NO_X,  // 16
-                                                  y_range(geo::ALTITUDE_HUNDREDS), moving_x,
+                                                  y_range(geo::ALTITUDE_HUNDREDS), bright_pass_through_x,
                                                   altitude_hundreds, TOKEN_NONE, tok::ALTITUDE);
 Icon altitude_ten_thousands_patch = icon(0x3200, at(geo::ALTITUDE_PATCH_TEN_THOUSANDS), 2,  // 17
                                          altitude_patch_ten_thousands);
@@ -447,9 +423,9 @@ Icon altitude_last_two_patch = icon(0x3600, at(geo::ALTITUDE_LAST_TWO.at), 2,  /
 Needle heading_bug = needle(0x4000, at(geo::HEADING_MARKER.pivot), at(geo::HEADING_MARKER.image_pivot),  // 21
                             heading_points, heading_marker);
 Sprite course_pointer = sprite(0x4600, at(geo::ROSE_CENTRE), {0, 0, -1},  // 22
-                               {sprite_x, sprite_y, course_rotation});
+                               {bright_pass_through_x, bright_pass_through_y, course_rotation});
 Sprite deviation_bar = sprite(0x4200, at(geo::ROSE_CENTRE), {geo::DEVIATION_SCALE, 0, -1},  // 23
-                              {sprite_x, sprite_y, course_rotation}, {.x = tok::COURSE_DEVIATION});
+                              {bright_pass_through_x, bright_pass_through_y, course_rotation}, {.x = tok::COURSE_DEVIATION});
 Sprite vor2_pointer = sprite(0x4500, at(geo::BEARING_CENTRE), {0, 0, -1},  // 24
                              {bearing_x<VOR2>, bearing_y<VOR2>, bearing_rotation<VOR2>},
                              {.rotation = tok::VOR2_BEARING});
@@ -483,7 +459,7 @@ Slider fd_roll_bar = slider(0x5500, at(geo::FD_ROLL_BAR), geo::FD_ROLL_SCALE, 0,
 Slider speed_marker = slider(0x5600, at(geo::SPEED_MARKER), 0, geo::SPEED_MARKER_SCALE,  // 45
                              speed_marker_x, speed_marker_y);
 Slider altitude_marker = slider(0x5700, at(geo::ALTITUDE_MARKER), 0, geo::ALTITUDE_MARKER_SCALE,  // 46
-                                slider_x, altitude_marker_y);
+                                bright_pass_through_x, altitude_marker_y);
 String distance = text_at({3, 329}, 25, {LIGHT_GREEN, PALE_YELLOW}, distance_text, tok::RADIO_DISTANCE);  // 47
 String nm = text_at({52, 329}, 25, {WHITE, ORANGE}, nm_label);  // 48
 String selected_altitude_high = text_at({301, 1}, 30, {CYAN, PALE_YELLOW}, selected_altitude_hundreds,  // 49

@@ -6,6 +6,7 @@
 // A module's source declares its token records, shared-variable links, elements (in
 // drawing order), mouse areas and one `frame::Module`; the frame supplies the gauge
 // callback and the two exports.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -382,10 +383,62 @@ double bright_pass_through(E* element) {
     return own_value(element);
 }
 
+// Pass-through per axis, for sliders, moving images and sprites.
+template <class E>
+double pass_through_x(E* element) {
+    return element->x_var.number();
+}
+template <class E>
+double pass_through_y(E* element) {
+    return element->y_var.number();
+}
+inline double pass_through_rotation(Sprite* element) { return element->rotation_var.number(); }
+template <class E>
+double bright_pass_through_x(E* element) {
+    bright(element);
+    return element->x_var.number();
+}
+template <class E>
+double bright_pass_through_y(E* element) {
+    bright(element);
+    return element->y_var.number();
+}
+inline double bright_pass_through_rotation(Sprite* element) {
+    bright(element);
+    return element->rotation_var.number();
+}
+
+// A flag token: lights and annunciations count exactly 1.0 alone.
+inline bool is_on(const TokenVar& flag) { return flag.number() == 1.0; }
+
+// The relative-angle rule of the heading displays: where a target direction stands
+// on a rose turned to the heading, 0 at the top.
+inline double relative_angle(double target, double heading) {
+    const double angle = target + 360.0 - heading;
+    return angle > 359.0 ? angle - 360.0 : angle;
+}
+
 // Writes printf-formatted text into the element's text buffer, bounded by its size.
 // A format of a label followed by a very wide number field ("N1%400.0f") gives the
 // label alone.
 void print(String* element, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// A format as a template argument, so that a text callback reads like its table row:
+// label<"N1%400.0f">.
+template <std::size_t N>
+struct Literal {
+    char text[N];
+    constexpr Literal(const char (&s)[N]) { std::copy_n(s, N, text); }
+};
+
+// A label element: bright, its format printed with its own value. A label format
+// ("N1%400.0f") or a plain caption ("OFF") shows the label alone.
+template <Literal Format>
+double label(String* element) {
+    bright(element);
+    print(element, Format.text, own_value(element));
+    return 0;
+}
 
 // A value passed through single precision (saturating, so no conversion overflows).
 double single(double value);

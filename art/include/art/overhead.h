@@ -1,7 +1,6 @@
 #pragma once
-// Drawing pieces of the overhead switch panels (electrical, fuel, fire extinguishers):
-// the painted plate, engraved captions and lines, position ticks, knob wells, the black
-// bar knob and annunciator windows. Header only, for the art programs.
+// Drawing pieces of the overhead switch panels: the painted plate, engraved captions
+// and lines, position ticks, knob wells, the black bar knob and annunciator windows.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -9,7 +8,7 @@
 
 #include "art/art.h"
 
-namespace overhead {
+namespace art::overhead {
 
 // The cut under an engraved caption or line, and its white fill.
 inline constexpr art::Colour ENGRAVING_SHADOW = art::rgb(0x17191c, 0.85);
@@ -161,4 +160,4 @@ inline void lit_light(const art::Canvas& c, std::string_view legend, art::Colour
     c.text_in(0, 0.3, w, h, legend, h * 0.78, colour, art::Font::SansBold);
 }
 
-}  // namespace overhead
+}  // namespace art::overhead
