@@ -99,18 +99,7 @@ TEST_F(ElectricalPanel, DeclaresTheElementTable) {
 }
 
 TEST_F(ElectricalPanel, DeclaresThreeHandClickAreas) {
-    const frame::Rect boxes[] = {{12, 87, 30, 28}, {76, 85, 28, 29}, {11, 120, 26, 23}};
-    ASSERT_EQ(electrical().areas().size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        const frame::MouseArea& area = *electrical().areas()[i];
-        EXPECT_EQ(area.box.x, boxes[i].x);
-        EXPECT_EQ(area.box.y, boxes[i].y);
-        EXPECT_EQ(area.box.width, boxes[i].width);
-        EXPECT_EQ(area.box.height, boxes[i].height);
-        EXPECT_EQ(area.cursor, frame::CURSOR_HAND);
-        EXPECT_EQ(area.trigger_flags, frame::TRIGGER_LEFT_SINGLE);
-    }
+    panel_test::expect_areas(electrical(), {{12, 87, 30, 28}, {76, 85, 28, 29}, {11, 120, 26, 23}});
 }
 
 // Each knob shows its own token's value as its picture; the others stay put.

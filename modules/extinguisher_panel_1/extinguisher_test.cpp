@@ -57,14 +57,7 @@ TEST_F(Extinguisher, DeclaresItsHandle) {
     for (const frame::ElementHeader* h : elements) EXPECT_EQ(h->image_flags, 0x83u) << "no flag is ever set";
     EXPECT_TRUE(panel_gauge().images().holds(0x101));
 
-    ASSERT_EQ(panel_gauge().areas().size(), 1u);
-    const frame::MouseArea& area = *panel_gauge().areas()[0];
-    EXPECT_EQ(area.box.x, e.area.x);
-    EXPECT_EQ(area.box.y, e.area.y);
-    EXPECT_EQ(area.box.width, e.area.width);
-    EXPECT_EQ(area.box.height, e.area.height);
-    EXPECT_EQ(area.cursor, frame::CURSOR_HAND);
-    EXPECT_EQ(area.trigger_flags, frame::TRIGGER_LEFT_SINGLE);
+    panel_test::expect_areas(panel_gauge(), {e.area});
     EXPECT_EQ(HANDLE.event, e.event);
 }
 

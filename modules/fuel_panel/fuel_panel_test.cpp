@@ -127,19 +127,8 @@ TEST_F(FuelPanel, DeclaresTheElementTable) {
 }
 
 TEST_F(FuelPanel, DeclaresSevenHandClickAreas) {
-    const frame::Rect boxes[] = {{9, 43, 28, 26},  {62, 43, 28, 26}, {9, 81, 30, 28},  {64, 81, 29, 27},
-                                 {22, 15, 12, 14}, {40, 5, 15, 11},  {62, 17, 14, 14}};
-    ASSERT_EQ(fuel().areas().size(), 7u);
-    for (std::size_t i = 0; i < 7; ++i) {
-        SCOPED_TRACE(i);
-        const frame::MouseArea& area = *fuel().areas()[i];
-        EXPECT_EQ(area.box.x, boxes[i].x);
-        EXPECT_EQ(area.box.y, boxes[i].y);
-        EXPECT_EQ(area.box.width, boxes[i].width);
-        EXPECT_EQ(area.box.height, boxes[i].height);
-        EXPECT_EQ(area.cursor, frame::CURSOR_HAND);
-        EXPECT_EQ(area.trigger_flags, frame::TRIGGER_LEFT_SINGLE);
-    }
+    panel_test::expect_areas(fuel(), {{9, 43, 28, 26}, {62, 43, 28, 26}, {9, 81, 30, 28}, {64, 81, 29, 27},
+                                      {22, 15, 12, 14}, {40, 5, 15, 11}, {62, 17, 14, 14}});
 }
 
 // A pump runs while its switch is on and power is exactly 1; the two are independent.

@@ -75,18 +75,7 @@ TEST_F(STARTER_TEST, DeclaresItsSide) {
     const Expected& e = sides[STARTER_ENGINE - 1];
     EXPECT_EQ(starter().width(), e.width);
     EXPECT_EQ(starter().height(), e.height);
-    ASSERT_EQ(starter().areas().size(), 2u);
-    for (std::size_t i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        const frame::MouseArea& area = *starter().areas()[i];
-        const frame::Rect& box = i == 0 ? e.bar : e.knob;
-        EXPECT_EQ(area.box.x, box.x);
-        EXPECT_EQ(area.box.y, box.y);
-        EXPECT_EQ(area.box.width, box.width);
-        EXPECT_EQ(area.box.height, box.height);
-        EXPECT_EQ(area.cursor, frame::CURSOR_HAND);
-        EXPECT_EQ(area.trigger_flags, frame::TRIGGER_LEFT_SINGLE);
-    }
+    panel_test::expect_areas(starter(), {e.bar, e.knob});
     EXPECT_EQ(SIDE.n2_token, e.token);
     EXPECT_EQ(SIDE.starter_event, e.event);
     ASSERT_EQ(starter().elements().size(), 2u);

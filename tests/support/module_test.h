@@ -60,6 +60,25 @@ protected:
     host::Panel panel{tokens};
 };
 
+// The gauge's child areas are these boxes, in this order, all with one cursor and
+// trigger.
+inline void expect_areas(const host::Gauge& gauge, std::initializer_list<frame::Rect> boxes,
+                         std::int32_t cursor = frame::CURSOR_HAND,
+                         std::uint32_t trigger = frame::TRIGGER_LEFT_SINGLE) {
+    ASSERT_EQ(gauge.areas().size(), boxes.size());
+    std::size_t i = 0;
+    for (const frame::Rect& box : boxes) {
+        SCOPED_TRACE("area " + std::to_string(i));
+        const frame::MouseArea& area = *gauge.areas()[i++];
+        EXPECT_EQ(area.box.x, box.x);
+        EXPECT_EQ(area.box.y, box.y);
+        EXPECT_EQ(area.box.width, box.width);
+        EXPECT_EQ(area.box.height, box.height);
+        EXPECT_EQ(area.cursor, cursor);
+        EXPECT_EQ(area.trigger_flags, trigger);
+    }
+}
+
 // A gauge drawn into memory, as evaluated at its last draw, for reading pixels.
 class Picture {
 public:
