@@ -149,6 +149,10 @@ cairo_surface_t* PanelView::draw() const {
         cairo_rectangle(cr, p.x, p.y, p.width, p.height);
         cairo_fill(cr);
     }
+    if (options.night) {  // the panel itself is unlit, like every element not bright
+        cairo_set_source_rgba(cr, 0, 0, 0, NIGHT_DIMMING);
+        cairo_paint(cr);
+    }
     for (const Placement& p : layout.gauges) {
         const Gauge* gauge = panel_.find(p.module);
         if (!gauge) continue;

@@ -13,8 +13,6 @@
 namespace host {
 namespace {
 
-constexpr double NIGHT_DIMMING = 0.7;  // share of brightness taken away at night
-
 constexpr double radians(double degrees) { return degrees * M_PI / 180.0; }
 constexpr double degrees(double radians) { return radians * 180.0 / M_PI; }
 

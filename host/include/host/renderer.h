@@ -38,6 +38,9 @@ namespace host {
 // Where the Liberation fonts are (Debian's fonts-liberation).
 inline constexpr const char* DEFAULT_FONT_DIR = "/usr/share/fonts/truetype/liberation";
 
+// Share of brightness that night lighting takes from everything not bright.
+inline constexpr double NIGHT_DIMMING = 0.7;
+
 struct DrawOptions {
     bool night = false;  // night lighting: dim all that is not bright
 };
