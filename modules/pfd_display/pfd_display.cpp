@@ -326,15 +326,6 @@ double barometric_text(String* e) {
     return 0;
 }
 
-double gs_label(String* e) { return label<"GS%400.0f">(e); }
-double adf_label(String* e) { return label<"ADF%400.0f">(e); }
-double vor2_label(String* e) { return label<"VOR2%400.0f">(e); }
-double hg_label(String* e) { return label<"HG%400.0f">(e); }
-double crs_label(String* e) { return label<"CRS%400.0f">(e); }
-double hdg_label(String* e) { return label<"HDG%400.0f">(e); }
-double nm_label(String* e) { return label<"NM%400.0f">(e); }
-double gspd_label(String* e) { return label<"GSPD%400.0f">(e); }
-double kts_label(String* e) { return label<"KTS%400.0f">(e); }
 
 // Flight-mode annunciations: each shown while its flag is exactly 1.
 double nav_annunciation(String* e) { return shown_label<"NAV%400.0f">(e, is_on(nav_mode)); }
@@ -440,17 +431,17 @@ String height = text_at({158, 213}, 25, {WHITE, PALE_YELLOW}, height_text);  // 
 Icon gs_scale = icon(0x5000, at(geo::GLIDESLOPE_SCALE), 2, glideslope_scale);  // 29
 Slider gs_pointer = slider(0x5100, at(geo::GLIDESLOPE_POINTER), 0, geo::GLIDESLOPE_SCALE_PIXELS,  // 30
                            glideslope_x, glideslope_y, tok::GLIDESLOPE_DEVIATION);
-String gs = text_at({262, 60}, 24, {WHITE, PALE_YELLOW}, gs_label);  // 31
+String gs = text_at({262, 60}, 24, {WHITE, PALE_YELLOW}, label<"GS%400.0f">);  // 31
 Icon bearing_legend = icon(0x5200, at(geo::BEARING_LEGEND), 2, bright_pass_through<Icon>);  // 32
-String adf = text_at({26, 358}, 24, {CYAN, PALE_YELLOW}, adf_label);                        // 33
-String vor2 = text_at({26, 383}, 24, {WHITE, PALE_YELLOW}, vor2_label);                     // 34
+String adf = text_at({26, 358}, 24, {CYAN, PALE_YELLOW}, label<"ADF%400.0f">);                        // 33
+String vor2 = text_at({26, 383}, 24, {WHITE, PALE_YELLOW}, label<"VOR2%400.0f">);                     // 34
 String barometric = text_at({297, 245}, 24, {CYAN, PALE_YELLOW}, barometric_text, tok::BARO_INHG);  // 35
-String hg = text_at({341, 245}, 24, {WHITE, PALE_YELLOW}, hg_label);                        // 36
+String hg = text_at({341, 245}, 24, {WHITE, PALE_YELLOW}, label<"HG%400.0f">);                        // 36
 String speed_ratio_readout = text_at({11, 250}, 24, {CYAN, PALE_YELLOW}, speed_ratio_text);  // 37
 String course = text_at({5, 271}, 25, {LIGHT_GREEN, PALE_YELLOW}, course_text, tok::SELECTED_COURSE);  // 38
-String crs = text_at({41, 274}, 22, {LIGHT_GREEN, ORANGE}, crs_label);                      // 39
+String crs = text_at({41, 274}, 22, {LIGHT_GREEN, ORANGE}, label<"CRS%400.0f">);                      // 39
 String ils = text_at({3, 292}, 23, {LIGHT_GREEN, PALE_YELLOW}, ils_tag, tok::NAV1_FREQUENCY);  // 40
-String hdg = text_at({9, 411}, 23, {WHITE, PALE_YELLOW}, hdg_label);                        // 41
+String hdg = text_at({9, 411}, 23, {WHITE, PALE_YELLOW}, label<"HDG%400.0f">);                        // 41
 String selected_heading_readout = text_at({9, 432}, 25, {CYAN, PALE_YELLOW}, selected_heading_text,  // 42
                                           tok::SELECTED_HEADING);
 Slider fd_pitch_bar = slider(0x5400, at(geo::FD_PITCH_BAR), 0, geo::FD_PITCH_SCALE, fd_pitch_x,  // 43
@@ -461,7 +452,7 @@ Slider speed_marker = slider(0x5600, at(geo::SPEED_MARKER), 0, geo::SPEED_MARKER
 Slider altitude_marker = slider(0x5700, at(geo::ALTITUDE_MARKER), 0, geo::ALTITUDE_MARKER_SCALE,  // 46
                                 bright_pass_through_x, altitude_marker_y);
 String distance = text_at({3, 329}, 25, {LIGHT_GREEN, PALE_YELLOW}, distance_text, tok::RADIO_DISTANCE);  // 47
-String nm = text_at({52, 329}, 25, {WHITE, ORANGE}, nm_label);  // 48
+String nm = text_at({52, 329}, 25, {WHITE, ORANGE}, label<"NM%400.0f">);  // 48
 String selected_altitude_high = text_at({301, 1}, 30, {CYAN, PALE_YELLOW}, selected_altitude_hundreds,  // 49
                                         tok::SELECTED_ALTITUDE);
 String selected_altitude_low = text_at({338, 4}, 26, {CYAN, ORANGE}, selected_altitude_last_two,  // 50
@@ -479,8 +470,8 @@ String ap = text_at({228, 2}, 30, {WHITE, PALE_YELLOW}, ap_annunciation);      /
 String selected_vertical_speed = text_at({234, 245}, 24, {CYAN, CYAN}, selected_vertical_speed_text,  // 59
                                          tok::SELECTED_VERTICAL_SPEED);
 String station = text_at({3, 311}, 23, {LIGHT_GREEN, LIGHT_GREEN}, station_text, tok::NAV1_IDENT);  // 60
-String gspd = text_at({268, 411}, 23, {WHITE, WHITE}, gspd_label);  // 61
-String kts = text_at({275, 432}, 23, {WHITE, WHITE}, kts_label);    // 62
+String gspd = text_at({268, 411}, 23, {WHITE, WHITE}, label<"GSPD%400.0f">);  // 61
+String kts = text_at({275, 432}, 23, {WHITE, WHITE}, label<"KTS%400.0f">);    // 62
 String ground_speed_readout = text_at({234, 432}, 24, {GREEN, GREEN}, ground_speed_text);  // 63
 Icon cover = icon(0x100, {0, 0}, 2, power_cover);  // 64
 
