@@ -245,7 +245,7 @@ void Script::execute(const Line& line) {
     } else if (verb == "click") {
         line.arity(4, 4, "click <module> <x> <y>");
         Gauge& g = gauge(1);
-        panel_.press(g, point(line, 2));
+        press(line, g, point(line, 2));
         panel_.release();
     } else if (verb == "hold") {
         line.arity(5, 5, "hold <module> <x> <y> <cycles>");
@@ -253,14 +253,14 @@ void Script::execute(const Line& line) {
         const frame::Point p = point(line, 2);
         const std::int64_t cycles = integer(line, 4, "a cycle count");
         if (cycles < 0 || cycles > 100000000) line.error("cycle count out of range: " + std::to_string(cycles));
-        panel_.press(g, p);
+        press(line, g, p);
         panel_.cycle(static_cast<int>(cycles));
         panel_.release();
     } else if (verb == "drag") {
         line.arity(6, 6, "drag <module> <x> <y> <x2> <y2>");
         Gauge& g = gauge(1);
         const frame::Point from = point(line, 2), to = point(line, 4);
-        panel_.press(g, from);
+        press(line, g, from);
         panel_.move(to);
         panel_.release();
     } else if (verb == "shared") {
@@ -385,6 +385,12 @@ void Script::expect(const Line& line) {
         line.error("unknown expectation '" + what +
                    "' (expected text, shown, hidden, value, image, shared, event, no event or sound)");
     }
+}
+
+void Script::press(const Line& line, Gauge& gauge, frame::Point point) {
+    if (!panel_.press(gauge, point))
+        err_ << line.file << ":" << line.number << ": warning: " << point.x << "," << point.y << " is in no mouse area of "
+             << gauge.name() << "\n";
 }
 
 void Script::fail(const Line& line, const std::string& what) {

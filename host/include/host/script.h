@@ -70,6 +70,8 @@ private:
     void execute(const Line& line);
     void expect(const Line& line);
     void fail(const Line& line, const std::string& what);
+    // Presses the mouse; a point in no area is worth a warning, not an error.
+    void press(const Line& line, Gauge& gauge, frame::Point point);
 
     Panel& panel_;
     TokenStore& tokens_;
