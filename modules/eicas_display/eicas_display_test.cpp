@@ -132,6 +132,7 @@ TEST_F(Eicas, OilPressureBandsOverlapBetweenWholeNumbers) {
         {9400.0, {Amber}, "64"},
         {9400.5, {Amber, High}, "64"},
         {9401.0, {High}, "64"},
+        {1690.49998, {Green}, "12"},  // 11.4999999 is 11.5 in single precision
         {20000.0, {High}, "136"},
         {NaN, {}, nullptr},  // in no band: the indicator shows nothing
     };
@@ -182,6 +183,7 @@ TEST_F(Eicas, FlapReadoutStepsAtTheDetents) {
     } const cases[] = {
         {0.0, " 0"},     {2729.9, " 0"},  {2730.0, " 8"},  {8190.9, " 8"},  {8191.0, "20"},
         {13650.9, "20"}, {13651.0, "40"}, {16383.0, "40"}, {-100.0, " 0"},  {NaN, " 0"},
+        {2729.9999, " 8"},  // 2730 in single precision
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flaps);
@@ -391,6 +393,10 @@ TEST_F(Eicas, ReadoutsConvertAndPassThroughSinglePrecision) {
         {FUEL_FLOW_ENG2, 0.0, FF_READOUT_2, "   0"},
         {FUEL_LEFT, 1500.0, FQ_LEFT, "4575"},
         {FUEL_RIGHT, 1000.1, FQ_RIGHT, "3050"},
+        // Just below a half in double precision, the half in single precision.
+        {ITT_ENG1, 674.69999998, ITT_READOUT_1, "102"},     // 101.49999999
+        {FUEL_FLOW_ENG2, 663.2999998, FF_READOUT_2, " 302"},  // 301.4999999
+        {FUEL_LEFT, 328.3606525, FQ_LEFT, "1002"},          // 1001.49999
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "token 0x" << std::hex << c.token << std::dec << " = " << c.value);
