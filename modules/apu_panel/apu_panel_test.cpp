@@ -77,6 +77,20 @@ TEST_F(ApuPanelTest, ClickBoxesEndWhereDeclared) {
     }
 }
 
+// START arms the whole part of tick + 540: a fractional tick is cut, never rounded up.
+TEST_F(ApuPanelTest, StartArmsTheWholePartOfTickPlus540) {
+    struct Case {
+        double tick;
+        std::uint32_t timer;
+    } const cases[] = {{1000.0, 1540}, {1000.3, 1540}, {1000.5, 1540}, {1000.999, 1540}, {0.0, 540}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tick);
+        run_to(c.tick);
+        click(START_AREA);
+        EXPECT_EQ(timer(), c.timer);
+    }
+}
+
 TEST_F(ApuPanelTest, StartCompletesOnTheExactTick) {
     run_to(1000);
     click(START_AREA);
@@ -174,16 +188,59 @@ TEST_F(ApuPanelTest, StartWithATickThatIsNotANumberArmsNothing) {
     EXPECT_EQ(shared("avail"), 0);
 }
 
+TEST_F(ApuPanelTest, DeclaresTheElementTable) {
+    const host::Gauge& g = gauge("apu_panel");
+    const auto& elements = g.elements();
+    ASSERT_EQ(elements.size(), 5u);
+    for (const frame::ElementHeader* e : elements)
+        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    EXPECT_EQ(elements[0]->kind, frame::KIND_STATIC_IMAGE);
+    EXPECT_EQ(elements[0]->resource_id, 0x100u);
+    ASSERT_EQ(elements[1]->kind, frame::KIND_ICON);
+    const auto& knob = *reinterpret_cast<const frame::Icon*>(elements[1]);
+    EXPECT_EQ(knob.header.resource_id, 0x100u);
+    EXPECT_EQ(knob.header.position.x, 0);
+    EXPECT_EQ(knob.header.position.y, 0);
+    EXPECT_EQ(knob.switch_type, 3u);
+    EXPECT_EQ(knob.count, 3u);
+    for (std::uint32_t k = 0; k < 3; ++k) EXPECT_TRUE(g.images().holds(0x100 + k)) << k;
+
+    struct LabelRow {
+        std::size_t index;
+        frame::Point at, box;
+    } const labels[] = {{2, {0, 8}, {42, 10}}, {3, {14, 1}, {28, 10}}, {4, {29, 8}, {13, 10}}};
+    for (const LabelRow& row : labels) {
+        SCOPED_TRACE(row.index);
+        ASSERT_EQ(elements[row.index]->kind, frame::KIND_STRING);
+        const auto& s = *reinterpret_cast<const frame::String*>(elements[row.index]);
+        EXPECT_EQ(s.header.position.x, row.at.x);
+        EXPECT_EQ(s.header.position.y, row.at.y);
+        EXPECT_EQ(s.width, row.box.x);
+        EXPECT_EQ(s.height, row.box.y);
+        EXPECT_STREQ(s.font, "Arial Narrow");
+        EXPECT_EQ(s.weight, 500);
+        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
+        EXPECT_EQ(s.background_colour, 0xFFFFFFu);
+        EXPECT_EQ(s.charset, 1u);
+        EXPECT_EQ(s.size, 0);
+        EXPECT_EQ(s.text_flags, 0x4240u);
+    }
+    panel_test::expect_areas(g, {{0, 4, 11, 14}, {12, 1, 13, 8}, {30, 11, 9, 13}});
+}
+
 TEST_F(ApuPanelTest, KnobShowsTheApuWord) {
     struct Case {
         std::int32_t apu;
         std::int64_t image;  // -1: nothing drawn over the plate
-    } const cases[] = {{OFF, KNOB_OFF}, {ON, KNOB_ON}, {START, KNOB_START}, {3, -1}, {-1, -1}};
+        double value;        // what the knob's callback returns: apu read as an unsigned word
+    } const cases[] = {{OFF, KNOB_OFF, 0},  {ON, KNOB_ON, 1},         {START, KNOB_START, 2},
+                       {3, -1, 3},          {-1, -1, 4294967295.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.apu);
         panel.set_shared("apu", c.apu);
         panel.cycle();
         EXPECT_EQ(image("apu_panel", 1), c.image);
+        EXPECT_EQ(value("apu_panel", 1), c.value);
     }
     ASSERT_EQ(gauge("apu_panel").elements().size(), 5u);
     EXPECT_EQ(text("apu_panel", 2), "OFF");

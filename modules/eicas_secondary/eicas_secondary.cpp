@@ -35,19 +35,8 @@ double pitch_units() { return single(PITCH_UNITS * pitch_trim.number()); }
 
 // Element callbacks
 
-template <const char* Format>
-double label(String* e) {
-    bright(e);
-    print(e, Format, own_value(e));
-    return 0;
-}
-constexpr char CAB_ALT[] = "CAB  ALT%400.0f", CAB_DP[] = "CAB DP%400.0f", CAB_RATE[] = "CAB RATE%400.0f",
-               APU[] = "APU%400.0f", FT[] = "FT%400.0f", PSI[] = "PSI%400.0f", FPM[] = "FPM%400.0f",
-               ROLL[] = "ROLL%400.0f", YAW[] = "YAW%400.0f", PITCH[] = "PITCH%400.0f", UP[] = "UP%400.0f",
-               DN[] = "DN%400.0f", ON[] = "ON%400.0f", AVAIL[] = "AVAIL%400.0f";
-
 // A label shown only while its condition holds.
-template <const char* Format, bool (*Condition)()>
+template <Literal Format, bool (*Condition)()>
 double label_while(String* e) {
     show_if(e, Condition());
     return label<Format>(e);
@@ -124,33 +113,33 @@ NeedlePoint roll_points[] = {{ROLL_POINTS[0].x, ROLL_POINTS[0].y, ROLL_POINTS[0]
                              {ROLL_POINTS[1].x, ROLL_POINTS[1].y, ROLL_POINTS[1].value, 0},
                              {ROLL_POINTS[2].x, ROLL_POINTS[2].y, ROLL_POINTS[2].value, 0}};
 
-StaticImage background = static_image(BACKGROUND);                                      // 0
-Icon symbology = icon(SYMBOLS, {0, 0}, 2, symbols);                                     // 1
-String cab_alt_label = text({3, 2}, {215, 13}, caption, label<CAB_ALT>);                // 2
-String cab_dp_label = text({3, 12}, {215, 13}, caption, label<CAB_DP>);                 // 3
-String cab_rate_label = text({3, 22}, {215, 13}, caption, label<CAB_RATE>);             // 4
-String apu_label = text({3, 32}, {215, 13}, caption, label<APU>);                       // 5
-String cab_alt = text({62, 2}, {156, 13}, readout, cabin_altitude_text);                // 6
-String cab_dp = text({62, 12}, {156, 13}, readout, differential_pressure_text);         // 7
-String ft_label = text({94, 2}, {124, 13}, caption, label<FT>);                         // 8
-String psi_label = text({94, 12}, {124, 13}, caption, label<PSI>);                      // 9
-String fpm_label = text({94, 22}, {124, 13}, caption, label<FPM>);                      // 10
-String cab_rate = text({62, 22}, {156, 13}, readout, cabin_rate_text);                  // 11
-Needle roll = needle(ROLL_NEEDLE, ROLL_PIVOT, NEEDLE_IMAGE_PIVOT, roll_points, roll_needle);  // 12
-String roll_label = text({140, 1}, {78, 12}, caption, label<ROLL>);                     // 13
-String yaw_label = text({144, 27}, {74, 12}, caption, label<YAW>);                      // 14
-String pitch_label = text({189, 1}, {29, 12}, caption, label<PITCH>);                   // 15
+StaticImage background = static_image(BACKGROUND);                                                    // 0
+Icon symbology = icon(SYMBOLS, {0, 0}, 2, symbols);                                                   // 1
+String cab_alt_label = text({3, 2}, {215, 13}, caption, label<"CAB  ALT%400.0f">);                    // 2
+String cab_dp_label = text({3, 12}, {215, 13}, caption, label<"CAB DP%400.0f">);                      // 3
+String cab_rate_label = text({3, 22}, {215, 13}, caption, label<"CAB RATE%400.0f">);                  // 4
+String apu_label = text({3, 32}, {215, 13}, caption, label<"APU%400.0f">);                            // 5
+String cab_alt = text({62, 2}, {156, 13}, readout, cabin_altitude_text);                              // 6
+String cab_dp = text({62, 12}, {156, 13}, readout, differential_pressure_text);                       // 7
+String ft_label = text({94, 2}, {124, 13}, caption, label<"FT%400.0f">);                              // 8
+String psi_label = text({94, 12}, {124, 13}, caption, label<"PSI%400.0f">);                           // 9
+String fpm_label = text({94, 22}, {124, 13}, caption, label<"FPM%400.0f">);                           // 10
+String cab_rate = text({62, 22}, {156, 13}, readout, cabin_rate_text);                                // 11
+Needle roll = needle(ROLL_NEEDLE, ROLL_PIVOT, NEEDLE_IMAGE_PIVOT, roll_points, roll_needle);          // 12
+String roll_label = text({140, 1}, {78, 12}, caption, label<"ROLL%400.0f">);                          // 13
+String yaw_label = text({144, 27}, {74, 12}, caption, label<"YAW%400.0f">);                           // 14
+String pitch_label = text({189, 1}, {29, 12}, caption, label<"PITCH%400.0f">);                        // 15
 MovingImage yaw = moving_image(YAW_MARKER, YAW_AT, {YAW_MIN, YAW_MAX}, {0, 0}, marker_x, marker_y,
-                               tok::YAW_TRIM);                                          // 16
+                               tok::YAW_TRIM);                                                        // 16
 MovingImage pitch = moving_image(PITCH_MARKER, PITCH_AT, {0, 0}, {PITCH_TOP, PITCH_BOTTOM}, marker_x,
-                                 marker_y, TOKEN_NONE, tok::PITCH_TRIM);                // 17
-String pitch_up_readout = text({198, 19}, {20, 15}, readout, pitch_up_units);           // 18
-String up_label = text({197, 7}, {21, 13}, readout, label_while<UP, pitch_up>);         // 19
-String dn_label = text({197, 34}, {21, 13}, readout, label_while<DN, pitch_down>);      // 20
-String pitch_down_readout = text({198, 19}, {20, 15}, readout, pitch_down_units);       // 21
-String on_label = text({62, 32}, {156, 13}, readout, label_while<ON, apu_on>);          // 22
-String avail_label = text({62, 32}, {156, 13}, readout, label_while<AVAIL, apu_available>);  // 23
-Icon power_cover = icon(BACKGROUND, {0, 0}, 2, cover);                                  // 24
+                                 marker_y, TOKEN_NONE, tok::PITCH_TRIM);                              // 17
+String pitch_up_readout = text({198, 19}, {20, 15}, readout, pitch_up_units);                         // 18
+String up_label = text({197, 7}, {21, 13}, readout, label_while<"UP%400.0f", pitch_up>);              // 19
+String dn_label = text({197, 34}, {21, 13}, readout, label_while<"DN%400.0f", pitch_down>);           // 20
+String pitch_down_readout = text({198, 19}, {20, 15}, readout, pitch_down_units);                     // 21
+String on_label = text({62, 32}, {156, 13}, readout, label_while<"ON%400.0f", apu_on>);               // 22
+String avail_label = text({62, 32}, {156, 13}, readout, label_while<"AVAIL%400.0f", apu_available>);  // 23
+Icon power_cover = icon(BACKGROUND, {0, 0}, 2, cover);                                                // 24
 
 Chain chain{background, symbology,  cab_alt_label, cab_dp_label, cab_rate_label,    apu_label, cab_alt,
             cab_dp,     ft_label,   psi_label,     fpm_label,    cab_rate,          roll,      roll_label,

@@ -78,8 +78,20 @@ TEST_F(STARTER_TEST, DeclaresItsSide) {
     panel_test::expect_areas(starter(), {e.bar, e.knob});
     EXPECT_EQ(SIDE.n2_token, e.token);
     EXPECT_EQ(SIDE.starter_event, e.event);
-    ASSERT_EQ(starter().elements().size(), 2u);
-    EXPECT_EQ(starter().elements()[1]->kind, frame::KIND_ICON);
+    const auto& elements = starter().elements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0]->kind, frame::KIND_STATIC_IMAGE);
+    EXPECT_EQ(elements[0]->resource_id, 0x100u);
+    ASSERT_EQ(elements[1]->kind, frame::KIND_ICON);
+    const auto& knob = *reinterpret_cast<const frame::Icon*>(elements[1]);
+    EXPECT_EQ(knob.header.resource_id, 0x100u);
+    EXPECT_EQ(knob.header.position.x, 0);
+    EXPECT_EQ(knob.header.position.y, 0);
+    EXPECT_EQ(knob.switch_type, 3u);
+    EXPECT_EQ(knob.count, 3u);
+    for (std::uint32_t k = 0; k < 3; ++k) EXPECT_TRUE(starter().images().holds(0x100 + k)) << k;
+    for (const frame::ElementHeader* h : elements)
+        EXPECT_EQ(h->image_flags & ~frame::IMAGE_FLAG_HIDDEN, 0x83u) << "no label, nothing bright";
 }
 
 TEST_F(STARTER_TEST, ClicksTurnTheKnob) {
