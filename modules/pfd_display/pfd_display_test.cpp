@@ -1,11 +1,15 @@
 // Primary flight display: the drum counters and their patches, the clamped markers and
 // bars, the roll pointer's low-voltage hold, the relative-angle rule, height above
 // ground, the "ILS 1" tag, the bearing pointer selection, the flag rules, the readouts,
-// the power cover, and pictures of four flight states.
+// the power cover, the declaration as the host reads it (elements, mapping data, text
+// boxes, images), the order of its links and refreshes, and pictures of four flight
+// states.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -117,6 +121,7 @@ TEST_F(PfdDisplay, AirspeedDrumsShowTheDigitsAndPatchesCoverLeadingZeros) {
         {0, 0, 0, 0, false, true, true, true},
         {1.5, 0, 0, 1.5, true, true, true, true},  // the units patch still covers 1.5
         {2, 0, 0, 2, true, true, true, false},
+        {10, 0, 1, 0, true, true, false, false},  // the tens patch goes at 10, not above it
         {57, 0, 5, 7, true, true, false, false},
         {99.5, 0, 9, 9.5, true, true, false, false},
         {100, 1, 0, 0, true, false, false, false},
@@ -149,6 +154,7 @@ TEST_F(PfdDisplay, AltitudeDrumsShowTheDigitsAndPatchesCoverLeadingZeros) {
         {20, 0, 0, 0, 20, {true, true, true, false}},
         {100, 0, 0, 1, 0, {true, true, false, false}},
         {1000, 0, 1, 0, 0, {true, false, false, false}},
+        {10000, 1, 0, 0, 0, {false, false, false, false}},  // at 10000, not above it
         {12345, 1, 2, 3, 45, {false, false, false, false}},
         {45678.5, 4, 5, 6, 78.5, {false, false, false, false}},
     };
@@ -433,6 +439,345 @@ TEST_F(PfdDisplayStart, FirstDrawCoversTheDisplayUntilPowerIsRecomputed) {
     panel.cycle();
     EXPECT_EQ(shared("power"), 1);
     EXPECT_TRUE(hidden("pfd_display", COVER));
+}
+
+// ---------------------------------------------------------------------------
+// The declaration as the host reads it
+
+constexpr std::uint32_t N = TOKEN_NONE;
+
+// The token ids of an element's own slots: x, y, rotation for the kinds with axes, the
+// one slot first for the others, the three slots of a string.
+std::array<std::uint32_t, 3> declared_tokens(const ElementHeader* e) {
+    switch (e->kind) {
+        case KIND_NEEDLE: return {reinterpret_cast<const Needle*>(e)->var.id, N, N};
+        case KIND_STRING: {
+            const auto* s = reinterpret_cast<const String*>(e);
+            return {s->vars[0].id, s->vars[1].id, s->vars[2].id};
+        }
+        case KIND_SLIDER: {
+            const auto* s = reinterpret_cast<const Slider*>(e);
+            return {s->x_var.id, s->y_var.id, N};
+        }
+        case KIND_ICON: return {reinterpret_cast<const Icon*>(e)->var.id, N, N};
+        case KIND_MOVING_IMAGE: {
+            const auto* m = reinterpret_cast<const MovingImage*>(e);
+            return {m->x_var.id, m->y_var.id, N};
+        }
+        case KIND_SPRITE: {
+            const auto* s = reinterpret_cast<const Sprite*>(e);
+            return {s->x_var.id, s->y_var.id, s->rotation_var.id};
+        }
+        default: return {N, N, N};
+    }
+}
+
+TEST_F(PfdDisplay, DeclaresItsElementChain) {
+    struct Row {
+        std::uint32_t kind;
+        std::uint32_t image;
+        Point at;  // the texture centre for sprites, the pivot for needles
+        std::array<std::uint32_t, 3> tokens;
+    };
+    constexpr std::uint32_t S = KIND_STRING, TEXT = NO_RESOURCE;
+    const Row rows[ELEMENT_COUNT] = {
+        {KIND_STATIC_IMAGE, 0x100, {0, 0}, {N, N, N}},        // 0
+        {KIND_SPRITE, 0x1500, {173, 142}, {N, 0x4E, 0x50}},    // 1
+        {KIND_SPRITE, 0x1200, {173, 354}, {N, N, 0x51}},       // 2
+        {KIND_MOVING_IMAGE, 0x6000, {6, 8}, {N, 0x3D, N}},     // 3
+        {KIND_NEEDLE, 0x1600, {173, 142}, {N, N, N}},          // 4
+        {KIND_MOVING_IMAGE, 0x5300, {297, 4}, {N, 0x4A, N}},   // 5
+        {KIND_MOVING_IMAGE, 0x2400, {32, 124}, {N, 0x3D, N}},  // 6
+        {KIND_MOVING_IMAGE, 0x1400, {20, 134}, {N, 0x3D, N}},  // 7
+        {KIND_MOVING_IMAGE, 0x2000, {8, 134}, {N, 0x3D, N}},   // 8
+        {KIND_ICON, 0x2200, {8, 134}, {N, N, N}},              // 9
+        {KIND_ICON, 0x1800, {20, 134}, {N, N, N}},             // 10
+        {KIND_ICON, 0x2100, {32, 124}, {N, N, N}},             // 11
+        {KIND_MOVING_IMAGE, 0x3800, {299, 142}, {N, N, N}},    // 12
+        {KIND_MOVING_IMAGE, 0x5800, {339, 117}, {N, 0x4A, N}}, // 13
+        {KIND_MOVING_IMAGE, 0x2800, {309, 130}, {N, 0x4A, N}}, // 14
+        {KIND_MOVING_IMAGE, 0x3000, {319, 130}, {N, 0x4A, N}}, // 15
+        {KIND_MOVING_IMAGE, 0x2600, {329, 130}, {N, 0x4A, N}}, // 16
+        {KIND_ICON, 0x3200, {308, 130}, {N, N, N}},            // 17
+        {KIND_ICON, 0x3300, {318, 130}, {N, N, N}},            // 18
+        {KIND_ICON, 0x3400, {328, 130}, {N, N, N}},            // 19
+        {KIND_ICON, 0x3600, {339, 117}, {N, N, N}},            // 20
+        {KIND_NEEDLE, 0x4000, {172, 354}, {N, N, N}},          // 21
+        {KIND_SPRITE, 0x4600, {173, 354}, {N, N, N}},          // 22
+        {KIND_SPRITE, 0x4200, {173, 354}, {0x28, N, N}},       // 23
+        {KIND_SPRITE, 0x4500, {172, 354}, {N, N, 0x3B}},       // 24
+        {KIND_SPRITE, 0x4400, {172, 354}, {N, N, 0x27}},       // 25
+        {KIND_ICON, 0x4800, {278, 272}, {N, N, N}},            // 26
+        {KIND_NEEDLE, 0x4900, {391, 353}, {N, N, N}},          // 27
+        {S, TEXT, {158, 213}, {N, N, N}},                      // 28
+        {KIND_ICON, 0x5000, {263, 91}, {N, N, N}},             // 29
+        {KIND_SLIDER, 0x5100, {264, 133}, {N, 0x29, N}},       // 30
+        {S, TEXT, {262, 60}, {N, N, N}},                       // 31
+        {KIND_ICON, 0x5200, {2, 357}, {N, N, N}},              // 32
+        {S, TEXT, {26, 358}, {N, N, N}},                       // 33
+        {S, TEXT, {26, 383}, {N, N, N}},                       // 34
+        {S, TEXT, {297, 245}, {0x4C, N, N}},                   // 35
+        {S, TEXT, {341, 245}, {N, N, N}},                      // 36
+        {S, TEXT, {11, 250}, {N, N, N}},                       // 37
+        {S, TEXT, {5, 271}, {0x356, N, N}},                    // 38
+        {S, TEXT, {41, 274}, {N, N, N}},                       // 39
+        {S, TEXT, {3, 292}, {0x18, N, N}},                     // 40
+        {S, TEXT, {9, 411}, {N, N, N}},                        // 41
+        {S, TEXT, {9, 432}, {0x6B, N, N}},                     // 42
+        {KIND_SLIDER, 0x5400, {114, 141}, {N, N, N}},          // 43
+        {KIND_SLIDER, 0x5500, {173, 82}, {N, N, N}},           // 44
+        {KIND_SLIDER, 0x5600, {47, 131}, {N, N, N}},           // 45
+        {KIND_SLIDER, 0x5700, {292, 127}, {N, N, N}},          // 46
+        {S, TEXT, {3, 329}, {0x1F, N, N}},                     // 47
+        {S, TEXT, {52, 329}, {N, N, N}},                       // 48
+        {S, TEXT, {301, 1}, {0x6D, N, N}},                     // 49
+        {S, TEXT, {338, 4}, {0x6D, N, N}},                     // 50
+        {S, TEXT, {10, 2}, {0x74, N, N}},                      // 51
+        {S, TEXT, {3, 2}, {0x76, N, N}},                       // 52
+        {S, TEXT, {57, 2}, {N, N, N}},                         // 53
+        {S, TEXT, {57, 2}, {N, N, N}},                         // 54
+        {S, TEXT, {122, 2}, {N, N, N}},                        // 55
+        {S, TEXT, {57, 2}, {N, N, N}},                         // 56
+        {S, TEXT, {170, 2}, {N, N, N}},                        // 57
+        {S, TEXT, {228, 2}, {N, N, N}},                        // 58
+        {S, TEXT, {234, 245}, {0x78, N, N}},                   // 59
+        {S, TEXT, {3, 311}, {0x2F, N, N}},                     // 60
+        {S, TEXT, {268, 411}, {N, N, N}},                      // 61
+        {S, TEXT, {275, 432}, {N, N, N}},                      // 62
+        {S, TEXT, {234, 432}, {N, N, N}},                      // 63
+        {KIND_ICON, 0x100, {0, 0}, {N, N, N}},                 // 64
+    };
+    const auto& elements = gauge("pfd_display").elements();
+    ASSERT_EQ(elements.size(), ELEMENT_COUNT);
+    for (std::size_t i = 0; i < ELEMENT_COUNT; ++i) {
+        SCOPED_TRACE(testing::Message() << "element " << i);
+        const ElementHeader* e = elements[i];
+        const Row& row = rows[i];
+        ASSERT_EQ(e->kind, row.kind);
+        EXPECT_EQ(e->resource_id, row.image);
+        const Point at = row.kind == KIND_SPRITE ? e->image_offset : e->position;
+        EXPECT_EQ(at.x, row.at.x);
+        EXPECT_EQ(at.y, row.at.y);
+        if (row.kind == KIND_SPRITE) {
+            EXPECT_TRUE(e->position.x == 0 && e->position.y == 0);
+        }
+        EXPECT_EQ(declared_tokens(e), row.tokens);
+        if (row.kind == KIND_ICON) {
+            const auto* icon = reinterpret_cast<const Icon*>(e);
+            EXPECT_EQ(icon->switch_type, 3u);
+            EXPECT_EQ(icon->count, 2u);
+        }
+    }
+    panel_test::expect_areas(gauge("pfd_display"), {});  // no click area
+}
+
+TEST_F(PfdDisplay, DeclaresItsTapesScalesAndPointTables) {
+    const auto& elements = gauge("pfd_display").elements();
+    auto as = [&](std::size_t i, std::uint32_t kind) -> const ElementHeader* {
+        EXPECT_EQ(elements.at(i)->kind, kind) << "element " << i;
+        return elements.at(i);
+    };
+
+    const std::pair<std::size_t, std::pair<double, double>> tapes[] = {
+        {SPEED_TAPE, {363, 0}},     {ALTITUDE_TAPE, {42950, 0}},      {SPEED_HUNDREDS, {9, 0}},
+        {SPEED_TENS, {9, 0}},       {SPEED_UNITS, {9.9, 0}},          {ALTITUDE_TEN_THOUSANDS, {9, 0}},
+        {ALTITUDE_THOUSANDS, {9, 0}}, {ALTITUDE_HUNDREDS, {9, 0}},    {ALTITUDE_LAST_TWO, {99, 0}},
+        {GROUND_BAND, {2500, 0}},
+    };
+    for (const auto& [i, y] : tapes) {
+        SCOPED_TRACE(testing::Message() << "moving image " << i);
+        const auto* m = reinterpret_cast<const MovingImage*>(as(i, KIND_MOVING_IMAGE));
+        EXPECT_EQ(m->x_min, 0);
+        EXPECT_EQ(m->x_max, 0);
+        EXPECT_EQ(m->y_min, y.first);
+        EXPECT_EQ(m->y_max, y.second);
+    }
+
+    const std::pair<std::size_t, std::pair<double, double>> sliders[] = {
+        {GS_POINTER, {0, 89.0 / 240}},     {FD_PITCH_BAR, {0, 121.0 / 30}}, {FD_ROLL_BAR, {-29.0 / 15, 0}},
+        {SPEED_MARKER, {0, -31.0 / 14}}, {ALTITUDE_MARKER, {0, -93.0 / 580}},
+    };
+    for (const auto& [i, scale] : sliders) {
+        SCOPED_TRACE(testing::Message() << "slider " << i);
+        const auto* s = reinterpret_cast<const Slider*>(as(i, KIND_SLIDER));
+        EXPECT_NEAR(s->x_scale, scale.first, 1e-14);
+        EXPECT_NEAR(s->y_scale, scale.second, 1e-14);
+    }
+
+    struct SpriteRow {
+        std::size_t i;
+        double x, y, rotation;
+    };
+    const SpriteRow sprites[] = {
+        {SPHERE, 0, 4, -1},       {ROSE, 0, 0, 1},          {COURSE_POINTER, 0, 0, -1},
+        {DEVIATION_BAR, -35.0 / 127, 0, -1}, {VOR2_POINTER, 0, 0, -1}, {ADF_POINTER, 0, 0, -1},
+    };
+    for (const SpriteRow& row : sprites) {
+        SCOPED_TRACE(testing::Message() << "sprite " << row.i);
+        const auto* s = reinterpret_cast<const Sprite*>(as(row.i, KIND_SPRITE));
+        EXPECT_NEAR(s->x_scale, row.x, 1e-14);
+        EXPECT_EQ(s->y_scale, row.y);
+        EXPECT_EQ(s->rotation_scale, row.rotation);
+        EXPECT_EQ(s->texture_scale_x, 1.0f);
+        EXPECT_EQ(s->texture_scale_y, 1.0f);
+    }
+
+    struct NeedleRow {
+        std::size_t i;
+        Point image_pivot;
+        std::vector<std::tuple<int, int, double>> points;
+    };
+    const NeedleRow needles[] = {
+        {ROLL_POINTER, {2, 8}, {{88, 93, 0}, {173, 44, 60}, {257, 94, 120}}},
+        {HEADING_MARKER, {3, 10}, {{173, 265, 0}, {257, 354, 90}}},
+        {VERTICAL_SPEED_NEEDLE, {2, 4}, {{352, 429, 0}, {351, 277, 8000}}},
+    };
+    for (const NeedleRow& row : needles) {
+        SCOPED_TRACE(testing::Message() << "needle " << row.i);
+        const auto* n = reinterpret_cast<const Needle*>(as(row.i, KIND_NEEDLE));
+        EXPECT_EQ(n->header.image_offset.x, row.image_pivot.x);
+        EXPECT_EQ(n->header.image_offset.y, row.image_pivot.y);
+        EXPECT_EQ(n->max_turn, 0);
+        ASSERT_EQ(n->point_count, row.points.size());
+        for (std::size_t k = 0; k < row.points.size(); ++k) {
+            const auto& [x, y, v] = row.points[k];
+            EXPECT_EQ(n->points[k].x, x) << "point " << k;
+            EXPECT_EQ(n->points[k].y, y) << "point " << k;
+            EXPECT_EQ(n->points[k].value, v) << "point " << k;
+        }
+    }
+}
+
+// Every box reaches from its element's x to x = 397; all in Arial 500.
+TEST_F(PfdDisplay, DeclaresItsTextBoxesAndColours) {
+    constexpr std::uint32_t WHITE = 0xFFFFFF, CYAN = 0xFDF0A6, PALE = 0x80FFFF, ORANGE = 0x4080FF,
+                            LIGHT_GREEN = 0x00FF80, GREEN = 0x00FF00;
+    struct Row {
+        std::size_t i;
+        int height;
+        std::uint32_t colour, background;
+    };
+    const Row rows[] = {
+        {HEIGHT, 25, WHITE, PALE},
+        {GS_LABEL, 24, WHITE, PALE},
+        {ADF_LABEL, 24, CYAN, PALE},
+        {VOR2_LABEL, 24, WHITE, PALE},
+        {BAROMETRIC, 24, CYAN, PALE},
+        {HG_LABEL, 24, WHITE, PALE},
+        {SPEED_RATIO, 24, CYAN, PALE},
+        {COURSE, 25, LIGHT_GREEN, PALE},
+        {CRS_LABEL, 22, LIGHT_GREEN, ORANGE},
+        {ILS_TAG, 23, LIGHT_GREEN, PALE},
+        {HDG_LABEL, 23, WHITE, PALE},
+        {SELECTED_HEADING, 25, CYAN, PALE},
+        {DISTANCE, 25, LIGHT_GREEN, PALE},
+        {NM_LABEL, 25, WHITE, ORANGE},
+        {SELECTED_ALTITUDE_HUNDREDS, 30, CYAN, PALE},
+        {SELECTED_ALTITUDE_LAST_TWO, 26, CYAN, ORANGE},
+        {SELECTED_SPEED, 30, CYAN, PALE},
+        {SELECTED_MACH, 30, CYAN, ORANGE},
+        {NAV_ANNUNCIATION, 30, WHITE, PALE},
+        {HDG_ANNUNCIATION, 30, WHITE, ORANGE},
+        {BC_ANNUNCIATION, 30, WHITE, PALE},
+        {APPR_ANNUNCIATION, 30, WHITE, ORANGE},
+        {ATH_ANNUNCIATION, 30, WHITE, PALE},
+        {AP_ANNUNCIATION, 30, WHITE, PALE},
+        {SELECTED_VERTICAL_SPEED, 24, CYAN, CYAN},
+        {STATION, 23, LIGHT_GREEN, LIGHT_GREEN},
+        {GSPD_LABEL, 23, WHITE, WHITE},
+        {KTS_LABEL, 23, WHITE, WHITE},
+        {GROUND_SPEED, 24, GREEN, GREEN},
+    };
+    const auto& elements = gauge("pfd_display").elements();
+    std::size_t strings = 0;
+    for (const ElementHeader* e : elements) strings += e->kind == KIND_STRING;
+    ASSERT_EQ(strings, std::size(rows));  // every string of the chain has its row
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "element " << row.i);
+        ASSERT_EQ(elements.at(row.i)->kind, KIND_STRING);
+        const auto& s = *reinterpret_cast<const String*>(elements[row.i]);
+        EXPECT_EQ(s.header.position.x + s.width, 397);
+        EXPECT_EQ(s.height, row.height);
+        EXPECT_EQ(s.text_colour, row.colour);
+        EXPECT_EQ(s.background_colour, row.background);
+        EXPECT_EQ(s.highlight_colour, 0u);
+        EXPECT_STREQ(s.font, "Arial");
+        EXPECT_EQ(s.weight, 500);
+        EXPECT_EQ(s.charset, 1u);
+        EXPECT_EQ(s.size, 0);
+        EXPECT_EQ(s.text_flags, 0x4240u);
+    }
+}
+
+// The images the elements name, at their sizes; an icon's second image is never there.
+TEST_F(PfdDisplay, HoldsItsImagesAtTheirSizes) {
+    struct Row {
+        std::uint32_t id;
+        int w, h;
+    };
+    const Row rows[] = {
+        {0x100, 395, 455},  {0x1500, 360, 360}, {0x1501, 274, 242}, {0x1200, 182, 182}, {0x1201, 280, 455},
+        {0x1600, 98, 17},   {0x6000, 49, 1129}, {0x6001, 49, 240},  {0x2000, 12, 209},  {0x1400, 12, 209},
+        {0x2001, 12, 20},   {0x1401, 12, 20},   {0x2400, 12, 247},  {0x2401, 12, 39},   {0x2200, 12, 20},
+        {0x1800, 12, 20},   {0x2100, 12, 39},   {0x5300, 63, 8825}, {0x5301, 63, 240},  {0x2800, 10, 220},
+        {0x3000, 10, 220},  {0x2600, 10, 220},  {0x2801, 10, 22},   {0x3001, 10, 22},   {0x2601, 10, 22},
+        {0x5800, 19, 240},  {0x5801, 19, 48},   {0x3200, 10, 22},   {0x3300, 10, 22},   {0x3400, 10, 22},
+        {0x3600, 19, 48},   {0x3800, 61, 250},  {0x3801, 61, 100},  {0x4000, 102, 22},  {0x4800, 115, 168},
+        {0x4900, 87, 5},    {0x5400, 117, 3},   {0x5500, 3, 117},   {0x5600, 12, 26},   {0x5700, 12, 26},
+        {0x4200, 182, 182}, {0x4400, 182, 182}, {0x4500, 182, 182}, {0x4600, 182, 182}, {0x4201, 280, 455},
+        {0x4401, 280, 455}, {0x4501, 280, 455}, {0x4601, 280, 455}, {0x5000, 16, 103},  {0x5100, 13, 20},
+        {0x5200, 26, 52},
+    };
+    const host::ImageStore& images = gauge("pfd_display").images();
+    EXPECT_EQ(images.size(), std::size(rows));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "image 0x" << std::hex << row.id);
+        const host::Image* image = images.find(row.id);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->width(), row.w);
+        EXPECT_EQ(image->height(), row.h);
+    }
+    for (const ElementHeader* e : gauge("pfd_display").elements()) {
+        if (e->kind == KIND_ICON) {
+            EXPECT_FALSE(images.holds(e->resource_id + 1)) << std::hex << e->resource_id;
+        }
+    }
+}
+
+// A simulator that serves no token and notes every token the panel asks it for: with
+// nothing served, every refresh asks again, so one update shows the refresh order.
+class AskedTokens final : public host::Simulator {
+public:
+    const host::TokenSlot* slot(std::uint32_t token) override {
+        asked.push_back(token);
+        return nullptr;
+    }
+    void key_event(const host::KeyEvent&) override {}
+    void advance_tick() override {}
+    std::vector<std::uint32_t> asked;
+};
+
+// Alone (no panel-state module), the display warns about each link it makes, in the
+// order it makes them.
+TEST(PfdDisplayLifecycle, LinksAdfvorThenPowerAndRefreshesItsThirtyRecordsInOrder) {
+    AskedTokens simulator;
+    host::Panel panel{simulator};
+    host::Gauge& pfd = panel.load(panel_test::module_file("pfd_display"));
+    panel.start();
+    ASSERT_EQ(panel.warnings().size(), 2u);
+    EXPECT_NE(panel.warnings()[0].find("'adfvor'"), std::string::npos) << panel.warnings()[0];
+    EXPECT_NE(panel.warnings()[1].find("'power'"), std::string::npos) << panel.warnings()[1];
+
+    EXPECT_TRUE(simulator.asked.empty());
+    panel.service(pfd, GAUGE_SERVICE_UPDATE);
+    const std::vector<std::uint32_t> order = {
+        0x50,  0x2F0, 0x3D,  0x4A,  0x0,  0x266, 0x33D, 0x2,  0x6B,  0x51,  0x356, 0x41, 0x2C, 0x40, 0x319,
+        0x4E,  0x318, 0x31A, 0x74,  0x73, 0x6D,  0x75,  0x69, 0x6A,  0x71,  0x70,  0x7B, 0x67, 0x22C, 0x340,
+    };
+    EXPECT_EQ(simulator.asked, order);
+    simulator.asked.clear();
+    panel.service(pfd, GAUGE_SERVICE_DRAW);  // the draw service refreshes nothing itself
+    EXPECT_TRUE(simulator.asked.empty());
 }
 
 // ---------------------------------------------------------------------------
