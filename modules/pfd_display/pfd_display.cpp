@@ -3,6 +3,7 @@
 // heading rose with course, deviation and bearing pointers, glideslope, navigation and
 // barometric readouts and the flight-mode annunciations. It only shows: no click area,
 // no key event, no sound. While `power` is 0 a blank cover hides everything.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -359,9 +360,17 @@ Point at(geo::Pt p) { return {p.x, p.y}; }
 Range y_range(const geo::Travel& t) { return {t.min, t.max}; }
 constexpr Range NO_X{0, 0};
 
-NeedlePoint roll_points[] = {{88, 93, 0, 0}, {173, 44, 60, 0}, {257, 94, 120, 0}};
-NeedlePoint heading_points[] = {{173, 265, 0, 0}, {257, 354, 90, 0}};
-NeedlePoint vertical_speed_points[] = {{352, 429, 0, 0}, {351, 277, 8000, 0}};
+// Point tables, from the geometry the artwork is drawn to.
+template <std::size_t N>
+std::array<NeedlePoint, N> table(const geo::NeedleGeometry& needle) {
+    std::array<NeedlePoint, N> points{};
+    for (std::size_t i = 0; i < N; ++i)
+        points[i] = {needle.points[i].x, needle.points[i].y, needle.points[i].value, 0};
+    return points;
+}
+auto roll_points = table<geo::ROLL_POINTER.count>(geo::ROLL_POINTER);
+auto heading_points = table<geo::HEADING_MARKER.count>(geo::HEADING_MARKER);
+auto vertical_speed_points = table<geo::VERTICAL_SPEED.count>(geo::VERTICAL_SPEED);
 
 constexpr SpriteCallbacks PASS_THROUGH{bright_pass_through_x, bright_pass_through_y, bright_pass_through_rotation};
 
