@@ -62,6 +62,7 @@ class Refs {
 public:
     constexpr Refs() = default;
     constexpr Refs(std::initializer_list<T*> items) {
+        if (items.size() > Capacity) __builtin_trap();  // a declaration longer than the frame holds
         for (T* item : items) items_[count_++] = item;
     }
     constexpr T* const* begin() const { return items_.data(); }
