@@ -25,8 +25,7 @@ struct ElectricalPanel : panel_test::PanelFixture {
     }
     host::Gauge& electrical() { return gauge(GAUGE); }
     void click(const frame::Rect& area) {
-        ASSERT_TRUE(panel.press(electrical(), {area.x + area.width / 2, area.y + area.height / 2}));
-        panel.release();
+        click_middle(GAUGE, area);
     }
 };
 

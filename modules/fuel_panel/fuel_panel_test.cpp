@@ -21,8 +21,7 @@ struct FuelPanelStarted : panel_test::PanelFixture {
     void SetUp() override { start({"panel_state", GAUGE}); }
     host::Gauge& fuel() { return gauge(GAUGE); }
     void click(const frame::Rect& area) {
-        ASSERT_TRUE(panel.press(fuel(), {area.x + area.width / 2, area.y + area.height / 2}));
-        panel.release();
+        click_middle(GAUGE, area);
     }
     // Battery power through panel_state's rule (on or off).
     void powered(bool on) {

@@ -16,10 +16,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 struct Started : panel_test::PanelFixture {
     void SetUp() override { start({"panel_state", SIDE.module}); }
     host::Gauge& starter() { return gauge(SIDE.module); }
-    void click(const frame::Rect& area) {
-        panel.press(starter(), {area.x + area.width / 2, area.y + area.height / 2});
-        panel.release();
-    }
+    void click(const frame::Rect& area) { click_middle(SIDE.module, area); }
     // The knob state, as the knob picture shows it.
     std::int64_t state() { return image(SIDE.module, 1) - static_cast<std::int64_t>(KNOB_LIT); }
     // Brings the knob to a state by clicks, from whatever state it is in.

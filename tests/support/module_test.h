@@ -50,6 +50,12 @@ protected:
     }
     std::int64_t image(const std::string& g, std::size_t i) { return gauge(g).states().at(i).image; }
     std::int32_t shared(const std::string& name) { return panel.shared(name).value_or(-999999); }
+    // A left click in the middle of a box; fails the test when no area takes it.
+    void click_middle(const std::string& g, const frame::Rect& box) {
+        ASSERT_TRUE(panel.press(gauge(g), {box.x + box.width / 2, box.y + box.height / 2}))
+            << "no area at the middle of " << box.x << "," << box.y;
+        panel.release();
+    }
     bool sent(std::uint32_t event, std::uint32_t value = 0) {
         for (const host::SentEvent& e : panel.events())
             if (e.id == event && e.value == value) return true;
