@@ -17,7 +17,6 @@ public:
     void terminate_and_release();
 
     void play(const char* file) const;
-    bool bound() const { return handle_ != nullptr; }
 
 private:
     void load();
