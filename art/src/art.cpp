@@ -87,6 +87,17 @@ void Canvas::ring(double cx, double cy, double r, double width, Colour c) const 
     cairo_stroke(cr_);
 }
 
+void Canvas::shaded_disc(double cx, double cy, double r, Colour light, Colour dark) const {
+    cairo_pattern_t* shade = cairo_pattern_create_radial(cx - r / 3, cy - r / 3, r / 6, cx, cy, r);
+    cairo_pattern_add_color_stop_rgb(shade, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(shade, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr_, shade);
+    cairo_new_path(cr_);
+    cairo_arc(cr_, cx, cy, r, 0, 2 * M_PI);
+    cairo_fill(cr_);
+    cairo_pattern_destroy(shade);
+}
+
 void Canvas::arc(double cx, double cy, double r, double from_deg, double to_deg, double width, Colour c) const {
     set(c);
     cairo_set_line_width(cr_, width);
@@ -160,14 +171,7 @@ void Canvas::screw(double cx, double cy, double r) const {
 
 void Canvas::knob(double cx, double cy, double r, double pointer_deg) const {
     circle(cx + 1, cy + 2, r, rgb(0x101112, 0.6));  // shadow
-    cairo_pattern_t* body = cairo_pattern_create_radial(cx - r / 3, cy - r / 3, r / 6, cx, cy, r);
-    cairo_pattern_add_color_stop_rgb(body, 0, 0.33, 0.35, 0.37);
-    cairo_pattern_add_color_stop_rgb(body, 1, 0.09, 0.10, 0.11);
-    cairo_set_source(cr_, body);
-    cairo_new_path(cr_);
-    cairo_arc(cr_, cx, cy, r, 0, 2 * M_PI);
-    cairo_fill(cr_);
-    cairo_pattern_destroy(body);
+    shaded_disc(cx, cy, r, {0.33, 0.35, 0.37}, {0.09, 0.10, 0.11});
     ring(cx, cy, r - 0.5, 1, rgb(0x050505, 0.8));
     const double a = radians(pointer_deg);
     line(cx + std::cos(a) * r * 0.25, cy + std::sin(a) * r * 0.25, cx + std::cos(a) * r * 0.95,

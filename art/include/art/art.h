@@ -68,6 +68,8 @@ public:
     void line(double x1, double y1, double x2, double y2, double width, Colour c) const;
     void circle(double cx, double cy, double r, Colour c) const;
     void ring(double cx, double cy, double r, double width, Colour c) const;
+    // A disc lit from the upper left: `light` at the highlight, `dark` at the rim.
+    void shaded_disc(double cx, double cy, double r, Colour light, Colour dark) const;
     // An arc in screen degrees: 0 points right, angles grow clockwise (y down).
     void arc(double cx, double cy, double r, double from_deg, double to_deg, double width, Colour c) const;
     // Text with its anchor at (x, baseline y).

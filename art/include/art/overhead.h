@@ -20,15 +20,7 @@ inline void plate(const art::Canvas& c) { c.panel_face(art::PANEL_GREY); }
 // A quarter-turn fastener of the plate.
 inline void fastener(const art::Canvas& c, double cx, double cy, double r = 2.2) {
     c.circle(cx, cy + 0.4, r + 0.5, art::rgb(0x202326, 0.8));
-    cairo_t* cr = c.cr();
-    cairo_pattern_t* head = cairo_pattern_create_radial(cx - r / 3, cy - r / 3, r / 6, cx, cy, r);
-    cairo_pattern_add_color_stop_rgb(head, 0, 0.72, 0.74, 0.76);
-    cairo_pattern_add_color_stop_rgb(head, 1, 0.36, 0.38, 0.40);
-    cairo_set_source(cr, head);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(head);
+    c.shaded_disc(cx, cy, r, {0.72, 0.74, 0.76}, {0.36, 0.38, 0.40});
     c.line(cx - r * 0.75, cy, cx + r * 0.75, cy, 0.7, art::rgb(0x25282b));
 }
 
