@@ -249,18 +249,17 @@ double spoiler_cover(Icon* e) {
 // ---------------------------------------------------------------------------
 // Elements, in drawing order
 
-NeedlePoint point(const eicas::DialPoint& p) { return {p.x, p.y, p.value, 0}; }
-Point pivot(const eicas::Dial& d) { return {d.pivot_x, d.pivot_y}; }
+Point pivot(const eicas::Dial& d) { return d.pivot; }
 Point at(const eicas::SliderMarker& m) { return {m.x, m.y}; }
 Point at(const eicas::WindowMarker& m) { return {m.x, m.y}; }
 Range travel(const eicas::WindowMarker& m) { return {m.min, m.max}; }
 constexpr Range NO_TRAVEL{0.0, 0.0};
 constexpr Point NEEDLE_PIVOT{eicas::NEEDLE_PIVOT_X, eicas::NEEDLE_PIVOT_Y};
 
-NeedlePoint n1_eng1_points[] = {point(eicas::N1_ENG1.low), point(eicas::N1_ENG1.high)};
-NeedlePoint n1_eng2_points[] = {point(eicas::N1_ENG2.low), point(eicas::N1_ENG2.high)};
-NeedlePoint itt_eng1_points[] = {point(eicas::ITT_ENG1.low), point(eicas::ITT_ENG1.high)};
-NeedlePoint itt_eng2_points[] = {point(eicas::ITT_ENG2.low), point(eicas::ITT_ENG2.high)};
+NeedlePoint n1_eng1_points[] = {eicas::N1_ENG1.low(), eicas::N1_ENG1.high()};
+NeedlePoint n1_eng2_points[] = {eicas::N1_ENG2.low(), eicas::N1_ENG2.high()};
+NeedlePoint itt_eng1_points[] = {eicas::ITT_ENG1.low(), eicas::ITT_ENG1.high()};
+NeedlePoint itt_eng2_points[] = {eicas::ITT_ENG2.low(), eicas::ITT_ENG2.high()};
 
 // Text styles: text colour on the declared background colour.
 constexpr TextStyle on(std::uint32_t colour, std::uint32_t background) { return {colour, background}; }
