@@ -136,7 +136,8 @@ std::optional<std::uint32_t> packed(std::string_view text) {
 std::uint32_t packed_value(const Line& line, std::size_t i, const std::string& token) {
     const Line::Word& w = line.word(i, "a value");
     auto word = w.quoted ? std::nullopt : packed(w.text);
-    if (!word) line.error("token " + token + " is packed decimal: expected bcd:<digits> or 0x<hex>, got '" + w.text + "'");
+    if (!word)
+        line.error("token " + token + " is packed decimal: expected bcd:<digits> or 0x<hex>, got '" + w.text + "'");
     return *word;
 }
 
@@ -215,11 +216,10 @@ const Comparison& comparison(const Line& line, std::size_t i) {
     line.error("expected a comparison =, <, >, <=, >= or ~, got '" + w.text + "'");
 }
 
+// The shortest text that reads back as the same value.
 std::string show(double value) {
-    std::ostringstream s;
-    s.precision(17);
-    s << value;
-    return s.str();
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 std::string hex(std::uint64_t value) {
@@ -325,14 +325,14 @@ std::span<const Script::Verb> Script::verbs() {
         {"expect bright", "<module> <element>", "the element is lit (not darkened at night)", &Script::expect_flag},
         {"expect dim", "<module> <element>", "the element is not lit (darkened at night)", &Script::expect_flag},
         {"expect value", "<module> <element> <number> [x|y|rotation]",
-         "a callback's result on axis x (the default), y or rotation", &Script::expect_value},
+         "a callback's result: axis x (the default), y or rotation", &Script::expect_value},
         {"expect image", "<module> <element> <id>|none", "the image the element draws", &Script::expect_image},
         {"expect shared", "<name> <value>", "a shared variable's value", &Script::expect_shared},
         {"expect token", "<token> <op> <value>",
          "the token's value; op = < > <= >= or ~ (within 0.5 %; 0.005 at 0)", &Script::expect_token},
         {"expect event", "<event> <value>", "this event was sent since the last cycle began", &Script::expect_event},
         {"expect events", "<event> <value> [<event> <value>]...",
-         "exactly these events, in this order, since the last cycle began", &Script::expect_events},
+         "exactly these, in this order, since the last cycle began", &Script::expect_events},
         {"expect no event", "", "no event was sent since the last cycle began", &Script::expect_no_event},
         {"expect sound", "<module> \"<file>\"", "the module played this sound since the last cycle began",
          &Script::expect_sound},
@@ -401,7 +401,7 @@ int Script::run_text(std::string_view text, const std::string& name) {
 }
 
 void Script::execute(Line& line) {
-    // The longest name wins: "expect no event" before a shorter name it begins with.
+    // The verb whose whole name the line begins with; the longest, should one name begin another.
     std::size_t named = 0;
     for (const Verb& v : verbs()) {
         const std::size_t n = agreeing(v.name, line);
@@ -553,7 +553,8 @@ void Script::expect_shared(const Line& line) {
     if (!actual) line.error("unknown shared variable '" + line.words[2].text + "'");
     const std::int32_t expected = int32(line, 3, "a 32-bit value");
     if (*actual != expected)
-        fail(line, "shared " + line.words[2].text + " " + std::to_string(expected) + ", got " + std::to_string(*actual));
+        fail(line,
+             "shared " + line.words[2].text + " " + std::to_string(expected) + ", got " + std::to_string(*actual));
 }
 
 // Reads the token from the simulator behind the panel, where the modules read it.
@@ -577,7 +578,8 @@ void Script::expect_token(const Line& line) {
             break;
         }
         case frame::Form::Text: {
-            if (c.op != "=") line.error("token " + name + " is text: only = compares it, got '" + std::string(c.op) + "'");
+            if (c.op != "=")
+                line.error("token " + name + " is text: only = compares it, got '" + std::string(c.op) + "'");
             const std::string& expected = text_value(line, 4, name);
             const char* actual = slot->value.text ? slot->value.text : "";
             if (expected != actual) fail(line, expectation + "\"" + expected + "\", got \"" + actual + "\"");
@@ -590,21 +592,22 @@ void Script::expect_event(const Line& line) {
     const std::uint32_t id = event_id(line, 2), value = event_value(line, 3);
     bool seen = false;
     for (const SentEvent& e : panel_.events()) seen |= e.id == id && e.value == value;
-    if (!seen) fail(line, "event " + show_event(id, value) + ", sent: " + show_sent(panel_.events()));
+    if (!seen) fail(line, "event " + show_event(id, value) + "; sent: " + show_sent(panel_.events()));
 }
 
 void Script::expect_events(const Line& line) {
     if (line.words.size() % 2 != 0) line.usage();  // "expect events" and then pairs
     std::vector<SentEvent> expected;
-    for (std::size_t i = 2; i < line.words.size(); i += 2) expected.push_back({nullptr, event_id(line, i), event_value(line, i + 1)});
+    for (std::size_t i = 2; i < line.words.size(); i += 2)
+        expected.push_back({nullptr, event_id(line, i), event_value(line, i + 1)});
     const std::vector<SentEvent>& sent = panel_.events();
-    const bool same_events = std::equal(expected.begin(), expected.end(), sent.begin(), sent.end(),
-                                        [](const SentEvent& a, const SentEvent& b) { return a.id == b.id && a.value == b.value; });
-    if (!same_events) fail(line, "events " + show_sent(expected) + ", sent: " + show_sent(sent));
+    auto same_event = [](const SentEvent& a, const SentEvent& b) { return a.id == b.id && a.value == b.value; };
+    if (!std::equal(expected.begin(), expected.end(), sent.begin(), sent.end(), same_event))
+        fail(line, "events " + show_sent(expected) + "; sent: " + show_sent(sent));
 }
 
 void Script::expect_no_event(const Line& line) {
-    if (!panel_.events().empty()) fail(line, "no event, sent: " + show_sent(panel_.events()));
+    if (!panel_.events().empty()) fail(line, "no event; sent: " + show_sent(panel_.events()));
 }
 
 void Script::expect_sound(const Line& line) {
@@ -621,7 +624,7 @@ void Script::expect_no_sound(const Line& line) {
         if (played(s))
             heard += (heard.empty() ? "" : ", ") + ("\"" + std::string(s.file.data()) + "\" from ") +
                      (s.gauge ? s.gauge->name() : std::string("host"));
-    if (!heard.empty()) fail(line, "no sound, played: " + heard);
+    if (!heard.empty()) fail(line, "no sound; played: " + heard);
 }
 
 void Script::press(const Line& line, Gauge& gauge, frame::Point point) {
