@@ -56,7 +56,7 @@ public:
     struct Verb {
         std::string_view name;   // one to three words: "tick", "expect text", "expect no sound"
         std::string_view usage;  // the arguments: "<module> <x> <y>"
-        std::string_view about;  // one line for --help
+        std::string_view about;  // one line for --help and the README's list
         void (Script::*run)(const Line&);
 
         std::string command() const;  // name and usage: "expect event <event> <value>"
