@@ -273,9 +273,9 @@ void draw(art::ImageSet& images) {
     images.add(0x4701, GEAR_WIDTH, GEAR_HEIGHT, [](Canvas& c) { gear(c, Gear::Transit); });
     images.add(0x4702, GEAR_WIDTH, GEAR_HEIGHT, [](Canvas& c) { gear(c, Gear::Down); });
 
-    images.add(0x4800, FLAP_COVER.width, FLAP_COVER.height, [](Canvas& c) { glass(c, FLAP_COVER.x, FLAP_COVER.y); });
-    images.add(0x4900, SPOILER_COVER.width, SPOILER_COVER.height,
-               [](Canvas& c) { glass(c, SPOILER_COVER.x, SPOILER_COVER.y); });
+    images.add(0x4800, FLAP_COVER.size.x, FLAP_COVER.size.y, [](Canvas& c) { glass(c, FLAP_COVER.at.x, FLAP_COVER.at.y); });
+    images.add(0x4900, SPOILER_COVER.size.x, SPOILER_COVER.size.y,
+               [](Canvas& c) { glass(c, SPOILER_COVER.at.x, SPOILER_COVER.at.y); });
 }
 
 }  // namespace
