@@ -33,13 +33,15 @@ protected:
 
     // The picture follows the token at the next draw, with no click: the callback hands
     // the token's value on unchanged, and the host picks image id + value, truncated,
-    // drawing nothing for a value outside the two images.
-    void expect_follows_token(const TokenSwitch& s, std::uint32_t first_image) {
+    // drawing nothing for a value outside the two images or for an image the module does
+    // not hold (`held` of them, from the first).
+    void expect_follows_token(const TokenSwitch& s, std::uint32_t first_image, std::uint32_t held = 2) {
+        const std::int64_t second_image = held > 1 ? std::int64_t{first_image} + 1 : -1;
         constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
         struct Case {
             double token;
             std::int64_t image;
-        } const cases[] = {{1, first_image + 1}, {0, first_image}, {0.5, first_image}, {1.9, first_image + 1},
+        } const cases[] = {{1, second_image}, {0, first_image}, {0.5, first_image}, {1.9, second_image},
                            {2, -1},          {-1, -1},          {NaN, -1},         {0, first_image}};
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << s.name << " with its token at " << c.token);
