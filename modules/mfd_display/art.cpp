@@ -1,0 +1,280 @@
+// Artwork of the multi-function display: dark glass (also the power cover), a white
+// compass rose with its dashed range ring, the magenta course line ending in the
+// waypoint star, the cyan heading bug, and the fan-shaped windows they are seen
+// through, the last one carrying the lubber triangle and the aircraft symbol. Below,
+// the separator, the fuel page's two tanks with their coloured quantity scales and
+// white pointers, and the electrical synoptic: source columns over a bus, two batteries.
+// Marks stand where geometry.h says the host puts their values.
+#include <cmath>
+#include <string>
+
+#include "art/art.h"
+#include "geometry.h"
+
+namespace {
+
+using namespace mfd_display;
+using art::Canvas;
+using art::Colour;
+
+// The display's colours, matched to its text colours (0x00BBGGRR in the declaration).
+constexpr Colour ROSE_WHITE = art::rgb(0xf2f4f6);
+constexpr Colour RING = art::rgb(0xb8c0c8);
+constexpr Colour ROUTE = art::rgb(0xeb97ff);     // the waypoint readouts' magenta
+constexpr Colour BUG = art::rgb(0xa6f0fd);       // selected values, as on the flight display
+constexpr Colour LINE = art::rgb(0x8c98a4);      // page frames and synoptic lines
+constexpr Colour CELL = art::rgb(0x0c1620);      // synoptic source cells
+constexpr Colour SEPARATOR_BLUE = art::rgb(0x5c7088);
+
+constexpr double TEXTURE_CENTRE = TEXTURE.x / 2.0;
+constexpr double CX = AIRCRAFT.x, CY = AIRCRAFT.y;
+
+struct P {
+    double x, y;
+};
+
+void path(cairo_t* cr, std::initializer_list<P> points) {
+    cairo_new_path(cr);
+    for (const P& p : points) cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+}
+
+void polygon(const Canvas& c, std::initializer_list<P> points, Colour fill) {
+    path(c.cr(), points);
+    c.set(fill);
+    cairo_fill(c.cr());
+}
+
+// The point at `radius` from the centre, `bearing` degrees clockwise from the top.
+P on_bearing(double cx, double cy, double radius, double bearing) {
+    const double a = art::radians(bearing);
+    return {cx + radius * std::sin(a), cy - radius * std::cos(a)};
+}
+
+// ---------------------------------------------------------------------------
+// Glass
+
+// The screen in gauge pixels: near-black with a faint sheen toward the top edge. The
+// windows repeat it over their top rows, so they must draw the very same pixels.
+void glass(Canvas& c) {
+    cairo_t* cr = c.cr();
+    cairo_rectangle(cr, 0, 0, c.width(), c.height());
+    c.set(art::SCREEN);
+    cairo_fill(cr);
+    cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 0, 0, HEIGHT / 2.0);
+    cairo_pattern_add_color_stop_rgba(sheen, 0, 0.09, 0.12, 0.15, 0.30);
+    cairo_pattern_add_color_stop_rgba(sheen, 1, 0.09, 0.12, 0.15, 0.0);
+    cairo_set_source(cr, sheen);
+    cairo_rectangle(cr, 0, 0, c.width(), HEIGHT / 2.0);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sheen);
+}
+
+// Clears the fan the sprites are seen through: the sector either side of the nose,
+// out a little beyond the rose so the heading bug and the star stay whole.
+void clear_fan(Canvas& c) {
+    cairo_t* cr = c.cr();
+    const double r = ROSE_RADIUS + 5;
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_new_path(cr);
+    cairo_move_to(cr, CX, CY);
+    // Cairo's angles: 0 along +x, clockwise; the nose points to -90.
+    cairo_arc(cr, CX, CY, r, art::radians(-90 - FAN_HALF_ANGLE), art::radians(-90 + FAN_HALF_ANGLE));
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void fan_window(Canvas& c) {
+    glass(c);
+    clear_fan(c);
+}
+
+// The heading marker's window, drawn last of the three: it also keeps the heading
+// readout beneath it clear, and carries the fixed symbols.
+void marker_window(Canvas& c) {
+    fan_window(c);
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(cr, HEADING_READOUT.x - 2, 0, HEADING_READOUT_BOX.x, HEADING_READOUT.y + HEADING_READOUT_BOX.y);
+    cairo_fill(cr);
+    cairo_restore(cr);
+
+    // Lubber triangle on the rose's top, under the heading readout.
+    const double top = CY - ROSE_RADIUS;
+    polygon(c, {{CX, top + 1}, {CX - 5, top - 7}, {CX + 5, top - 7}}, ROSE_WHITE);
+
+    // Aircraft symbol, its wings across the centre line just above the rose centre.
+    const double wing = CY - 4;
+    c.line(CX, CY - 12, CX, CY + 4, 2.2, ROSE_WHITE);
+    c.line(CX - 10, wing, CX + 10, wing, 2.2, ROSE_WHITE);
+    c.line(CX - 4.5, CY + 2.5, CX + 4.5, CY + 2.5, 2, ROSE_WHITE);
+}
+
+// ---------------------------------------------------------------------------
+// Sprite textures (texture centre on the aircraft)
+
+void rose(Canvas& c) {
+    cairo_t* cr = c.cr();
+    const double m = TEXTURE_CENTRE, r = ROSE_RADIUS;
+    c.ring(m, m, r, 1.6, ROSE_WHITE);
+    for (int bearing = 0; bearing < 360; bearing += 5) {
+        const bool ten = bearing % 10 == 0;
+        const P a = on_bearing(m, m, r, bearing), b = on_bearing(m, m, r - (ten ? 9 : 5), bearing);
+        c.line(a.x, a.y, b.x, b.y, ten ? 1.6 : 1.3, ROSE_WHITE);
+    }
+    // Labels every 30 degrees, upright when their bearing is at the top.
+    for (int bearing = 0; bearing < 360; bearing += 30) {
+        cairo_save(cr);
+        cairo_translate(cr, m, m);
+        cairo_rotate(cr, art::radians(bearing));
+        const std::string label = std::to_string(bearing / 10);
+        c.text(0, -(r - 25), label, 14, ROSE_WHITE, art::Align::Centre);
+        cairo_restore(cr);
+    }
+    // Range ring: the distance the range labels print.
+    const double dashes[] = {4.0, 4.0};
+    cairo_set_dash(cr, dashes, 2, 0);
+    c.ring(m, m, RANGE_RING_RADIUS, 1.0, RING);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// The active leg: the waypoint star at the texture centre, the line running back from
+// it to the lower edge.
+void course(Canvas& c) {
+    const double m = TEXTURE_CENTRE;
+    c.line(m, m + 5, m, TEXTURE.y, 2.2, ROUTE);
+    const double outer = 7, inner = 2;
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    for (int i = 0; i < 8; ++i) {
+        const P p = on_bearing(m, m, i % 2 == 0 ? outer : inner, i * 45.0);
+        cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_close_path(cr);
+    c.set(ROUTE);
+    cairo_fill(cr);
+}
+
+// Heading bug at the top edge, straddling the rose, notched toward the centre.
+void heading_marker(Canvas& c) {
+    const double m = TEXTURE_CENTRE, top = 0.5, bottom = top + 8;
+    polygon(c,
+            {{m - 7, top}, {m + 7, top}, {m + 7, bottom}, {m + 3, bottom}, {m, bottom - 4}, {m - 3, bottom},
+             {m - 7, bottom}},
+            BUG);
+}
+
+// ---------------------------------------------------------------------------
+// System pages
+
+void separator(Canvas& c) {
+    cairo_t* cr = c.cr();
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, c.width(), 0);
+    const Colour s = SEPARATOR_BLUE;
+    cairo_pattern_add_color_stop_rgba(fade, 0, s.r, s.g, s.b, 0.0);
+    cairo_pattern_add_color_stop_rgba(fade, 0.08, s.r, s.g, s.b, 1.0);
+    cairo_pattern_add_color_stop_rgba(fade, 0.92, s.r, s.g, s.b, 1.0);
+    cairo_pattern_add_color_stop_rgba(fade, 1, s.r, s.g, s.b, 0.0);
+    cairo_set_source(cr, fade);
+    cairo_rectangle(cr, 0, 1.5, c.width(), 1);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fade);
+}
+
+// A tank: its outline, the outer wall being the quantity scale the pointer rides on.
+void tank(const Canvas& c, double outer, double inner, double top, double bottom) {
+    cairo_t* cr = c.cr();
+    const double left = std::fmin(outer, inner), right = std::fmax(outer, inner);
+    c.set(LINE);
+    cairo_set_line_width(cr, 1);
+    cairo_new_path(cr);
+    const double r = 4;
+    cairo_arc(cr, left + r, top + r, r, art::radians(180), art::radians(270));
+    cairo_arc(cr, right - r, top + r, r, art::radians(270), art::radians(360));
+    cairo_arc(cr, right - r, bottom - r, r, 0, art::radians(90));
+    cairo_arc(cr, left + r, bottom - r, r, art::radians(90), art::radians(180));
+    cairo_close_path(cr);
+    cairo_stroke(cr);
+
+    // The scale: red while low, amber, then green up to full, with ticks inward.
+    const double side = inner > outer ? 1 : -1;
+    auto band = [&](double from, double to, Colour colour) {
+        const double y0 = fuel_pointer_middle(to), y1 = fuel_pointer_middle(from);
+        c.rect(outer - 1, y0, 2, y1 - y0, colour);
+    };
+    band(0, FUEL_SCALE_LOW, art::RED);
+    band(FUEL_SCALE_LOW, FUEL_SCALE_CAUTION, art::AMBER);
+    band(FUEL_SCALE_CAUTION, FUEL_SCALE_FULL, art::GREEN);
+    for (int i = 0; i <= 4; ++i) {
+        const double y = fuel_pointer_middle(FUEL_SCALE_FULL * i / 4);
+        const double length = i % 2 == 0 ? 5 : 3;
+        c.line(outer + side, y, outer + side * (1 + length), y, 1, art::WHITE);
+    }
+}
+
+void fuel_frame(Canvas& c) {
+    cairo_t* cr = c.cr();
+    cairo_translate(cr, -FUEL_FRAME_AT.x, -FUEL_FRAME_AT.y);
+    // Title rule either side of "FUEL".
+    c.line(70, 190.5, 91, 190.5, 1, LINE);
+    c.line(126, 190.5, 150, 190.5, 1, LINE);
+    const double left_wall = LEFT_POINTER_AT.x + POINTER_SIZE.x / 2.0;
+    const double right_wall = RIGHT_POINTER_AT.x + POINTER_SIZE.x / 2.0;
+    tank(c, left_wall, 65, 199.5, 246);
+    tank(c, right_wall, 155.5, 199.5, 246);
+}
+
+// Pointers: white triangles pointing into their tank, laid over its wall.
+void left_pointer(Canvas& c) { polygon(c, {{0, 0}, {4, 3.5}, {0, 7}}, art::WHITE); }
+void right_pointer(Canvas& c) { polygon(c, {{4, 0}, {0, 3.5}, {4, 7}}, art::WHITE); }
+
+// Electrical synoptic: opaque over the fuel page. Source columns under their captions,
+// joined by the bus; the two batteries below it.
+void synoptic(Canvas& c) {
+    cairo_t* cr = c.cr();
+    c.fill(art::SCREEN);
+    cairo_translate(cr, -SYNOPTIC_AT.x, -SYNOPTIC_AT.y);
+    struct Column {
+        double left, right;
+    };
+    const Column columns[] = {{GEN1_COLUMN - 4, GEN2_COLUMN - 2}, {GEN2_COLUMN - 1, APU_COLUMN - 5},
+                              {APU_COLUMN - 4, CPU_COLUMN - 4},   {CPU_COLUMN - 3, MAIN_BUS_COLUMN - 3},
+                              {MAIN_BUS_COLUMN - 2, LOAD_COLUMN - 2}, {LOAD_COLUMN - 1, 209}};
+    const double cell_top = 185, cell_bottom = 218.5, bus = 222.5;
+    for (const Column& col : columns) {
+        c.rounded_rect(col.left, cell_top, col.right - col.left, cell_bottom - cell_top, 2.5, CELL);
+        const double mid = std::round((col.left + col.right) / 2) + 0.5;
+        c.line(mid, cell_bottom, mid, bus, 1.5, LINE);
+    }
+    c.line(columns[0].left + 8, bus, columns[5].right - 8, bus, 2, LINE);
+
+    // Batteries: boxes round their captions, fed from the bus.
+    for (double caption : {double(BATT1_CAPTION), double(BATT2_CAPTION)}) {
+        const double left = caption - 2.5, right = caption + 38.5, top = 229.5, bottom = 245.5;
+        c.frame_rect(left, top, right - left, bottom - top, 1, LINE);
+        const double mid = std::round((left + right) / 2) + 0.5;
+        c.line(mid, bus, mid, top, 1.5, LINE);
+    }
+}
+
+void draw(art::ImageSet& images) {
+    images.add(BACKGROUND, WIDTH, HEIGHT, glass);
+    images.add(ROSE, TEXTURE.x, TEXTURE.y, rose);
+    images.add(ROSE + 1, WINDOW.x, WINDOW.y, fan_window);
+    images.add(COURSE, TEXTURE.x, TEXTURE.y, course);
+    images.add(COURSE + 1, WINDOW.x, WINDOW.y, fan_window);
+    images.add(HEADING_MARKER, TEXTURE.x, TEXTURE.y, heading_marker);
+    images.add(HEADING_MARKER + 1, WINDOW.x, WINDOW.y, marker_window);
+    images.add(FUEL_FRAME, FUEL_FRAME_SIZE.x, FUEL_FRAME_SIZE.y, fuel_frame);
+    images.add(LEFT_POINTER, POINTER_SIZE.x, POINTER_SIZE.y, left_pointer);
+    images.add(RIGHT_POINTER, POINTER_SIZE.x, POINTER_SIZE.y, right_pointer);
+    images.add(SEPARATOR, SEPARATOR_SIZE.x, SEPARATOR_SIZE.y, separator);
+    images.add(SYNOPTIC, SYNOPTIC_SIZE.x, SYNOPTIC_SIZE.y, synoptic);
+}
+
+}  // namespace
+
+ART_PROGRAM(draw)
