@@ -243,7 +243,7 @@ void synoptic(Canvas& c) {
     const Column columns[] = {{GEN1_COLUMN - 4, GEN2_COLUMN - 2}, {GEN2_COLUMN - 1, APU_COLUMN - 5},
                               {APU_COLUMN - 4, CPU_COLUMN - 4},   {CPU_COLUMN - 3, MAIN_BUS_COLUMN - 3},
                               {MAIN_BUS_COLUMN - 2, LOAD_COLUMN - 2}, {LOAD_COLUMN - 1, 209}};
-    const double cell_top = 185, cell_bottom = 218.5, bus = 222.5;
+    const double cell_top = 185, cell_bottom = 218, bus = 221;
     for (const Column& col : columns) {
         c.rounded_rect(col.left, cell_top, col.right - col.left, cell_bottom - cell_top, 2.5, CELL);
         const double mid = std::round((col.left + col.right) / 2) + 0.5;
@@ -251,12 +251,13 @@ void synoptic(Canvas& c) {
     }
     c.line(columns[0].left + 8, bus, columns[5].right - 8, bus, 2, LINE);
 
-    // Batteries: boxes round their captions, fed from the bus.
-    for (double caption : {double(BATT1_CAPTION), double(BATT2_CAPTION)}) {
-        const double left = caption - 2.5, right = caption + 38.5, top = 229.5, bottom = 245.5;
+    // Batteries, fed from the bus: the first box also holds the battery readouts.
+    const double top = 224.5, bottom = 247.5;
+    for (double left : {double(BATTERY_READOUTS) - 3, double(BATT2_CAPTION) - 3}) {
+        const double right = (left < BATT1_CAPTION ? BATT1_CAPTION : BATT2_CAPTION) + 38.5;
         c.frame_rect(left, top, right - left, bottom - top, 1, LINE);
-        const double mid = std::round((left + right) / 2) + 0.5;
-        c.line(mid, bus, mid, top, 1.5, LINE);
+        const double feeder = std::round((left + right) / 2) + 0.5;
+        c.line(feeder, bus, feeder, top, 1.5, LINE);
     }
 }
 

@@ -93,5 +93,6 @@ inline constexpr frame::Point SYNOPTIC_SIZE{201, 65};
 inline constexpr int GEN1_COLUMN = 17, GEN2_COLUMN = 50, APU_COLUMN = 87, CPU_COLUMN = 121,
                      MAIN_BUS_COLUMN = 149, LOAD_COLUMN = 183;
 inline constexpr int BATT1_CAPTION = 81, BATT2_CAPTION = 150;
+inline constexpr int BATTERY_READOUTS = 49;  // the battery volts and amps, left of "BATT 1"
 
 }  // namespace mfd_display
