@@ -91,7 +91,8 @@ TEST_F(FuelPanel, DeclaresTheElementTable) {
         EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
     EXPECT_EQ(panel_test::element<frame::Icon>(fuel(), VALVE_1).var.id, frame::tok::FUEL_VALVE_ENG1);
     EXPECT_EQ(panel_test::element<frame::Icon>(fuel(), VALVE_2).var.id, frame::tok::FUEL_VALVE_ENG2);
-    for (std::size_t i : {element::PUMP_A, PUMP_B, VALVE_1, VALVE_2, SELECTOR}) {
+    const std::size_t icons[] = {PUMP_A, PUMP_B, VALVE_1, VALVE_2, SELECTOR_ICON};
+    for (std::size_t i : icons) {
         const auto& icon = panel_test::element<frame::Icon>(fuel(), i);
         for (std::uint32_t k = 0; k < icon.count; ++k) EXPECT_TRUE(fuel().images().holds(icon.header.resource_id + k));
     }
