@@ -7,8 +7,11 @@
 // Marks stand where geometry.h says the host puts their values.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "art/art.h"
+#include "art/display.h"
+#include "art/shapes.h"
 #include "geometry.h"
 
 namespace {
@@ -16,6 +19,7 @@ namespace {
 using namespace mfd_display;
 using art::Canvas;
 using art::Colour;
+using art::Point;
 
 // The display's colours, matched to its text colours (0x00BBGGRR in the declaration).
 constexpr Colour ROSE_WHITE = art::rgb(0xf2f4f6);
@@ -26,61 +30,30 @@ constexpr Colour LINE = art::rgb(0x8c98a4);      // page frames and synoptic lin
 constexpr Colour CELL = art::rgb(0x0c1620);      // synoptic source cells
 constexpr Colour SEPARATOR_BLUE = art::rgb(0x5c7088);
 
-constexpr double TEXTURE_CENTRE = TEXTURE.x / 2.0;
-constexpr double CX = AIRCRAFT.x, CY = AIRCRAFT.y;
+constexpr Point TEXTURE_CENTRE{TEXTURE.x / 2.0, TEXTURE.y / 2.0};
+constexpr Point CENTRE = art::point(AIRCRAFT);
 
-struct P {
-    double x, y;
-};
-
-void path(cairo_t* cr, std::initializer_list<P> points) {
-    cairo_new_path(cr);
-    for (const P& p : points) cairo_line_to(cr, p.x, p.y);
-    cairo_close_path(cr);
-}
-
-void polygon(const Canvas& c, std::initializer_list<P> points, Colour fill) {
-    path(c.cr(), points);
-    c.set(fill);
-    cairo_fill(c.cr());
-}
-
-// The point at `radius` from the centre, `bearing` degrees clockwise from the top.
-P on_bearing(double cx, double cy, double radius, double bearing) {
-    const double a = art::radians(bearing);
-    return {cx + radius * std::sin(a), cy - radius * std::cos(a)};
-}
+// Screen degrees (0 right, clockwise) of a bearing on a rose with 0 at the top.
+constexpr double screen(double bearing) { return bearing - 90; }
 
 // ---------------------------------------------------------------------------
 // Glass
 
-// The screen in gauge pixels: near-black with a faint sheen toward the top edge. The
-// windows repeat it over their top rows, so they must draw the very same pixels.
-void glass(Canvas& c) {
-    cairo_t* cr = c.cr();
-    cairo_rectangle(cr, 0, 0, c.width(), c.height());
-    c.set(art::SCREEN);
-    cairo_fill(cr);
-    cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 0, 0, HEIGHT / 2.0);
-    cairo_pattern_add_color_stop_rgba(sheen, 0, 0.09, 0.12, 0.15, 0.30);
-    cairo_pattern_add_color_stop_rgba(sheen, 1, 0.09, 0.12, 0.15, 0.0);
-    cairo_set_source(cr, sheen);
-    cairo_rectangle(cr, 0, 0, c.width(), HEIGHT / 2.0);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sheen);
-}
+// The screen, in gauge pixels. The windows and the synoptic repeat it beneath their
+// opaque parts, so they draw the very same pixels as the background there.
+void glass_at(const Canvas& c, frame::Point at) { art::display::glass(c, WIDTH, HEIGHT, at); }
+void glass(Canvas& c) { glass_at(c, {0, 0}); }
 
 // Clears the fan the sprites are seen through: the sector either side of the nose,
 // out a little beyond the rose so the heading bug and the star stay whole.
 void clear_fan(Canvas& c) {
     cairo_t* cr = c.cr();
-    const double r = ROSE_RADIUS + 5;
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_new_path(cr);
-    cairo_move_to(cr, CX, CY);
-    // Cairo's angles: 0 along +x, clockwise; the nose points to -90.
-    cairo_arc(cr, CX, CY, r, art::radians(-90 - FAN_HALF_ANGLE), art::radians(-90 + FAN_HALF_ANGLE));
+    cairo_move_to(cr, CENTRE.x, CENTRE.y);
+    cairo_arc(cr, CENTRE.x, CENTRE.y, ROSE_RADIUS + 5, art::radians(screen(-FAN_HALF_ANGLE)),
+              art::radians(screen(FAN_HALF_ANGLE)));
     cairo_close_path(cr);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -103,14 +76,14 @@ void marker_window(Canvas& c) {
     cairo_restore(cr);
 
     // Lubber triangle on the rose's top, under the heading readout.
-    const double top = CY - ROSE_RADIUS;
-    polygon(c, {{CX, top + 1}, {CX - 5, top - 7}, {CX + 5, top - 7}}, ROSE_WHITE);
+    const double top = CENTRE.y - ROSE_RADIUS;
+    c.polygon({{CENTRE.x, top + 1}, {CENTRE.x - 5, top - 7}, {CENTRE.x + 5, top - 7}}, ROSE_WHITE);
 
     // Aircraft symbol, its wings across the centre line just above the rose centre.
-    const double wing = CY - 4;
-    c.line(CX, CY - 12, CX, CY + 4, 2.2, ROSE_WHITE);
-    c.line(CX - 10, wing, CX + 10, wing, 2.2, ROSE_WHITE);
-    c.line(CX - 4.5, CY + 2.5, CX + 4.5, CY + 2.5, 2, ROSE_WHITE);
+    const double x = CENTRE.x, y = CENTRE.y;
+    c.line(x, y - 12, x, y + 4, 2.2, ROSE_WHITE);
+    c.line(x - 10, y - 4, x + 10, y - 4, 2.2, ROSE_WHITE);
+    c.line(x - 4.5, y + 2.5, x + 4.5, y + 2.5, 2, ROSE_WHITE);
 }
 
 // ---------------------------------------------------------------------------
@@ -118,53 +91,42 @@ void marker_window(Canvas& c) {
 
 void rose(Canvas& c) {
     cairo_t* cr = c.cr();
-    const double m = TEXTURE_CENTRE, r = ROSE_RADIUS;
-    c.ring(m, m, r, 1.6, ROSE_WHITE);
-    for (int bearing = 0; bearing < 360; bearing += 5) {
-        const bool ten = bearing % 10 == 0;
-        const P a = on_bearing(m, m, r, bearing), b = on_bearing(m, m, r - (ten ? 9 : 5), bearing);
-        c.line(a.x, a.y, b.x, b.y, ten ? 1.6 : 1.3, ROSE_WHITE);
-    }
+    const Point m = TEXTURE_CENTRE;
+    const double r = ROSE_RADIUS;
+    c.ring(m.x, m.y, r, 1.6, ROSE_WHITE);
+    art::radial_ticks(c, m, r - 9, r, screen(0), screen(360), 36, 1.6, ROSE_WHITE);
+    art::radial_ticks(c, m, r - 5, r, screen(5), screen(365), 36, 1.3, ROSE_WHITE);
     // Labels every 30 degrees, upright when their bearing is at the top.
     for (int bearing = 0; bearing < 360; bearing += 30) {
         cairo_save(cr);
-        cairo_translate(cr, m, m);
+        cairo_translate(cr, m.x, m.y);
         cairo_rotate(cr, art::radians(bearing));
-        const std::string label = std::to_string(bearing / 10);
-        c.text(0, -(r - 25), label, 14, ROSE_WHITE, art::Align::Centre);
+        c.text(0, -(r - 25), std::to_string(bearing / 10), 14, ROSE_WHITE, art::Align::Centre);
         cairo_restore(cr);
     }
     // Range ring: the distance the range labels print.
     const double dashes[] = {4.0, 4.0};
     cairo_set_dash(cr, dashes, 2, 0);
-    c.ring(m, m, RANGE_RING_RADIUS, 1.0, RING);
+    c.ring(m.x, m.y, RANGE_RING_RADIUS, 1.0, RING);
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 // The active leg: the waypoint star at the texture centre, the line running back from
 // it to the lower edge.
 void course(Canvas& c) {
-    const double m = TEXTURE_CENTRE;
-    c.line(m, m + 5, m, TEXTURE.y, 2.2, ROUTE);
-    const double outer = 7, inner = 2;
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    for (int i = 0; i < 8; ++i) {
-        const P p = on_bearing(m, m, i % 2 == 0 ? outer : inner, i * 45.0);
-        cairo_line_to(cr, p.x, p.y);
-    }
-    cairo_close_path(cr);
-    c.set(ROUTE);
-    cairo_fill(cr);
+    const Point m = TEXTURE_CENTRE;
+    c.line(m.x, m.y + 5, m.x, TEXTURE.y, 2.2, ROUTE);
+    std::vector<Point> star;
+    for (int i = 0; i < 8; ++i) star.push_back(art::polar(m, i % 2 == 0 ? 7 : 2, i * 45.0));
+    c.polygon(star, ROUTE);
 }
 
 // Heading bug at the top edge, straddling the rose, notched toward the centre.
 void heading_marker(Canvas& c) {
-    const double m = TEXTURE_CENTRE, top = 0.5, bottom = top + 8;
-    polygon(c,
-            {{m - 7, top}, {m + 7, top}, {m + 7, bottom}, {m + 3, bottom}, {m, bottom - 4}, {m - 3, bottom},
-             {m - 7, bottom}},
-            BUG);
+    const double m = TEXTURE_CENTRE.x, top = 0.5, bottom = top + 8;
+    c.polygon({{m - 7, top}, {m + 7, top}, {m + 7, bottom}, {m + 3, bottom}, {m, bottom - 4}, {m - 3, bottom},
+               {m - 7, bottom}},
+              BUG);
 }
 
 // ---------------------------------------------------------------------------
@@ -216,8 +178,7 @@ void tank(const Canvas& c, double outer, double inner, double top, double bottom
 }
 
 void fuel_frame(Canvas& c) {
-    cairo_t* cr = c.cr();
-    cairo_translate(cr, -FUEL_FRAME_AT.x, -FUEL_FRAME_AT.y);
+    cairo_translate(c.cr(), -FUEL_FRAME_AT.x, -FUEL_FRAME_AT.y);
     // Title rule either side of "FUEL".
     c.line(70, 190.5, 91, 190.5, 1, LINE);
     c.line(126, 190.5, 150, 190.5, 1, LINE);
@@ -228,15 +189,14 @@ void fuel_frame(Canvas& c) {
 }
 
 // Pointers: white triangles pointing into their tank, laid over its wall.
-void left_pointer(Canvas& c) { polygon(c, {{0, 0}, {4, 3.5}, {0, 7}}, art::WHITE); }
-void right_pointer(Canvas& c) { polygon(c, {{4, 0}, {0, 3.5}, {4, 7}}, art::WHITE); }
+void left_pointer(Canvas& c) { c.polygon({{0, 0}, {4, 3.5}, {0, 7}}, art::WHITE); }
+void right_pointer(Canvas& c) { c.polygon({{4, 0}, {0, 3.5}, {4, 7}}, art::WHITE); }
 
 // Electrical synoptic: opaque over the fuel page. Source columns under their captions,
 // joined by the bus; the two batteries below it.
 void synoptic(Canvas& c) {
-    cairo_t* cr = c.cr();
-    c.fill(art::SCREEN);
-    cairo_translate(cr, -SYNOPTIC_AT.x, -SYNOPTIC_AT.y);
+    glass_at(c, SYNOPTIC_AT);
+    cairo_translate(c.cr(), -SYNOPTIC_AT.x, -SYNOPTIC_AT.y);
     struct Column {
         double left, right;
     };

@@ -63,14 +63,15 @@ TEST_F(Mfd, DeclaresTheElementTable) {
     ASSERT_EQ(mfd().elements().size(), COUNT);
     constexpr std::uint32_t SPRITE = KIND_SPRITE, ICON = KIND_ICON, SLIDER = KIND_SLIDER;
     const Point TEXTURE = geo::TEXTURE;
-    // Readouts as the first draws leave them: every token 0.
+    // Readouts as the first draws leave them: every token 0 but the battery's. Sprites
+    // stand at their texture centre, the aircraft.
     panel_test::expect_elements(mfd(), {
         {BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {220, 262}},
-        {ROSE, SPRITE, 0x1200, {0, 0}, TEXTURE},
-        {COURSE, SPRITE, 0x1600, {0, 0}, TEXTURE},
+        {ROSE, SPRITE, 0x1200, {110, 167}, TEXTURE},
+        {COURSE, SPRITE, 0x1600, {110, 167}, TEXTURE},
         {FUEL_FRAME, ICON, 0x1400, {9, 187}, {201, 60}, 2},
         {HEADING, "000", {102, -3}, {120, 18}},
-        {HEADING_MARKER, SPRITE, 0x2000, {0, 0}, TEXTURE},
+        {HEADING_MARKER, SPRITE, 0x2000, {110, 167}, TEXTURE},
         {XTK_RIGHT, "0.00R", {99, 169}, {123, 15}},
         {XTK_LEFT, "0.00L", {99, 169}, {123, 15}},
         {DISTANCE, "0.0", {1, 9}, {221, 16}},
@@ -174,8 +175,8 @@ TEST_F(Mfd, DeclaresItsSpritesAndSliders) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
         const auto& s = panel_test::element<Sprite>(mfd(), c.element);
-        EXPECT_EQ(s.header.image_offset.x, 110);
-        EXPECT_EQ(s.header.image_offset.y, 167);
+        EXPECT_EQ(s.header.position.x, 0);
+        EXPECT_EQ(s.header.position.y, 0);
         EXPECT_EQ(s.x_scale, c.x_scale);
         EXPECT_EQ(s.y_scale, c.y_scale);
         EXPECT_EQ(s.rotation_scale, c.rotation_scale);
