@@ -71,7 +71,8 @@ void marker_window(Canvas& c) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_rectangle(cr, HEADING_READOUT.x - 2, 0, HEADING_READOUT_BOX.x, HEADING_READOUT.y + HEADING_READOUT_BOX.y);
+    const frame::Box& readout = HEADING_READOUT;
+    cairo_rectangle(cr, readout.at.x - 2, 0, readout.size.x, readout.at.y + readout.size.y);
     cairo_fill(cr);
     cairo_restore(cr);
 

@@ -15,7 +15,7 @@
 //     distance, so a distance equal to the range label stands on RANGE_RING_RADIUS.
 #include <cstdint>
 
-#include "frame/abi.h"
+#include "frame/elements.h"
 
 namespace mfd_display {
 
@@ -55,8 +55,7 @@ inline constexpr double COURSE_LIMIT = 20;
 inline constexpr double COURSE_HIDDEN_FROM = 80, COURSE_HIDDEN_TO = 280;
 
 // Heading readout: its box, kept clear of the heading marker's window.
-inline constexpr frame::Point HEADING_READOUT{102, -3};
-inline constexpr frame::Point HEADING_READOUT_BOX{120, 18};
+inline constexpr frame::Box HEADING_READOUT{{102, -3}, {120, 18}};
 
 // The display's own click area: over the aircraft symbol, toggling the system page.
 inline constexpr frame::Rect PAGE_TOGGLE_AREA{97, 141, 29, 24};

@@ -4,7 +4,8 @@
 // range labels and the air temperatures. Lower part: the fuel page or, while electric
 // is 1, the electrical page over it, above the softkey legends. Its one click area
 // (over the aircraft symbol) toggles the page. Dark behind its cover while power is 0.
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
 
 #include "frame/gauge.h"
 #include "elements.h"
@@ -148,11 +149,13 @@ void course_visibility(Sprite* e) {
     const double a = course_angle();
     hide_if(e, a > COURSE_HIDDEN_FROM && a < COURSE_HIDDEN_TO);
 }
+// Across the leg: the cross-track at the range's scale; without a range, its own x (0).
 double course_x(Sprite* e) {
     course_visibility(e);
     const RangeStep* step = range_step();
     return step ? xtk_nm / step->divisor : e->x_var.number();
 }
+// Along the leg: the scaled distance, from the aircraft out to 20 units.
 double course_y(Sprite* e) {
     course_visibility(e);
     return std::clamp(static_cast<double>(wpt_scaled), 0.0, COURSE_LIMIT);
@@ -161,8 +164,7 @@ double course_rotation(Sprite* e) {
     course_visibility(e);
     return course_angle();
 }
-
-
+// The heading bug: the selected heading relative to the nose.
 double marker_rotation(Sprite* e) {
     bright(e);
     return relative_angle(selected_heading.number(), heading.number());
@@ -278,8 +280,7 @@ Sprite rose = sprite(ROSE, AIRCRAFT, {0, 0, 1},                                 
 Sprite course = sprite(COURSE, AIRCRAFT, {COURSE_X_SCALE, COURSE_PIXELS_PER_UNIT, -1},                   // 2
                        {course_x, course_y, course_rotation});
 Icon fuel_frame = icon(FUEL_FRAME, FUEL_FRAME_AT, 2, bright_pass_through<Icon>);                         // 3
-String heading_readout = text(HEADING_READOUT, HEADING_READOUT_BOX, green, own_readout<"%03.0f">,        // 4
-                              tok::HEADING);
+String heading_readout = text(HEADING_READOUT, green, own_readout<"%03.0f">, tok::HEADING);              // 4
 Sprite heading_marker = sprite(HEADING_MARKER, AIRCRAFT, {0, 0, -1},                                     // 5
                                {bright_pass_through_x, bright_pass_through_y, marker_rotation});
 String xtk_right = text({99, 169}, {123, 15}, white_on_pale, readout<"%.2fR", right_xtk, right_of_track>);  // 6

@@ -435,7 +435,7 @@ TEST_F(Mfd, RangeCodeOutsideTheTableKeepsTheLastDistanceAndHidesTheLabels) {
             }
         }
         if (!c.label) {
-            EXPECT_FLOAT_EQ(value(COURSE, Y), 5);
+            EXPECT_DOUBLE_EQ(value(COURSE, Y), 5.0);
             EXPECT_EQ(value(COURSE, X), 0.0);
             EXPECT_EQ(text(RANGE_LEFT), "  0");  // the element's own value, out of sight
         }
