@@ -24,10 +24,10 @@ using art::Point;
 // The display's colours, matched to its text colours (0x00BBGGRR in the declaration).
 constexpr Colour ROSE_WHITE = art::rgb(0xf2f4f6);
 constexpr Colour RING = art::rgb(0xb8c0c8);
-constexpr Colour ROUTE = art::rgb(0xeb97ff);     // the waypoint readouts' magenta
-constexpr Colour BUG = art::rgb(0xa6f0fd);       // selected values, as on the flight display
-constexpr Colour LINE = art::rgb(0x8c98a4);      // page frames and synoptic lines
-constexpr Colour CELL = art::rgb(0x0c1620);      // synoptic source cells
+constexpr Colour ROUTE = art::rgb(0xeb97ff);  // the waypoint readouts' magenta
+constexpr Colour BUG = art::rgb(0xa6f0fd);    // selected values, as on the flight display
+constexpr Colour LINE = art::rgb(0x8c98a4);   // page frames and synoptic lines
+constexpr Colour CELL = art::rgb(0x0c1620);   // synoptic source cells
 constexpr Colour SEPARATOR_BLUE = art::rgb(0x5c7088);
 
 constexpr Point TEXTURE_CENTRE{TEXTURE.x / 2.0, TEXTURE.y / 2.0};
@@ -125,7 +125,12 @@ void course(Canvas& c) {
 // Heading bug at the top edge, straddling the rose, notched toward the centre.
 void heading_marker(Canvas& c) {
     const double m = TEXTURE_CENTRE.x, top = 0.5, bottom = top + 8;
-    c.polygon({{m - 7, top}, {m + 7, top}, {m + 7, bottom}, {m + 3, bottom}, {m, bottom - 4}, {m - 3, bottom},
+    c.polygon({{m - 7, top},
+               {m + 7, top},
+               {m + 7, bottom},
+               {m + 3, bottom},
+               {m, bottom - 4},
+               {m - 3, bottom},
                {m - 7, bottom}},
               BUG);
 }
@@ -201,8 +206,8 @@ void synoptic(Canvas& c) {
     struct Column {
         double left, right;
     };
-    const Column columns[] = {{GEN1_COLUMN - 4, GEN2_COLUMN - 2}, {GEN2_COLUMN - 1, APU_COLUMN - 5},
-                              {APU_COLUMN - 4, CPU_COLUMN - 4},   {CPU_COLUMN - 3, MAIN_BUS_COLUMN - 3},
+    const Column columns[] = {{GEN1_COLUMN - 4, GEN2_COLUMN - 2},     {GEN2_COLUMN - 1, APU_COLUMN - 5},
+                              {APU_COLUMN - 4, CPU_COLUMN - 4},       {CPU_COLUMN - 3, MAIN_BUS_COLUMN - 3},
                               {MAIN_BUS_COLUMN - 2, LOAD_COLUMN - 2}, {LOAD_COLUMN - 1, 209}};
     const double cell_top = 185, cell_bottom = 218, bus = 221;
     for (const Column& col : columns) {

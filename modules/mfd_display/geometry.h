@@ -22,12 +22,12 @@ namespace mfd_display {
 inline constexpr int WIDTH = 220, HEIGHT = 262;
 
 // Images.
-inline constexpr std::uint32_t BACKGROUND = 0x100;      // the glass; also the power cover
-inline constexpr std::uint32_t ROSE = 0x1200;           // + 1: its window
+inline constexpr std::uint32_t BACKGROUND = 0x100;       // the glass; also the power cover
+inline constexpr std::uint32_t ROSE = 0x1200;            // + 1: its window
 inline constexpr std::uint32_t FUEL_FRAME = 0x1400;
-inline constexpr std::uint32_t COURSE = 0x1600;         // + 1: its window
+inline constexpr std::uint32_t COURSE = 0x1600;          // + 1: its window
 inline constexpr std::uint32_t LEFT_POINTER = 0x1800;
-inline constexpr std::uint32_t HEADING_MARKER = 0x2000; // + 1: its window, with the fixed symbols
+inline constexpr std::uint32_t HEADING_MARKER = 0x2000;  // + 1: its window, with the fixed symbols
 inline constexpr std::uint32_t RIGHT_POINTER = 0x2100;
 inline constexpr std::uint32_t SEPARATOR = 0x2200;
 inline constexpr std::uint32_t SYNOPTIC = 0x2300;

@@ -455,7 +455,9 @@ TEST_F(Mfd, DistanceComesFromTheSourceAndNeverReadsNegative) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
-        show({{tok::NAV_SOURCE, c.source}, {tok::GPS_WAYPOINT_DISTANCE, c.gps_metres}, {tok::RADIO_DISTANCE, c.radio_nm}});
+        show({{tok::NAV_SOURCE, c.source},
+              {tok::GPS_WAYPOINT_DISTANCE, c.gps_metres},
+              {tok::RADIO_DISTANCE, c.radio_nm}});
         EXPECT_EQ(text(DISTANCE), c.distance);
         EXPECT_EQ(shown(NAV_ANNUNCIATION), c.nav);
         EXPECT_EQ(shown(GPS_ANNUNCIATION), c.gps);
@@ -478,7 +480,9 @@ TEST_F(Mfd, TimeToGoReadsZeroBelowTheGateAndDashesWithoutGroundSpeed) {
     tokens.set_number(tok::WAYPOINT_VALID, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.airspeed << " kt, " << c.distance_nm << " NM, " << c.ground_speed);
-        show({{tok::AIRSPEED, c.airspeed}, {tok::WAYPOINT_DISTANCE, c.distance_nm}, {tok::GROUND_SPEED, c.ground_speed}});
+        show({{tok::AIRSPEED, c.airspeed},
+              {tok::WAYPOINT_DISTANCE, c.distance_nm},
+              {tok::GROUND_SPEED, c.ground_speed}});
         EXPECT_EQ(text(TIME_TO_GO), c.shown);
         EXPECT_TRUE(shown(TIME_TO_GO));
         EXPECT_EQ(shown(MIN_LABEL), c.airspeed >= 0);  // MIN goes below 0 knots
@@ -539,7 +543,9 @@ TEST_F(Mfd, HeadingAndAirTemperatureReadouts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
-        show({{tok::HEADING, c.heading}, {tok::STATIC_AIR_TEMPERATURE, c.sat}, {tok::TOTAL_AIR_TEMPERATURE, c.tat_delivered}});
+        show({{tok::HEADING, c.heading},
+              {tok::STATIC_AIR_TEMPERATURE, c.sat},
+              {tok::TOTAL_AIR_TEMPERATURE, c.tat_delivered}});
         EXPECT_EQ(text(HEADING), c.heading_text);
         EXPECT_EQ(text(SAT), c.sat_text);
         EXPECT_EQ(text(TAT), c.tat_text);
@@ -581,7 +587,9 @@ TEST_F(Mfd, PumpLettersShowWhileTheirPumpIsExactlyOne) {
     struct Case {
         std::int32_t a, b;
         bool a_shown, b_shown;
-    } const cases[] = {{1, 0, true, false}, {0, 1, false, true}, {1, 1, true, true}, {2, -1, false, false}, {0, 0, false, false}};
+    } const cases[] = {
+        {1, 0, true, false}, {0, 1, false, true}, {1, 1, true, true}, {2, -1, false, false}, {0, 0, false, false},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << "," << c.b);
         ASSERT_TRUE(panel.set_shared(var::PUMPA, c.a));
