@@ -69,7 +69,7 @@ void knob_cap(const art::Canvas& c, double cx, double cy, double r, double turn,
     for (int i = 0; i < ridges; ++i) {
         const double a = art::radians(turn) + i * 2 * M_PI / ridges;
         c.line(cx + std::cos(a) * (r - 2.6), cy + std::sin(a) * (r - 2.6), cx + std::cos(a) * (r - 0.2),
-               cy + std::sin(a) * (r - 0.2), 0.8, art::rgb(0x3a3d41, 0.9));
+               cy + std::sin(a) * (r - 0.2), 0.8, art::rgb(0x4a4e53, 0.9));
     }
     c.ring(cx, cy, r - 0.3, 0.6, art::rgb(0x070809));
     // The cap.

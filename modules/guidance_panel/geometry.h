@@ -73,13 +73,8 @@ inline constexpr frame::Rect VS_KEY{281, 33, 35, 19};
 inline constexpr frame::Rect ALT_KEY{327, 6, 35, 19};
 inline constexpr frame::Rect FD2_KEY{385, 7, 35, 19};
 
-// Labels: position and box. Every label box is 13 high and reaches to x 444.
+// Every legend box is 13 high and reaches to x 444.
 inline constexpr int LABEL_H = 13, LABEL_RIGHT = 444;
-struct Label {
-    frame::Point at;
-    const char* text;
-    constexpr frame::Point box() const { return {LABEL_RIGHT - at.x, LABEL_H}; }
-};
 
 // Click boxes, in hit-test order.
 inline constexpr frame::Rect FD1_AREA{28, 8, 32, 18};

@@ -4,6 +4,7 @@
 // The panel keeps no state: every light and knob angle is read from the simulator, and
 // every button or knob side sends its key event and clicks. The speed knob serves the
 // speed mode and the Mach mode, whichever is on (both, when both are).
+#include "elements.h"
 #include "frame/gauge.h"
 #include "geometry.h"
 
@@ -28,15 +29,7 @@ Token autothrottle{tok::AUTOTHROTTLE};
 Token yaw_damper{tok::YAW_DAMPER};
 Token selected_altitude{tok::SELECTED_ALTITUDE};
 
-// Element callbacks
-
-// A light shows while its mode token reads exactly 1.
-template <Token& Mode>
-double light(Icon* e) {
-    bright(e);
-    show_if(e, is_on(Mode));
-    return own_value(e);
-}
+// Element callbacks (the lights are flag lights on the records above)
 
 // The speed knob follows the speed target in speed mode and the Mach target in Mach
 // mode (Mach wins when both are on), and stands at 0 without the autothrottle.
@@ -67,9 +60,10 @@ const TextStyle legend{0xFFFFFF, 0x80FFFF, ARIAL_NARROW};
 const TextStyle hdg_legend{0xFFFFFF, 0x4080FF, ARIAL_NARROW};
 const SpriteScales knob_scales{0, 0, -1};
 
+// A legend: its box 13 high, reaching to the panel's right edge and beyond.
 template <Literal Format>
-String caption(Point at, TextStyle style = legend) {
-    return text(at, {LABEL_RIGHT - at.x, LABEL_H}, style, label<Format>);
+String legend_at(Point at, TextStyle style = legend) {
+    return text({at, {LABEL_RIGHT - at.x, LABEL_H}}, style, label<Format>);
 }
 
 Sprite knob(const Knob& k, SpriteCallback rotation, std::uint32_t rotation_token = TOKEN_NONE) {
@@ -78,43 +72,43 @@ Sprite knob(const Knob& k, SpriteCallback rotation, std::uint32_t rotation_token
 }
 
 StaticImage background = static_image(BACKGROUND);                                                      // 0
-Icon fd1_light = icon(FD1_LIGHT, FD1_LIGHT_AT, 2, light<fd1>);                                           // 1
+Icon fd1_light = icon(FD1_LIGHT, FD1_LIGHT_AT, 2, flag_light<fd1>);                                           // 1
 Sprite crs1_knob = knob(CRS1_KNOB, pass_through_rotation, tok::SELECTED_COURSE);                         // 2
-Icon hdg_light = icon(HDG_LIGHT, HDG_LIGHT_AT, 2, light<hdg_mode>);                                      // 3
-Icon nav_light = icon(NAV_LIGHT, NAV_LIGHT_AT, 2, light<nav_mode>);                                      // 4
-Icon app_light = icon(APP_LIGHT, APP_LIGHT_AT, 2, light<app_mode>);                                      // 5
-Icon bc_light = icon(BC_LIGHT, BC_LIGHT_AT, 2, light<bc_mode>);                                          // 6
-Icon ap_light = icon(AP_LIGHT, AP_LIGHT_AT, 2, light<ap_engaged>);                                       // 7
-Icon spd_light = icon(SPD_LIGHT, SPD_LIGHT_AT, 2, light<spd_mode>);                                      // 8
-Icon mac_light = icon(MAC_LIGHT, MAC_LIGHT_AT, 2, light<mach_mode>);                                     // 9
-Icon alt_light = icon(ALT_LIGHT, ALT_LIGHT_AT, 2, light<alt_mode>);                                      // 10
+Icon hdg_light = icon(HDG_LIGHT, HDG_LIGHT_AT, 2, flag_light<hdg_mode>);                                      // 3
+Icon nav_light = icon(NAV_LIGHT, NAV_LIGHT_AT, 2, flag_light<nav_mode>);                                      // 4
+Icon app_light = icon(APP_LIGHT, APP_LIGHT_AT, 2, flag_light<app_mode>);                                      // 5
+Icon bc_light = icon(BC_LIGHT, BC_LIGHT_AT, 2, flag_light<bc_mode>);                                          // 6
+Icon ap_light = icon(AP_LIGHT, AP_LIGHT_AT, 2, flag_light<ap_engaged>);                                       // 7
+Icon spd_light = icon(SPD_LIGHT, SPD_LIGHT_AT, 2, flag_light<spd_mode>);                                      // 8
+Icon mac_light = icon(MAC_LIGHT, MAC_LIGHT_AT, 2, flag_light<mach_mode>);                                     // 9
+Icon alt_light = icon(ALT_LIGHT, ALT_LIGHT_AT, 2, flag_light<alt_mode>);                                      // 10
 Sprite hdg_knob = knob(HDG_KNOB, pass_through_rotation, tok::SELECTED_HEADING);                          // 11
 Sprite speed_knob = knob(SPEED_KNOB, speed_knob_angle);                                                  // 12
 Sprite asel_knob = knob(ASEL_KNOB, asel_knob_angle);                                                     // 13
-Icon yd_light = icon(YD_LIGHT, YD_LIGHT_AT, 2, light<yaw_damper>);                                       // 14
-String fd1_label = caption<"FD1%400.0f">({41, 10});                                                      // 15
-String hdg_label = caption<"HDG%400.0f">({99, 10}, hdg_legend);                                          // 16
-String nav_label = caption<"NAV%400.0f">({145, 10});                                                     // 17
-String app_label = caption<"APP%400.0f">({145, 36});                                                     // 18
-String bc_label = caption<"BC%400.0f">({145, 61});                                                       // 19
-String crs1_label = caption<"CRS1%400.0f">({36, 28});                                                    // 20
-String crs1_push_label = caption<"PUSH SYNC%400.0f">({25, 70});                                          // 21
-String hdg_push_label = caption<"PUSH SYNC%400.0f">({87, 70});                                           // 22
-String ap_label = caption<"AP%400.0f">({197, 10});                                                       // 23
-String cpl_label = caption<"CPL%400.0f">({196, 36});                                                     // 24
-String yd_label = caption<"Y/D%400.0f">({197, 61});                                                      // 25
-String spd_label = caption<"SPD%400.0f">({248, 10});                                                     // 26
-String speed_knob_label = caption<"SPD%400.0f">({244, 30});                                              // 27
-String mac_label = caption<"MAC%400.0f">({292, 10});                                                     // 28
-String vs_label = caption<"VS%400.0f">({293, 36});                                                       // 29
-String speed_push_label = caption<"PUSH DS-IN%400.0f">({236, 70});                                       // 30
-String alt_label = caption<"ALT%400.0f">({339, 10});                                                     // 31
-String fd2_label = caption<"FD2%400.0f">({398, 10});                                                     // 32
-String crs2_label = caption<"CRS2%400.0f">({393, 29});                                                   // 33
-String asel_label = caption<"ASEL%400.0f">({334, 27});                                                   // 34
-String crs2_push_label = caption<"PUSH SYNC%400.0f">({384, 70});                                         // 35
+Icon yd_light = icon(YD_LIGHT, YD_LIGHT_AT, 2, flag_light<yaw_damper>);                                       // 14
+String fd1_label = legend_at<"FD1%400.0f">({41, 10});                                                      // 15
+String hdg_label = legend_at<"HDG%400.0f">({99, 10}, hdg_legend);                                          // 16
+String nav_label = legend_at<"NAV%400.0f">({145, 10});                                                     // 17
+String app_label = legend_at<"APP%400.0f">({145, 36});                                                     // 18
+String bc_label = legend_at<"BC%400.0f">({145, 61});                                                       // 19
+String crs1_label = legend_at<"CRS1%400.0f">({36, 28});                                                    // 20
+String crs1_push_label = legend_at<"PUSH SYNC%400.0f">({25, 70});                                          // 21
+String hdg_push_label = legend_at<"PUSH SYNC%400.0f">({87, 70});                                           // 22
+String ap_label = legend_at<"AP%400.0f">({197, 10});                                                       // 23
+String cpl_label = legend_at<"CPL%400.0f">({196, 36});                                                     // 24
+String yd_label = legend_at<"Y/D%400.0f">({197, 61});                                                      // 25
+String spd_label = legend_at<"SPD%400.0f">({248, 10});                                                     // 26
+String speed_knob_label = legend_at<"SPD%400.0f">({244, 30});                                              // 27
+String mac_label = legend_at<"MAC%400.0f">({292, 10});                                                     // 28
+String vs_label = legend_at<"VS%400.0f">({293, 36});                                                       // 29
+String speed_push_label = legend_at<"PUSH DS-IN%400.0f">({236, 70});                                       // 30
+String alt_label = legend_at<"ALT%400.0f">({339, 10});                                                     // 31
+String fd2_label = legend_at<"FD2%400.0f">({398, 10});                                                     // 32
+String crs2_label = legend_at<"CRS2%400.0f">({393, 29});                                                   // 33
+String asel_label = legend_at<"ASEL%400.0f">({334, 27});                                                   // 34
+String crs2_push_label = legend_at<"PUSH SYNC%400.0f">({384, 70});                                         // 35
 
-Chain chain{background, fd1_light, crs1_knob, hdg_light, nav_light, app_light, bc_light, ap_light,
+Chain<element::COUNT> chain{background, fd1_light, crs1_knob, hdg_light, nav_light, app_light, bc_light, ap_light,
             spd_light, mac_light, alt_light, hdg_knob, speed_knob, asel_knob, yd_light, fd1_label,
             hdg_label, nav_label, app_label, bc_label, crs1_label, crs1_push_label, hdg_push_label,
             ap_label, cpl_label, yd_label, spd_label, speed_knob_label, mac_label, vs_label,

@@ -28,16 +28,16 @@ void line_key(const art::Canvas& c, const frame::Rect& k) {
     c.rounded_rect(x + 0.7, y + 0.7, w - 1.4, h - 1.1, 1, art::rgb(0x1d2023));
 }
 
-// The exchange mark on a key: two small arrows, one up and one down.
+// The exchange mark on a key: an up arrow beside a down arrow.
 void exchange_mark(const art::Canvas& c, const frame::Rect& k) {
     const double cx = k.x + k.width / 2.0, cy = k.y + k.height / 2.0;
     cairo_t* cr = c.cr();
-    c.set(art::rgb(0xe0e0d8));
-    for (double side : {-2.2, 2.2}) {
-        const double up = side < 0 ? -1 : 1;
-        cairo_move_to(cr, cx + side - 1.6, cy + up * 0.6);
-        cairo_line_to(cr, cx + side + 1.6, cy + up * 0.6);
-        cairo_line_to(cr, cx + side, cy - up * 2.2);
+    c.set(art::rgb(0xe8e8e0));
+    for (const double up : {1.0, -1.0}) {
+        const double x = cx - up * 2.4;
+        cairo_move_to(cr, x - 1.9, cy + up * 2.1);
+        cairo_line_to(cr, x + 1.9, cy + up * 2.1);
+        cairo_line_to(cr, x, cy - up * 2.4);
         cairo_close_path(cr);
         cairo_fill(cr);
     }

@@ -5,9 +5,7 @@
 // radio's rows; the four strips across the knob then send that field's tuning events.
 // One source serves both units: RADIO_UNIT (1 or 2) picks the COM and NAV radio. Both
 // units tune the same transponder and ADF.
-#include <cstdio>
-#include <cstdlib>
-
+#include "elements.h"
 #include "frame/gauge.h"
 #include "geometry.h"
 
@@ -47,7 +45,7 @@ constexpr Unit UNIT{
 // Refreshed at every update: the ADF frequency's leading and tenths digits.
 Token adf_extra{tok::ADF_FREQUENCY_EXTRA};
 
-Shared power{"power"};
+Shared power{var::POWER};
 
 // The field the tuning knob acts on.
 enum Selection : std::int32_t { NONE = 0, COM = 1, NAV = 2, ADF = 3, XPDR = 4 };
@@ -66,67 +64,40 @@ constexpr std::uint32_t TUNING[5][4] = {
 
 void first_draw() { selection = NONE; }
 
-// Digit n of a packed-decimal word, lowest first; above 9 where the word is not decimal.
-constexpr unsigned nibble(std::uint32_t v, int n) { return (v >> (4 * n)) & 0xF; }
-
-// The number a text of digits reads as, through single precision.
-double reading(const char* digits) { return single(std::strtod(digits, nullptr)); }
-
 // Element callbacks
 
-// A COM or NAV frequency: 1 and the four digits, the last two after the point. A
-// nibble above 9 prints as its two-digit value.
+// A COM or NAV frequency, "%.2f" of its reading.
 double frequency(String* e) {
-    const std::uint32_t v = e->vars[0].packed();
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "1%u%u.%u%u", nibble(v, 3), nibble(v, 2), nibble(v, 1), nibble(v, 0));
     bright(e);
-    print(e, "%.2f", reading(digits));
+    print(e, "%.2f", radio_frequency(e->vars[0].packed()));
     return 0;
 }
 
 // The transponder code: its leading zeros are lost in the reading (0200 shows 200).
 double transponder_code(String* e) {
     const std::uint32_t v = e->vars[0].packed();
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%u%u%u%u", nibble(v, 3), nibble(v, 2), nibble(v, 1), nibble(v, 0));
     bright(e);
-    print(e, "%.0f", reading(digits));
+    print(e, "%.0f", read_digits("%u%u%u%u", nibble(v, 3), nibble(v, 2), nibble(v, 1), nibble(v, 0)));
     return 0;
 }
 
 // The ADF frequency: the leading digit and the tenths come from their own token.
 double adf_frequency(String* e) {
     const std::uint32_t v = e->vars[0].packed(), r = adf_extra.packed();
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%u%u%u%u.%u", nibble(r, 2), nibble(v, 2), nibble(v, 1), nibble(v, 0),
-                  nibble(r, 0));
     bright(e);
-    print(e, "%.2f", reading(digits));
+    print(e, "%.2f", read_digits("%u%u%u%u.%u", nibble(r, 2), nibble(v, 2), nibble(v, 1), nibble(v, 0), nibble(r, 0)));
     return 0;
 }
 
+// A frame shows round the field the knob tunes.
 template <Selection S>
 double selection_frame(Icon* e) {
-    show_if(e, selection == S);
-    bright(e);
-    return own_value(e);
-}
-
-double cover(Icon* e) {
-    hide_if(e, power != 0);
-    return own_value(e);
+    return light_while(e, selection == S);
 }
 
 // Click functions
 
-template <Selection S>
-std::int32_t select(Point*, std::uint32_t) {
-    selection = S;
-    play(Sound::Click);
-    return 0;
-}
-
+// A strip sends its event for the selected field; it clicks in any case.
 template <int Strip>
 std::int32_t tuning_strip(Point*, std::uint32_t) {
     if (selection >= NONE && selection <= XPDR && TUNING[selection][Strip - 1] != NO_EVENT)
@@ -167,21 +138,21 @@ String tcas = text({36, 94}, {120, 11}, pale_narrow, label<"TCAS  DSPY1%400.0f">
 String range = text({35, 105}, {121, 13}, green_narrow, label<"RANGE:%400.0f">);                // 19
 String range_value = text({63, 106}, {93, 16}, green, label<"12%400.0f">);                      // 20
 String above = text({35, 121}, {121, 16}, green_narrow, label<"ABOVE%400.0f">);                 // 21
-Icon screen_cover = icon(COVER, COVER_AT, 2, cover);                                            // 22
+Icon screen_cover = power_cover<power>(COVER, COVER_AT);                                       // 22
 
-Chain chain{background, screen, com_frame, nav_frame, xpdr_frame, adf_frame, com_lower, com_upper,
+Chain<element::COUNT> chain{background, screen, com_frame, nav_frame, xpdr_frame, adf_frame, com_lower, com_upper,
             nav_lower, nav_upper, xpdr_code, adf, com_label, nav_label, atc_label, adf_label,
             stndby, stndby_adf, tcas, range, range_value, above, screen_cover};
 
 constexpr std::uint32_t HELD = TRIGGER_LEFT_REPEAT;
 
 MouseAreas mouse_areas{
-    Area{COM_SELECT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, select<COM>},
+    Area{COM_SELECT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, set_click<selection, COM, CLICK>},
     Area{COM_EXCHANGE_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, event_click<UNIT.com_exchange>},
     Area{NAV_EXCHANGE_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, event_click<UNIT.nav_exchange>},
-    Area{NAV_SELECT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, select<NAV>},
-    Area{XPDR_SELECT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, select<XPDR>},
-    Area{ADF_SELECT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, select<ADF>},
+    Area{NAV_SELECT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, set_click<selection, NAV, CLICK>},
+    Area{XPDR_SELECT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, set_click<selection, XPDR, CLICK>},
+    Area{ADF_SELECT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, set_click<selection, ADF, CLICK>},
     Area{STRIP_1_AREA, CURSOR_HAND, HELD, tuning_strip<1>},
     Area{STRIP_2_AREA, CURSOR_HAND, HELD, tuning_strip<2>},
     Area{STRIP_3_AREA, CURSOR_HAND, HELD, tuning_strip<3>},
