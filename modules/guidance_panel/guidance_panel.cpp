@@ -71,48 +71,50 @@ Sprite knob(const Knob& k, SpriteCallback rotation, std::uint32_t rotation_token
                   {.rotation = rotation_token});
 }
 
-StaticImage background = static_image(BACKGROUND);                                                      // 0
-Icon fd1_light = icon(FD1_LIGHT, FD1_LIGHT_AT, 2, flag_light<fd1>);                                           // 1
-Sprite crs1_knob = knob(CRS1_KNOB, pass_through_rotation, tok::SELECTED_COURSE);                         // 2
-Icon hdg_light = icon(HDG_LIGHT, HDG_LIGHT_AT, 2, flag_light<hdg_mode>);                                      // 3
-Icon nav_light = icon(NAV_LIGHT, NAV_LIGHT_AT, 2, flag_light<nav_mode>);                                      // 4
-Icon app_light = icon(APP_LIGHT, APP_LIGHT_AT, 2, flag_light<app_mode>);                                      // 5
-Icon bc_light = icon(BC_LIGHT, BC_LIGHT_AT, 2, flag_light<bc_mode>);                                          // 6
-Icon ap_light = icon(AP_LIGHT, AP_LIGHT_AT, 2, flag_light<ap_engaged>);                                       // 7
-Icon spd_light = icon(SPD_LIGHT, SPD_LIGHT_AT, 2, flag_light<spd_mode>);                                      // 8
-Icon mac_light = icon(MAC_LIGHT, MAC_LIGHT_AT, 2, flag_light<mach_mode>);                                     // 9
-Icon alt_light = icon(ALT_LIGHT, ALT_LIGHT_AT, 2, flag_light<alt_mode>);                                      // 10
-Sprite hdg_knob = knob(HDG_KNOB, pass_through_rotation, tok::SELECTED_HEADING);                          // 11
-Sprite speed_knob = knob(SPEED_KNOB, speed_knob_angle);                                                  // 12
-Sprite asel_knob = knob(ASEL_KNOB, asel_knob_angle);                                                     // 13
-Icon yd_light = icon(YD_LIGHT, YD_LIGHT_AT, 2, flag_light<yaw_damper>);                                       // 14
-String fd1_label = legend_at<"FD1%400.0f">({41, 10});                                                      // 15
-String hdg_label = legend_at<"HDG%400.0f">({99, 10}, hdg_legend);                                          // 16
-String nav_label = legend_at<"NAV%400.0f">({145, 10});                                                     // 17
-String app_label = legend_at<"APP%400.0f">({145, 36});                                                     // 18
-String bc_label = legend_at<"BC%400.0f">({145, 61});                                                       // 19
-String crs1_label = legend_at<"CRS1%400.0f">({36, 28});                                                    // 20
-String crs1_push_label = legend_at<"PUSH SYNC%400.0f">({25, 70});                                          // 21
-String hdg_push_label = legend_at<"PUSH SYNC%400.0f">({87, 70});                                           // 22
-String ap_label = legend_at<"AP%400.0f">({197, 10});                                                       // 23
-String cpl_label = legend_at<"CPL%400.0f">({196, 36});                                                     // 24
-String yd_label = legend_at<"Y/D%400.0f">({197, 61});                                                      // 25
-String spd_label = legend_at<"SPD%400.0f">({248, 10});                                                     // 26
-String speed_knob_label = legend_at<"SPD%400.0f">({244, 30});                                              // 27
-String mac_label = legend_at<"MAC%400.0f">({292, 10});                                                     // 28
-String vs_label = legend_at<"VS%400.0f">({293, 36});                                                       // 29
-String speed_push_label = legend_at<"PUSH DS-IN%400.0f">({236, 70});                                       // 30
-String alt_label = legend_at<"ALT%400.0f">({339, 10});                                                     // 31
-String fd2_label = legend_at<"FD2%400.0f">({398, 10});                                                     // 32
-String crs2_label = legend_at<"CRS2%400.0f">({393, 29});                                                   // 33
-String asel_label = legend_at<"ASEL%400.0f">({334, 27});                                                   // 34
-String crs2_push_label = legend_at<"PUSH SYNC%400.0f">({384, 70});                                         // 35
+StaticImage background = static_image(BACKGROUND);                                // 0
+Icon fd1_light = icon(FD1_LIGHT, FD1_LIGHT_AT, 2, flag_light<fd1>);               // 1
+Sprite crs1_knob = knob(CRS1_KNOB, pass_through_rotation, tok::SELECTED_COURSE);  // 2
+Icon hdg_light = icon(HDG_LIGHT, HDG_LIGHT_AT, 2, flag_light<hdg_mode>);          // 3
+Icon nav_light = icon(NAV_LIGHT, NAV_LIGHT_AT, 2, flag_light<nav_mode>);          // 4
+Icon app_light = icon(APP_LIGHT, APP_LIGHT_AT, 2, flag_light<app_mode>);          // 5
+Icon bc_light = icon(BC_LIGHT, BC_LIGHT_AT, 2, flag_light<bc_mode>);              // 6
+Icon ap_light = icon(AP_LIGHT, AP_LIGHT_AT, 2, flag_light<ap_engaged>);           // 7
+Icon spd_light = icon(SPD_LIGHT, SPD_LIGHT_AT, 2, flag_light<spd_mode>);          // 8
+Icon mac_light = icon(MAC_LIGHT, MAC_LIGHT_AT, 2, flag_light<mach_mode>);         // 9
+Icon alt_light = icon(ALT_LIGHT, ALT_LIGHT_AT, 2, flag_light<alt_mode>);          // 10
+Sprite hdg_knob = knob(HDG_KNOB, pass_through_rotation, tok::SELECTED_HEADING);   // 11
+Sprite speed_knob = knob(SPEED_KNOB, speed_knob_angle);                           // 12
+Sprite asel_knob = knob(ASEL_KNOB, asel_knob_angle);                              // 13
+Icon yd_light = icon(YD_LIGHT, YD_LIGHT_AT, 2, flag_light<yaw_damper>);           // 14
+String fd1_label = legend_at<"FD1%400.0f">({41, 10});                             // 15
+String hdg_label = legend_at<"HDG%400.0f">({99, 10}, hdg_legend);                 // 16
+String nav_label = legend_at<"NAV%400.0f">({145, 10});                            // 17
+String app_label = legend_at<"APP%400.0f">({145, 36});                            // 18
+String bc_label = legend_at<"BC%400.0f">({145, 61});                              // 19
+String crs1_label = legend_at<"CRS1%400.0f">({36, 28});                           // 20
+String crs1_push_label = legend_at<"PUSH SYNC%400.0f">({25, 70});                 // 21
+String hdg_push_label = legend_at<"PUSH SYNC%400.0f">({87, 70});                  // 22
+String ap_label = legend_at<"AP%400.0f">({197, 10});                              // 23
+String cpl_label = legend_at<"CPL%400.0f">({196, 36});                            // 24
+String yd_label = legend_at<"Y/D%400.0f">({197, 61});                             // 25
+String spd_label = legend_at<"SPD%400.0f">({248, 10});                            // 26
+String speed_knob_label = legend_at<"SPD%400.0f">({244, 30});                     // 27
+String mac_label = legend_at<"MAC%400.0f">({292, 10});                            // 28
+String vs_label = legend_at<"VS%400.0f">({293, 36});                              // 29
+String speed_push_label = legend_at<"PUSH DS-IN%400.0f">({236, 70});              // 30
+String alt_label = legend_at<"ALT%400.0f">({339, 10});                            // 31
+String fd2_label = legend_at<"FD2%400.0f">({398, 10});                            // 32
+String crs2_label = legend_at<"CRS2%400.0f">({393, 29});                          // 33
+String asel_label = legend_at<"ASEL%400.0f">({334, 27});                          // 34
+String crs2_push_label = legend_at<"PUSH SYNC%400.0f">({384, 70});                // 35
 
-Chain<element::COUNT> chain{background, fd1_light, crs1_knob, hdg_light, nav_light, app_light, bc_light, ap_light,
-            spd_light, mac_light, alt_light, hdg_knob, speed_knob, asel_knob, yd_light, fd1_label,
-            hdg_label, nav_label, app_label, bc_label, crs1_label, crs1_push_label, hdg_push_label,
-            ap_label, cpl_label, yd_label, spd_label, speed_knob_label, mac_label, vs_label,
-            speed_push_label, alt_label, fd2_label, crs2_label, asel_label, crs2_push_label};
+Chain<element::COUNT> chain{background, fd1_light, crs1_knob, hdg_light, nav_light, app_light,
+                            bc_light, ap_light, spd_light, mac_light, alt_light, hdg_knob,
+                            speed_knob, asel_knob, yd_light, fd1_label, hdg_label, nav_label,
+                            app_label, bc_label, crs1_label, crs1_push_label, hdg_push_label,
+                            ap_label, cpl_label, yd_label, spd_label, speed_knob_label,
+                            mac_label, vs_label, speed_push_label, alt_label, fd2_label,
+                            crs2_label, asel_label, crs2_push_label};
 
 constexpr std::uint32_t CLICK = TRIGGER_LEFT_SINGLE, HELD = TRIGGER_LEFT_REPEAT;
 

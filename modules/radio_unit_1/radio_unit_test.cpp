@@ -157,7 +157,7 @@ TEST_F(RadioUnit, DeclaresTheElementTable) {
 TEST_F(RadioUnit, DeclaresTenHandAreas) {
     using frame::CURSOR_HAND;
     constexpr std::uint32_t CLICK = frame::TRIGGER_LEFT_SINGLE, HELD = frame::TRIGGER_LEFT_REPEAT;
-    panel_test::expect_areas(rmu(), {
+    panel_test::expect_area_table(rmu(), {
         {{9, 42, 14, 9}, CURSOR_HAND, CLICK},     {{9, 26, 13, 8}, CURSOR_HAND, CLICK},
         {{135, 26, 13, 8}, CURSOR_HAND, CLICK},   {{135, 42, 13, 9}, CURSOR_HAND, CLICK},
         {{9, 64, 14, 9}, CURSOR_HAND, CLICK},     {{135, 64, 14, 10}, CURSOR_HAND, CLICK},
@@ -279,6 +279,25 @@ TEST_F(RadioUnit, TuningStripsSendTheSelectedFieldsEvent) {
             SCOPED_TRACE(testing::Message() << row.field << ", strip " << strip + 1);
             EXPECT_EQ(click_events(STRIPS[strip]), (Events{{row.strips[strip], 0}}));
         }
+    }
+}
+
+// The strips do not overlap, so the host's first-in-list rule never has to choose: the
+// last column of one strip and the first of the next send their own events, the gaps
+// between them nothing.
+TEST_F(RadioUnit, NeighbouringStripsMeetWithoutOverlap) {
+    click_events(XPDR_SELECT_AREA);
+    const std::pair<int, std::uint32_t> columns[] = {
+        {96, 0},        {97, 0x10073},  {107, 0x10073}, {108, 0}, {109, 0},       {110, 0x10074},
+        {119, 0x10074}, {120, 0},       {122, 0x10075}, {131, 0x10075}, {133, 0}, {134, 0x10076},
+        {145, 0x10076}, {146, 0},
+    };
+    for (const auto& [x, event] : columns) {
+        SCOPED_TRACE(x);
+        panel.cycle();
+        EXPECT_EQ(panel.press(rmu(), {x, 160}), event != 0);
+        panel.release();
+        EXPECT_EQ(panel_test::events(panel), (event ? Events{{event, 0}} : Events{}));
     }
 }
 

@@ -262,7 +262,7 @@ struct AreaRow {
 };
 
 // The gauge's child areas are these rows, in this order.
-inline void expect_areas(const host::Gauge& gauge, std::initializer_list<AreaRow> rows) {
+inline void expect_area_table(const host::Gauge& gauge, std::initializer_list<AreaRow> rows) {
     ASSERT_EQ(gauge.areas().size(), rows.size());
     std::size_t i = 0;
     for (const AreaRow& row : rows) {
