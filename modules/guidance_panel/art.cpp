@@ -8,6 +8,7 @@
 
 #include "art/art.h"
 #include "art/overhead.h"
+#include "art/shapes.h"
 #include "geometry.h"
 
 namespace {
@@ -44,11 +45,9 @@ void slot(const art::Canvas& c, frame::Point at) {
     c.rect(at.x, at.y, LIGHT_W, LIGHT_H, SLOT);
 }
 
-// The knurled seat a knob stands in, and the scale of ticks round it.
+// The well a knob stands in, with the knob's shadow in it.
 void knob_seat(const art::Canvas& c, double cx, double cy, double r) {
-    c.circle(cx, cy, r + 2.2, art::rgb(0x16181a));
-    c.arc(cx, cy, r + 1.7, 200, 340, 1.0, art::rgb(0x0b0c0d));
-    c.arc(cx, cy, r + 1.7, 20, 160, 1.0, art::rgb(0x4b5056));
+    art::overhead::knob_well(c, {cx, cy}, r + 2.2);
     c.circle(cx + 0.8, cy + 1.5, r + 0.4, SHADOW);
 }
 
@@ -66,11 +65,7 @@ void knob_cap(const art::Canvas& c, double cx, double cy, double r, double turn,
     cairo_pattern_destroy(skirt);
     // Knurling: fine ridges round the skirt.
     const int ridges = static_cast<int>(std::round(r * 3.2));
-    for (int i = 0; i < ridges; ++i) {
-        const double a = art::radians(turn) + i * 2 * M_PI / ridges;
-        c.line(cx + std::cos(a) * (r - 2.6), cy + std::sin(a) * (r - 2.6), cx + std::cos(a) * (r - 0.2),
-               cy + std::sin(a) * (r - 0.2), 0.8, art::rgb(0x4a4e53, 0.9));
-    }
+    art::radial_ticks(c, {cx, cy}, r - 2.6, r - 0.2, turn, turn + 360, ridges, 0.8, art::rgb(0x4a4e53, 0.9));
     c.ring(cx, cy, r - 0.3, 0.6, art::rgb(0x070809));
     // The cap.
     const double cap = r * 0.72;
@@ -78,11 +73,7 @@ void knob_cap(const art::Canvas& c, double cx, double cy, double r, double turn,
     c.circle(cx, cy, cap, art::rgb(0x24272a));
     if (push_centre) c.ring(cx, cy, cap * 0.55, 0.8, art::rgb(0x0b0c0d));
     // The index, on the skirt and the cap's edge, at 12 o'clock before the turn.
-    const double a = art::radians(turn - 90);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    c.line(cx + std::cos(a) * cap * 0.45, cy + std::sin(a) * cap * 0.45, cx + std::cos(a) * (r - 1.2),
-           cy + std::sin(a) * (r - 1.2), 1.6, art::rgb(0xf2f2ea));
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    art::radial(c, {cx, cy}, cap * 0.45, r - 1.2, turn - 90, 1.6, art::rgb(0xf2f2ea));
 }
 
 // The light that does not turn with a knob: a soft highlight at the upper left of the
@@ -108,10 +99,10 @@ void divider(const art::Canvas& c, double x) {
 }
 
 void background(art::Canvas& c) {
-    c.panel_face(FACE);
+    art::overhead::plate(c, FACE);
     // The glareshield plate's edge and its fasteners.
     c.frame_rect(1, 1, WIDTH - 2, HEIGHT - 2, 1, art::rgb(0x1a1c1f));
-    for (double x : {7.0, WIDTH - 7.0}) art::overhead::fastener(c, x, HEIGHT / 2.0, 2.4);
+    for (double x : {7.0, WIDTH - 7.0}) art::overhead::fastener(c, {x, HEIGHT / 2.0}, 2.4);
 
     divider(c, 74);
     divider(c, 127);

@@ -52,7 +52,7 @@ TEST_F(GuidancePanel, DeclaresTheElementTable) {
     panel_test::expect_elements(fgp(), {
         {e::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {442, 87}},
         {e::FD1_LIGHT, KIND_ICON, 0x1100, {32, 12}, light, 2},
-        {e::CRS1_KNOB, KIND_SPRITE, 0x1200, {0, 0}, knob},
+        {e::CRS1_KNOB, KIND_SPRITE, 0x1200, {43, 53}, knob},
         {e::HDG_LIGHT, KIND_ICON, 0x1300, {93, 12}, light, 2},
         {e::NAV_LIGHT, KIND_ICON, 0x1400, {137, 12}, light, 2},
         {e::APP_LIGHT, KIND_ICON, 0x1500, {137, 38}, light, 2},
@@ -61,9 +61,9 @@ TEST_F(GuidancePanel, DeclaresTheElementTable) {
         {e::SPD_LIGHT, KIND_ICON, 0x1800, {239, 12}, light, 2},
         {e::MAC_LIGHT, KIND_ICON, 0x1900, {285, 12}, light, 2},
         {e::ALT_LIGHT, KIND_ICON, 0x2000, {331, 12}, light, 2},
-        {e::HDG_KNOB, KIND_SPRITE, 0x2100, {0, 0}, knob},
-        {e::SPEED_KNOB, KIND_SPRITE, 0x2200, {0, 0}, knob},
-        {e::ASEL_KNOB, KIND_SPRITE, 0x2600, {0, 0}, {33, 33}},
+        {e::HDG_KNOB, KIND_SPRITE, 0x2100, {106, 54}, knob},
+        {e::SPEED_KNOB, KIND_SPRITE, 0x2200, {251, 54}, knob},
+        {e::ASEL_KNOB, KIND_SPRITE, 0x2600, {343, 53}, {33, 33}},
         {e::YD_LIGHT, KIND_ICON, 0x2500, {188, 63}, light, 2},
         {e::FD1_LABEL, "FD1", {41, 10}, {403, 13}},
         {e::HDG_LABEL, "HDG", {99, 10}, {345, 13}},
@@ -88,25 +88,25 @@ TEST_F(GuidancePanel, DeclaresTheElementTable) {
         {e::CRS2_PUSH_LABEL, "PUSH SYNC", {384, 70}, {60, 13}},
     });
 
-    // What the rows leave out: the declared flags, the knobs' centres, scales, tokens
-    // and windows, the lights' unset slots, and the legend style.
+    // What the rows leave out: the declared flags, the knobs' positions, scales, tokens
+    // and windows, and the legend style.
     for (const frame::ElementHeader* h : fgp().elements())
         EXPECT_EQ(h->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
     struct KnobRow {
         std::size_t element;
-        frame::Point centre, window;
+        frame::Point window;
         std::uint32_t rotation_token;
     } const knobs[] = {
-        {e::CRS1_KNOB, {43, 53}, {59, 69}, tok::SELECTED_COURSE},
-        {e::HDG_KNOB, {106, 54}, {126, 74}, tok::SELECTED_HEADING},
-        {e::SPEED_KNOB, {251, 54}, {269, 72}, frame::TOKEN_NONE},
-        {e::ASEL_KNOB, {343, 53}, {365, 75}, frame::TOKEN_NONE},
+        {e::CRS1_KNOB, {59, 69}, tok::SELECTED_COURSE},
+        {e::HDG_KNOB, {126, 74}, tok::SELECTED_HEADING},
+        {e::SPEED_KNOB, {269, 72}, frame::TOKEN_NONE},
+        {e::ASEL_KNOB, {365, 75}, frame::TOKEN_NONE},
     };
     for (const KnobRow& k : knobs) {
         SCOPED_TRACE(k.element);
         const auto& s = panel_test::element<frame::Sprite>(fgp(), k.element);
-        EXPECT_EQ(s.header.image_offset.x, k.centre.x);
-        EXPECT_EQ(s.header.image_offset.y, k.centre.y);
+        EXPECT_EQ(s.header.position.x, 0);
+        EXPECT_EQ(s.header.position.y, 0);
         EXPECT_EQ(s.x_scale, 0.0);
         EXPECT_EQ(s.y_scale, 0.0);
         EXPECT_EQ(s.rotation_scale, -1.0);
