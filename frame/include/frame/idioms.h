@@ -128,10 +128,6 @@ inline double light_while(Icon* light, bool condition) {
     show_if(light, condition);
     return own_value(light);
 }
-template <bool (*Condition)()>
-double light_while(Icon* light) {
-    return light_while(light, Condition());
-}
 
 // A light on a flag token record: lit while the flag reads exactly 1.0.
 template <auto& Flag>
