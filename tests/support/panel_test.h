@@ -80,6 +80,30 @@ const E& element(const host::Gauge& gauge, std::size_t index) {
     return *checked<E>(gauge.elements().at(index));
 }
 
+// A simulator that notes which token each record resolves on its first refresh.
+struct RecordingSimulator final : host::Simulator {
+    host::TokenStore store;
+    std::vector<std::uint32_t> resolved;
+    const host::TokenSlot* slot(std::uint32_t token) override {
+        resolved.push_back(token);
+        return store.slot(token);
+    }
+    void key_event(const host::KeyEvent& event) override { store.key_event(event); }
+    void advance_tick() override { store.advance_tick(); }
+};
+
+// The tokens a module's first update refreshes, in the order it refreshes them; empty
+// when it refreshes nothing. Fails the test when anything is refreshed before.
+inline std::vector<std::uint32_t> refresh_order(const fs::path& module) {
+    RecordingSimulator simulator;
+    host::Panel panel(simulator);
+    host::Gauge& gauge = panel.load(module);
+    panel.start();
+    EXPECT_TRUE(simulator.resolved.empty()) << "nothing is refreshed before the first update";
+    panel.service(gauge, frame::GAUGE_SERVICE_UPDATE);
+    return simulator.resolved;
+}
+
 // A panel on the built-in token store.
 class PanelFixture : public ::testing::Test {
 protected:
@@ -238,6 +262,30 @@ inline void expect_areas(const host::Gauge& gauge, std::initializer_list<frame::
         EXPECT_EQ(area.box.height, box.height);
         EXPECT_EQ(area.cursor, cursor);
         EXPECT_EQ(area.trigger_flags, trigger);
+    }
+}
+
+// One child area as a gauge's area table gives it, for areas of mixed cursors and
+// triggers.
+struct AreaRow {
+    frame::Rect box;
+    std::int32_t cursor;
+    std::uint32_t trigger;
+};
+
+// The gauge's child areas are these rows, in this order.
+inline void expect_area_table(const host::Gauge& gauge, std::initializer_list<AreaRow> rows) {
+    ASSERT_EQ(gauge.areas().size(), rows.size());
+    std::size_t i = 0;
+    for (const AreaRow& row : rows) {
+        SCOPED_TRACE("area " + std::to_string(i));
+        const frame::MouseArea& area = *gauge.areas()[i++];
+        EXPECT_EQ(area.box.x, row.box.x);
+        EXPECT_EQ(area.box.y, row.box.y);
+        EXPECT_EQ(area.box.width, row.box.width);
+        EXPECT_EQ(area.box.height, row.box.height);
+        EXPECT_EQ(area.cursor, row.cursor);
+        EXPECT_EQ(area.trigger_flags, row.trigger);
     }
 }
 

@@ -4,10 +4,12 @@
 //
 //   callbacks  pass_through, bright_pass_through (and per axis: _x, _y, _rotation),
 //              show_if / hide_if (the visibility rule), label<"N1%400.0f">,
-//              label_while<"UP%400.0f", condition>, print, power_cover<power>
+//              label_while<"UP%400.0f", condition>, light_while, flag_light<token>,
+//              print, power_cover<power>
 //   clicks     click<event(evt::X), CLICK>, event_click<evt::X>, silent_event<evt::X>,
 //              set_click<word, value, CLICK>
-//   values     single, to_int32, to_uint32, is_on, relative_angle
+//   values     single, to_int32, to_uint32, is_on, relative_angle, nibble, read_digits,
+//              radio_frequency
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -119,6 +121,21 @@ double label_while(String* element) {
 }
 
 // ---------------------------------------------------------------------------
+// Lights: an icon that shows its first image, bright, only while a condition holds.
+
+inline double light_while(Icon* light, bool condition) {
+    bright(light);
+    show_if(light, condition);
+    return own_value(light);
+}
+
+// A light on a flag token record: lit while the flag reads exactly 1.0.
+template <auto& Flag>
+double flag_light(Icon* light) {
+    return light_while(light, is_on(Flag));
+}
+
+// ---------------------------------------------------------------------------
 // The power-off cover of a display: an icon drawn last, over everything, hidden while
 // the shared variable power is not 0. It shows its first image (its unset slot reads 0).
 
@@ -199,6 +216,19 @@ std::uint32_t to_uint32(double value);
 
 // A flag token: lights and annunciations count exactly 1.0 alone.
 inline bool is_on(const TokenVar& flag) { return flag.number() == 1.0; }
+
+// Digit n of a packed-decimal word (one digit per 4 bits, digit 0 lowest). A word that
+// is not decimal gives nibbles above 9.
+constexpr unsigned nibble(std::uint32_t word, int n) { return (word >> (4 * n)) & 0xFu; }
+
+// The number a printf-formatted text of digits reads as, through single precision:
+// read_digits("%u%u", 0u, 7u) is 7, the leading zero lost.
+double read_digits(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// A COM or NAV frequency in MHz from its packed word: 1 and the four digits, the last
+// two after the point, through single precision: 0x2345 reads 123.45. A nibble above 9
+// prints as its two-digit value: 0x00A0 reads 100.1 (from "100.100").
+double radio_frequency(std::uint32_t word);
 
 // The relative-angle rule of the heading displays: where a target direction stands
 // on a rose turned to the heading, 0 at the top.
