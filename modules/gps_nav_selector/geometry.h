@@ -1,0 +1,18 @@
+#pragma once
+// Geometry of the NAV/GPS source button, shared by the declaration, the artwork and the tests.
+#include <cstdint>
+
+#include "frame/abi.h"
+
+namespace gps_nav_selector {
+
+inline constexpr std::uint32_t BACKGROUND = 0x100;  // 23 x 22, the square push button
+inline constexpr int WIDTH = 23, HEIGHT = 22;
+
+// The button's cap and, on it, the legend window the NAV or GPS label lights in.
+inline constexpr frame::Rect CAP{1, 1, 21, 20};
+inline constexpr frame::Rect LEGEND{4, 6, 16, 11};
+
+inline constexpr frame::Rect AREA{4, 4, 22, 19};
+
+}  // namespace gps_nav_selector
