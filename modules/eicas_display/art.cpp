@@ -55,20 +55,20 @@ void glass(Canvas& c, int ox, int oy) {
 
 void radial(Canvas& c, const Dial& d, double value, double r1, double r2, double width, Colour colour) {
     const double a = art::radians(dial_angle(d, value));
-    c.line(d.pivot_x + r1 * std::cos(a), d.pivot_y + r1 * std::sin(a), d.pivot_x + r2 * std::cos(a),
-           d.pivot_y + r2 * std::sin(a), width, colour);
+    c.line(d.pivot.x + r1 * std::cos(a), d.pivot.y + r1 * std::sin(a), d.pivot.x + r2 * std::cos(a),
+           d.pivot.y + r2 * std::sin(a), width, colour);
 }
 
 // A dial scale: coloured ranges just inside a white arc from the table's low value to
 // its high value, marks inward from the arc, a red line at the limit. Angles grow with
 // value the way the needle turns, so each arc is drawn from its high value's angle.
 void dial(Canvas& c, const Dial& d, const DialScale& s) {
-    const double cx = d.pivot_x, cy = d.pivot_y;
+    const double cx = d.pivot.x, cy = d.pivot.y;
     for (const DialRange& r : s.ranges)
         c.arc(cx, cy, DIAL_RADIUS - 1.7, dial_angle(d, r.to), dial_angle(d, r.from), 2.2, range_colour(r.colour));
-    c.arc(cx, cy, DIAL_RADIUS, dial_angle(d, d.high.value), dial_angle(d, d.low.value), 1.2, WHITE);
-    const double first = std::ceil(d.low.value / s.minor) * s.minor;
-    for (double v = first; v <= d.high.value + 1e-9; v += s.minor) {
+    c.arc(cx, cy, DIAL_RADIUS, dial_angle(d, d.high().value), dial_angle(d, d.low().value), 1.2, WHITE);
+    const double first = std::ceil(d.low().value / s.minor) * s.minor;
+    for (double v = first; v <= d.high().value + 1e-9; v += s.minor) {
         const bool major = std::fabs(std::remainder(v, s.major)) < 1e-9;
         radial(c, d, v, DIAL_RADIUS - (major ? 4.5 : 2.8), DIAL_RADIUS + (major ? 1.8 : 0.6), major ? 1.3 : 1.0,
                WHITE);

@@ -46,7 +46,7 @@ void symbology(art::Canvas& c) {
     c.line(124.5, 4, 124.5, HEIGHT - 4, 1, DIVIDER);
 
     // Roll: ticks at the needle's table points, half ticks between them.
-    for (const TablePoint& p : ROLL_POINTS) roll_tick(c, p.value, 4.0, 1.5);
+    for (const frame::NeedlePoint& p : ROLL_POINTS) roll_tick(c, p.value, 4.0, 1.5);
     for (double v : {0.085, 0.255}) roll_tick(c, v, 2.5, 1.2);
 
     // Yaw: a baseline under the marker's window with ticks at the ends, the half-way
