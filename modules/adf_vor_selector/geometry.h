@@ -2,7 +2,7 @@
 // Geometry of the ADF/VOR selector, shared by the declaration, the artwork and the tests.
 #include <cstdint>
 
-#include "frame/abi.h"
+#include "frame/elements.h"
 
 namespace adf_vor_selector {
 

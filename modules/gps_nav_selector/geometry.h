@@ -2,7 +2,7 @@
 // Geometry of the NAV/GPS source button, shared by the declaration, the artwork and the tests.
 #include <cstdint>
 
-#include "frame/abi.h"
+#include "frame/elements.h"
 
 namespace gps_nav_selector {
 
@@ -13,6 +13,11 @@ inline constexpr int WIDTH = 23, HEIGHT = 22;
 inline constexpr frame::Rect CAP{1, 1, 21, 20};
 inline constexpr frame::Rect LEGEND{4, 6, 16, 11};
 
+// The NAV and GPS labels stand in one box; one of them shows at a time.
+inline constexpr frame::Box LEGEND_TEXT{{5, 7}, {20, 11}};
+
+// The push area reaches past the button's right and lower edges; the host gives it
+// only what lies on the gauge.
 inline constexpr frame::Rect AREA{4, 4, 22, 19};
 
 }  // namespace gps_nav_selector

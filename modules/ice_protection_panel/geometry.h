@@ -2,7 +2,7 @@
 // Geometry of the ice protection panel, shared by the declaration, the artwork and the tests.
 #include <cstdint>
 
-#include "frame/abi.h"
+#include "frame/elements.h"
 
 namespace ice_protection_panel {
 
@@ -24,6 +24,15 @@ inline constexpr frame::Point PIT_LIGHT_AT{101, 24};
 // clockwise on.
 inline constexpr double KNOB_RADIUS = 8.5;
 inline constexpr double KNOB_POINTER_DEG[2] = {270.0, 0.0};  // off, on
+
+// Captions. Their boxes reach 2 pixels past the panel's right edge, where the host
+// cuts them.
+inline constexpr frame::Box TITLE{{39, 0}, {85, 12}};
+inline constexpr frame::Box ANTI_ICE_LIGHT_CAPTION{{73, 11}, {66, 10}};
+inline constexpr frame::Box PIT_LIGHT_CAPTION{{104, 11}, {35, 10}};
+inline constexpr frame::Box ANTI_ICE_CAPTION{{29, 98}, {110, 11}};
+inline constexpr frame::Box PITOT_CAPTION{{85, 98}, {54, 11}};
+inline constexpr frame::Box KNOBS_CAPTION{{48, 88}, {91, 11}};
 
 inline constexpr frame::Rect ANTI_ICE_AREA{25, 105, 32, 29};
 inline constexpr frame::Rect PITOT_AREA{76, 103, 33, 32};

@@ -2,7 +2,7 @@
 // Geometry of the range selector, shared by the declaration, the artwork and the tests.
 #include <cstdint>
 
-#include "frame/abi.h"
+#include "frame/elements.h"
 
 namespace range_selector {
 
@@ -20,6 +20,15 @@ inline constexpr int POSITIONS = 6;
 // lower left, left, upper left, up, upper right, right.
 inline constexpr double KNOB_X = 21.5, KNOB_Y = 20.5, KNOB_RADIUS = 7.0;
 inline constexpr double POINTER_DEG[POSITIONS] = {135.0, 180.0, 225.0, 270.0, 315.0, 0.0};
+
+// The range labels round the knob and the caption below it.
+inline constexpr frame::Box LABEL_400{{33, 16}, {11, 10}};
+inline constexpr frame::Box LABEL_200{{30, 6}, {14, 10}};
+inline constexpr frame::Box LABEL_100{{16, 0}, {28, 10}};
+inline constexpr frame::Box LABEL_50{{3, 5}, {41, 10}};
+inline constexpr frame::Box LABEL_25{{0, 16}, {44, 10}};
+inline constexpr frame::Box LABEL_10{{2, 28}, {42, 10}};
+inline constexpr frame::Box CAPTION{{11, 31}, {33, 10}};
 
 // Click boxes, one per range code, in hit-test order.
 inline constexpr frame::Rect AREA[POSITIONS] = {

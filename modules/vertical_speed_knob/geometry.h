@@ -2,7 +2,7 @@
 // Geometry of the V/S wheel, shared by the declaration, the artwork and the tests.
 #include <cstdint>
 
-#include "frame/abi.h"
+#include "frame/elements.h"
 
 namespace vertical_speed_knob {
 
@@ -21,6 +21,8 @@ inline constexpr double OPENING_RADIUS = 7.5;
 
 // The wheel turns clockwise by one degree per unit of the selected vertical speed.
 inline constexpr double ROTATION_SCALE = -1.0;
+
+inline constexpr frame::Box CAPTION{{11, 34}, {26, 12}};
 
 inline constexpr frame::Rect DOWN_AREA{0, 2, 15, 29};
 inline constexpr frame::Rect UP_AREA{20, 2, 13, 31};
