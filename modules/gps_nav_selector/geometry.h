@@ -9,9 +9,9 @@ namespace gps_nav_selector {
 inline constexpr std::uint32_t BACKGROUND = 0x100;  // 23 x 22, the square push button
 inline constexpr int WIDTH = 23, HEIGHT = 22;
 
-// The button's cap and, on it, the legend window the NAV or GPS label lights in.
+// The button's housing; its glass face, on which the NAV or GPS label lights, lies
+// inside it.
 inline constexpr frame::Rect CAP{1, 1, 21, 20};
-inline constexpr frame::Rect LEGEND{4, 6, 16, 11};
 
 // The NAV and GPS labels stand in one box; one of them shows at a time.
 inline constexpr frame::Box LEGEND_TEXT{{5, 7}, {20, 11}};

@@ -1,29 +1,25 @@
-// Artwork of the range selector: the plain bezel field, and the knob with its six
-// position marks and its pointer at each of the six range codes. The range labels
-// (10 ... 400, RANGE) are the gauge's text elements, drawn over these images.
-#include <cmath>
-
+// Artwork of the range selector: the plain field of the main panel's paint, and the
+// rotary knob in its seat, ticked at its six positions, pointing at each range code in
+// turn. The range labels (10 ... 400, RANGE) are the gauge's text elements.
 #include "art/art.h"
+#include "art/overhead.h"
 #include "geometry.h"
 
 namespace {
 
 using namespace range_selector;
 
-void background(art::Canvas& c) { c.panel_face(art::BEZEL); }
+constexpr art::Point KNOB_CENTRE{KNOB_X, KNOB_Y};
 
-// The knob at range code k on a transparent ground: the position marks round it, the
-// knurled skirt, and the pointer toward the mark of k.
+void background(art::Canvas& c) {
+    c.fill(art::MAIN_PANEL);
+    c.line(0, 0.5, WIDTH, 0.5, 1, art::rgb(0x3a3f44));  // lit from above
+    c.line(0, HEIGHT - 0.5, WIDTH, HEIGHT - 0.5, 1, art::rgb(0x1d2023));
+}
+
+// The knob at range code k on a transparent ground, so the field shows round it.
 art::Draw knob(int k) {
-    return [k](art::Canvas& c) {
-        for (double deg : POINTER_DEG) {
-            const double a = art::radians(deg);
-            const double r0 = KNOB_RADIUS + 1.4, r1 = KNOB_RADIUS + 4.0;
-            c.line(KNOB_X + std::cos(a) * r0, KNOB_Y + std::sin(a) * r0, KNOB_X + std::cos(a) * r1,
-                   KNOB_Y + std::sin(a) * r1, 1.4, art::CAPTION);
-        }
-        c.knob(KNOB_X, KNOB_Y, KNOB_RADIUS, POINTER_DEG[k]);
-    };
+    return [k](art::Canvas& c) { art::overhead::rotary_selector(c, KNOB_CENTRE, KNOB_RADIUS, POINTER_DEG, POINTER_DEG[k]); };
 }
 
 void draw(art::ImageSet& images) {

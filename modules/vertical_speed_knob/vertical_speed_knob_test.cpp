@@ -35,15 +35,15 @@ TEST_F(VerticalSpeedKnob, DeclaresTheElementTable) {
     EXPECT_EQ(knob().height(), 48);
     panel_test::expect_elements(knob(), {
         {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {35, 48}},
-        {element::WHEEL, KIND_SPRITE, 0x1100, {0, 0}, {16, 16}},
+        {element::WHEEL, KIND_SPRITE, 0x1100, {17, 17}, {16, 16}},  // at its texture centre
         {element::CAPTION, "V/S", {11, 34}, {26, 12}},
     });
     panel_test::expect_declared_flags(knob());
     panel_test::expect_text_style(knob(), {element::CAPTION});
 
     const auto& wheel = panel_test::element<frame::Sprite>(knob(), element::WHEEL);
-    EXPECT_EQ(wheel.header.image_offset.x, 17);
-    EXPECT_EQ(wheel.header.image_offset.y, 17);
+    EXPECT_EQ(wheel.header.position.x, 0);
+    EXPECT_EQ(wheel.header.position.y, 0);
     EXPECT_EQ(wheel.x_scale, 0.0);
     EXPECT_EQ(wheel.y_scale, 0.0);
     EXPECT_EQ(wheel.rotation_scale, -1.0);

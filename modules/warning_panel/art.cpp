@@ -24,15 +24,10 @@ void dark(art::Canvas& c) {
 
 void lit(art::Canvas& c) {
     bezel(c);
-    cairo_t* cr = c.cr();
-    cairo_pattern_t* glow = cairo_pattern_create_radial(WIDTH / 2.0, HEIGHT / 2.0, 1, WIDTH / 2.0, HEIGHT / 2.0,
-                                                        GLASS_W * 0.7);
-    cairo_pattern_add_color_stop_rgb(glow, 0, 1.0, 0.25, 0.2);
-    cairo_pattern_add_color_stop_rgb(glow, 1, 0.78, 0.05, 0.05);
-    cairo_set_source(cr, glow);
-    cairo_rectangle(cr, GLASS_X, GLASS_Y, GLASS_W, GLASS_H);
-    cairo_fill(cr);
-    cairo_pattern_destroy(glow);
+    c.set_radial(WIDTH / 2.0, HEIGHT / 2.0, 1, WIDTH / 2.0, HEIGHT / 2.0, GLASS_W * 0.7,
+                 {{0, art::rgb(0xff4033)}, {1, art::rgb(0xc70d0d)}});
+    cairo_rectangle(c.cr(), GLASS_X, GLASS_Y, GLASS_W, GLASS_H);
+    cairo_fill(c.cr());
     c.text_in(GLASS_X, GLASS_Y + 0.4, GLASS_W, GLASS_H, "WARN", 7, art::rgb(0xfff0e8), art::Font::NarrowBold);
 }
 
