@@ -5,9 +5,11 @@
 
 namespace {
 
-void draw(art::ImageSet& images) {
-    images.add(adf_vor_selector::BACKGROUND, adf_vor_selector::WIDTH, adf_vor_selector::HEIGHT, [](art::Canvas& c) { c.fill(art::KEY); });
-}
+using namespace adf_vor_selector;
+
+void transparent(art::Canvas& c) { c.fill(art::KEY); }
+
+void draw(art::ImageSet& images) { images.add(BACKGROUND, WIDTH, HEIGHT, transparent); }
 
 }  // namespace
 

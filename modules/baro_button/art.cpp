@@ -5,9 +5,11 @@
 
 namespace {
 
-void draw(art::ImageSet& images) {
-    images.add(baro_button::BACKGROUND, baro_button::WIDTH, baro_button::HEIGHT, [](art::Canvas& c) { c.fill(art::KEY); });
-}
+using namespace baro_button;
+
+void transparent(art::Canvas& c) { c.fill(art::KEY); }
+
+void draw(art::ImageSet& images) { images.add(BACKGROUND, WIDTH, HEIGHT, transparent); }
 
 }  // namespace
 

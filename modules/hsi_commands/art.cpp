@@ -5,9 +5,11 @@
 
 namespace {
 
-void draw(art::ImageSet& images) {
-    images.add(hsi_commands::BACKGROUND, hsi_commands::WIDTH, hsi_commands::HEIGHT, [](art::Canvas& c) { c.fill(art::KEY); });
-}
+using namespace hsi_commands;
+
+void transparent(art::Canvas& c) { c.fill(art::KEY); }
+
+void draw(art::ImageSet& images) { images.add(BACKGROUND, WIDTH, HEIGHT, transparent); }
 
 }  // namespace
 

@@ -59,7 +59,8 @@ void light(art::Canvas& c) { overhead::lit_light(c, "ON", art::GREEN); }
 
 void draw(art::ImageSet& images) {
     images.add(BACKGROUND, WIDTH, HEIGHT, background);
-    for (int on = 0; on < 2; ++on) images.add(KNOB + on, KNOB_W, KNOB_H, overhead::bar_knob_image(KNOB_RADIUS, KNOB_POINTER_DEG[on]));
+    for (int on = 0; on < 2; ++on)
+        images.add(KNOB + on, KNOB_W, KNOB_H, overhead::bar_knob_image(KNOB_RADIUS, KNOB_POINTER_DEG[on]));
     images.add(LIGHT, LIGHT_W, LIGHT_H, light);
 }
 

@@ -19,7 +19,9 @@ void background(art::Canvas& c) {
 
 // The knob at range code k on a transparent ground, so the field shows round it.
 art::Draw knob(int k) {
-    return [k](art::Canvas& c) { art::overhead::rotary_selector(c, KNOB_CENTRE, KNOB_RADIUS, POINTER_DEG, POINTER_DEG[k]); };
+    return [k](art::Canvas& c) {
+        art::overhead::rotary_selector(c, KNOB_CENTRE, KNOB_RADIUS, POINTER_DEG, POINTER_DEG[k]);
+    };
 }
 
 void draw(art::ImageSet& images) {

@@ -28,7 +28,7 @@ String label_25 = text(LABEL_25, caption, label<"25">);                 // 6
 String label_10 = text(LABEL_10, caption, label<"10">);                 // 7
 String range_caption = text(CAPTION, caption_pale, label<"RANGE">);     // 8
 
-Chain<element::COUNT> chain{background, knob,     label_400, label_200,    label_100,
+Chain<element::COUNT> chain{background, knob,     label_400, label_200, label_100,
                             label_50,   label_25, label_10,  range_caption};
 
 // One area per range code, 10 to 400 nautical miles; each writes its code, the current
