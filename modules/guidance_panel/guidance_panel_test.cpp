@@ -216,7 +216,7 @@ TEST_F(GuidancePanel, OtherKnobAnglesFollowTheirTokens) {
 TEST_F(GuidancePanel, DeclaresNineteenAreas) {
     using frame::CURSOR_DOWN_ARROW, frame::CURSOR_HAND, frame::CURSOR_UP_ARROW;
     constexpr std::uint32_t CLICK = frame::TRIGGER_LEFT_SINGLE, HELD = frame::TRIGGER_LEFT_REPEAT;
-    panel_test::expect_area_table(fgp(), {
+    panel_test::expect_area_rows(fgp(), {
         {{28, 8, 32, 18}, CURSOR_HAND, CLICK},       {{16, 36, 21, 35}, CURSOR_DOWN_ARROW, HELD},
         {{46, 37, 20, 35}, CURSOR_UP_ARROW, HELD},   {{90, 9, 30, 15}, CURSOR_HAND, CLICK},
         {{82, 34, 20, 35}, CURSOR_DOWN_ARROW, HELD}, {{105, 32, 20, 40}, CURSOR_UP_ARROW, HELD},

@@ -157,7 +157,7 @@ TEST_F(RadioUnit, DeclaresTheElementTable) {
 TEST_F(RadioUnit, DeclaresTenHandAreas) {
     using frame::CURSOR_HAND;
     constexpr std::uint32_t CLICK = frame::TRIGGER_LEFT_SINGLE, HELD = frame::TRIGGER_LEFT_REPEAT;
-    panel_test::expect_area_table(rmu(), {
+    panel_test::expect_area_rows(rmu(), {
         {{9, 42, 14, 9}, CURSOR_HAND, CLICK},     {{9, 26, 13, 8}, CURSOR_HAND, CLICK},
         {{135, 26, 13, 8}, CURSOR_HAND, CLICK},   {{135, 42, 13, 9}, CURSOR_HAND, CLICK},
         {{9, 64, 14, 9}, CURSOR_HAND, CLICK},     {{135, 64, 14, 10}, CURSOR_HAND, CLICK},

@@ -5,9 +5,9 @@
 //   callbacks  pass_through, bright_pass_through (and per axis: _x, _y, _rotation),
 //              show_if / hide_if (the visibility rule), label<"N1%400.0f">,
 //              label_while<"UP%400.0f", condition>, light_while, flag_light<token>,
-//              print, power_cover<power>
+//              unsigned_index<word>, print, power_cover<power>
 //   clicks     click<event(evt::X), CLICK>, event_click<evt::X>, silent_event<evt::X>,
-//              set_click<word, value, CLICK>
+//              set_click<word, value, CLICK>, toggle_click<word, CLICK>
 //   values     single, to_int32, to_uint32, is_on, relative_angle, nibble, read_digits,
 //              radio_frequency
 #include <algorithm>
@@ -121,18 +121,32 @@ double label_while(String* element) {
 }
 
 // ---------------------------------------------------------------------------
-// Lights: an icon that shows its first image, bright, only while a condition holds.
+// Icons
 
+// A light shown only while a condition holds, always bright; it draws its first image
+// (its unset slot reads 0): light_while<gen_on> in a table row, or
+// light_while(e, is_on(pitot)) inside a callback.
 inline double light_while(Icon* light, bool condition) {
     bright(light);
     show_if(light, condition);
     return own_value(light);
+}
+template <bool (*Condition)()>
+double light_while(Icon* light) {
+    return light_while(light, Condition());
 }
 
 // A light on a flag token record: lit while the flag reads exactly 1.0.
 template <auto& Flag>
 double flag_light(Icon* light) {
     return light_while(light, is_on(Flag));
+}
+
+// An icon whose image is chosen by a state word or shared variable read as an unsigned
+// word: image id + value, and no image for a negative value. Leaves the flags alone.
+template <auto& Word>
+double unsigned_index(Icon*) {
+    return static_cast<double>(static_cast<std::uint32_t>(static_cast<std::int32_t>(Word)));
 }
 
 // ---------------------------------------------------------------------------
@@ -159,6 +173,7 @@ Icon power_cover(std::uint32_t image, Point at = {0, 0}) {
 //   click<event(evt::FLAPS, 0x3000), event(evt::B)>  silent: events only
 //   set_click<range, 3, CLICK>                       writes a state word or shared variable
 //   set_click<mode, 1, event(evt::X), CLICK>         writes, sends, sounds
+//   toggle_click<adfvor, CLICK>                      0 becomes 1, anything else 0
 
 // One step of a click: a key event with its value, or a sound.
 struct Step {
@@ -199,6 +214,15 @@ inline constexpr ClickFunction silent_event = click<event(Event, Value)>;
 template <auto& Word, auto Value, Step... Then>
 std::int32_t set_click(Point*, std::uint32_t) {
     Word = Value;
+    (run(Then), ...);
+    return 0;
+}
+
+// Toggle click: a state word or shared variable becomes 1 if it was 0 and 0 for any
+// other value, then the steps run.
+template <auto& Word, Step... Then>
+std::int32_t toggle_click(Point*, std::uint32_t) {
+    Word = Word == 0 ? 1 : 0;
     (run(Then), ...);
     return 0;
 }
