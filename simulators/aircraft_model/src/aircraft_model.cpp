@@ -35,12 +35,12 @@ struct AircraftModel::Published {
     std::vector<Text> texts;
 };
 
-AircraftModel::AircraftModel(host::TokenStore& tokens)
+AircraftModel::AircraftModel(host::TokenStore& tokens, std::string_view state)
     : tokens_(tokens), state_(std::make_unique<State>()), published_(std::make_unique<Published>()) {
     for (const NumberToken& t : number_tokens()) published_->numbers.push_back({&t, tokens_.writable_slot(t.id), 0});
     for (const PackedToken& t : packed_tokens()) published_->packed.push_back({&t, tokens_.writable_slot(t.id), 0});
     for (const TextToken& t : text_tokens()) published_->texts.push_back({&t, tokens_.writable_slot(t.id)});
-    start("cold-and-dark");
+    start(state);
 }
 
 AircraftModel::~AircraftModel() = default;

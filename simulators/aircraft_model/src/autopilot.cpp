@@ -21,7 +21,7 @@ constexpr double FEET = 0.3048;
 constexpr double FEET_PER_MINUTE = FEET / 60;
 
 constexpr double BANK_LIMIT = 25.0;      // degrees
-constexpr double HEADING_GAIN = 1.0;     // degrees of bank per degree to turn
+constexpr double HEADING_GAIN = 2.0;     // degrees of bank per degree to turn
 constexpr double INTERCEPT_LIMIT = 30.0; // degrees off the line's course
 constexpr double ALTITUDE_TAU = 8.0;     // seconds: the approach to the selected altitude
 constexpr double LEAST_ALTITUDE_RATE = 500 * FEET_PER_MINUTE;

@@ -27,7 +27,8 @@ struct Navaid {
     geo::LatLon position;     // the antenna (the localizer's, at the far end of the runway)
     double range;             // nautical miles
     bool dme;
-    // Localizers: the inbound course, and the glide path's antenna and angle.
+    // Localizers: the inbound course (as charted; the beam runs through the runway
+    // threshold), and the glide path's antenna and angle.
     double course = 0;
     geo::LatLon glideslope{};
     double glide_path = 0;

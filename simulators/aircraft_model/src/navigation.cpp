@@ -62,9 +62,9 @@ void receive_nav1(State& s, geo::LatLon here) {
     const double distance = geo::distance(n->position, here);
     if (!received(s, *n, distance)) return;
     const double radial = geo::bearing(n->position, here);
-    nav.nav1_ident = n->ident;
 
     if (n->kind == Kind::Vor) {
+        nav.nav1_ident = n->ident;
         const double course = s.autopilot.course;
         const double offset = distance * std::sin(geo::radians(radial - course));
         nav.course_deviation = course_needle(offset, distance, VOR_FULL_SCALE);
@@ -76,21 +76,24 @@ void receive_nav1(State& s, geo::LatLon here) {
         return;
     }
 
-    // A localizer: its front course toward the antenna, its back course beyond it.
-    const bool front = std::fabs(geo::wrap180(radial - n->course - 180)) <= LOCALIZER_COVERAGE;
-    const bool back = std::fabs(geo::wrap180(radial - n->course)) <= LOCALIZER_COVERAGE;
+    // A localizer: its front course toward the antenna, its back course beyond it, on
+    // the great circle through the antenna and the runway threshold.
+    const double course = geo::wrap360(geo::bearing(n->position, navdata::HOME.threshold) + 180);
+    const bool front = std::fabs(geo::wrap180(radial - course - 180)) <= LOCALIZER_COVERAGE;
+    const bool back = std::fabs(geo::wrap180(radial - course)) <= LOCALIZER_COVERAGE;
     if (!front && !back) return;
-    const double offset = distance * std::sin(geo::radians(radial - n->course));
+    nav.nav1_ident = n->ident;
+    const double offset = distance * std::sin(geo::radians(radial - course));
     nav.course_deviation = course_needle(offset, distance, LOCALIZER_FULL_SCALE);
     nav.line_valid = !nav.gps_source;
-    nav.line_course = n->course;
+    nav.line_course = course;
     nav.line_offset = offset;
     nav.line_gain = LOCALIZER_GAIN;
 
     const double to_glideslope = geo::distance(n->glideslope, here);
     nav.dme = slant(s, to_glideslope);
     nav.glideslope_distance = to_glideslope;
-    const double azimuth = geo::wrap180(geo::bearing(n->glideslope, here) - n->course - 180);
+    const double azimuth = geo::wrap180(geo::bearing(n->glideslope, here) - course - 180);
     if (std::fabs(azimuth) <= GLIDESLOPE_COVERAGE && to_glideslope / geo::METRES_PER_NM <= GLIDESLOPE_RANGE) {
         const double elevation = geo::degrees(std::atan2(s.flight.altitude - navdata::HOME.elevation, to_glideslope));
         nav.glideslope = true;

@@ -23,8 +23,9 @@ struct State;
 
 class AircraftModel final : public host::Simulator {
 public:
-    // `tokens` must outlive the model. Starts cold and dark.
-    explicit AircraftModel(host::TokenStore& tokens);
+    // `tokens` must outlive the model. Starts in the named initial state (see start()),
+    // writing it into the store.
+    explicit AircraftModel(host::TokenStore& tokens, std::string_view state = "cold-and-dark");
     ~AircraftModel() override;
     AircraftModel(const AircraftModel&) = delete;
     AircraftModel& operator=(const AircraftModel&) = delete;
