@@ -41,7 +41,6 @@ constexpr double MAX_VERTICAL_SPEED = 25.0;    // m/s, about 5000 ft/min
 constexpr double PITCH_TAU = 1.0;
 constexpr double SPEED_GAIN = 0.5;             // climb per unit of speed above the target
 constexpr double MIN_SPEED_FACTOR = 1.2;       // of the stall speed: the least the pilot or autopilot flies
-constexpr double MAX_MACH = 0.9;
 constexpr double COMPASS_TAU = 1.5;
 
 double lift_coefficient_at_zero(const State& s) { return CL_ZERO + CL_ZERO_FLAPS * s.surfaces.flaps / FLAPS_FULL; }
@@ -61,7 +60,7 @@ void roll(State& s, double thrust, double drag_force) {
     if (s.surfaces.parking_brake) acceleration -= PARKING_BRAKING;
     else if (s.engines[0].lever < IDLE_LEVER && s.engines[1].lever < IDLE_LEVER && f.tas > 0)
         acceleration -= PILOT_BRAKING;  // with the levers at idle the pilot brakes
-    f.tas = std::max(0.0, f.tas + acceleration * DT);
+    f.tas = std::clamp(f.tas + acceleration * DT, 0.0, MAX_MACH * atmosphere::speed_of_sound(f.altitude));
     f.vertical_speed = 0;
     f.bank = 0;
 
@@ -95,13 +94,18 @@ void fly(State& s, double thrust) {
 
     const double bank_command = ap.engaged ? ap.bank_command : 0.0;
     f.bank += std::clamp(bank_command - f.bank, -ROLL_RATE * DT, ROLL_RATE * DT);
-    f.heading = geo::wrap360(f.heading + geo::degrees(G * std::tan(geo::radians(f.bank)) / f.tas) * DT);
+    const double turning = std::clamp(f.bank, -60.0, 60.0);
+    f.heading = geo::wrap360(f.heading + geo::degrees(G * std::tan(geo::radians(turning)) / f.tas) * DT);
 
     const double alpha = geo::degrees((f.lift_coefficient - lift_coefficient_at_zero(s)) / CL_ALPHA);
     const double pitch = geo::degrees(gamma) + std::clamp(alpha, -5.0, 15.0);
     f.pitch += (pitch - f.pitch) * std::min(1.0, DT / PITCH_TAU);
 
     f.altitude += f.vertical_speed * DT;
+    if (f.altitude >= CEILING) {
+        f.altitude = CEILING;
+        f.vertical_speed = std::min(f.vertical_speed, 0.0);
+    }
     if (f.altitude <= navdata::HOME.elevation) {
         // Touchdown: whatever the gear, the model lands.
         f.altitude = navdata::HOME.elevation;

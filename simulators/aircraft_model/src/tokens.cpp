@@ -2,6 +2,7 @@
 // and, for the quantities an outside write may set, how it writes back.
 #include "tokens.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -44,13 +45,18 @@ void set_clock_part(Clock& c, int unit, int modulo, double value) {
 // An altitude or speed written in the panel's units moves the true quantity by as much.
 void set_indicated_altitude(State& s, double feet) {
     Flight& f = s.flight;
-    f.altitude = std::max(navdata::HOME.elevation, f.altitude + (feet - f.indicated_altitude) * FEET);
+    f.altitude = std::clamp(f.altitude + (feet - f.indicated_altitude) * FEET, navdata::HOME.elevation, CEILING);
     f.indicated_altitude = feet;
     f.on_ground = f.altitude <= navdata::HOME.elevation;
 }
 void set_true_altitude(State& s, double metres) {
-    s.flight.altitude = std::max(navdata::HOME.elevation, metres);
+    s.flight.altitude = std::clamp(metres, navdata::HOME.elevation, CEILING);
     s.flight.on_ground = s.flight.altitude <= navdata::HOME.elevation;
+}
+
+// Airspeeds written stay below the model's limit.
+void set_tas(State& s, double tas) {
+    s.flight.tas = std::clamp(tas, 0.0, MAX_MACH * atmosphere::speed_of_sound(s.flight.altitude));
 }
 
 bool com(const State&, std::uint32_t w) { return radios::valid_frequency(w, radios::Band::Com); }
@@ -67,7 +73,7 @@ bool transponder(const State&, std::uint32_t w) { return radios::valid_transpond
 #define ANGLE(token, field) {token, 0, 360, READ(s.field), WRITE(s.field = geo::wrap360(v))}
 
 constexpr auto NUMBERS = std::to_array<NumberToken>({
-    {TICK, 0, 1e15, READ(s.tick), WRITE(s.tick = v)},
+    {TICK, 0, 9e15, READ(s.tick), WRITE(s.tick = std::min(v, 4.5e15))},  // whole counts, exact in a double
     {GROUND_ELEVATION, -1e6, 1e7, READ(navdata::HOME.elevation * 256)},
     {CLOCK_HOUR, 0, 23, READ(clock_part(s.clock, 3600, 24)), WRITE(set_clock_part(s.clock, 3600, 24, v))},
     {CLOCK_MINUTE, 0, 59, READ(clock_part(s.clock, 60, 60)), WRITE(set_clock_part(s.clock, 60, 60, v))},
@@ -84,9 +90,9 @@ constexpr auto NUMBERS = std::to_array<NumberToken>({
     {VOR2_BEARING, 0, 360, READ(s.navigation.vor2_bearing)},
     DERIVED_FLAG(CABIN_RATE_AUTO_FLAP_FLAG, s.flight.on_ground),
     {AIRSPEED, 0, 700, READ(s.flight.cas / KNOTS),
-     WRITE(s.flight.tas = atmosphere::tas_from_cas(v * KNOTS, s.flight.altitude))},
+     WRITE(set_tas(s, atmosphere::tas_from_cas(v * KNOTS, s.flight.altitude)))},
     {SPEED_RATIO, 0, MACH_UNITS, READ(s.flight.mach * MACH_UNITS),
-     WRITE(s.flight.tas = v / MACH_UNITS * atmosphere::speed_of_sound(s.flight.altitude))},
+     WRITE(set_tas(s, v / MACH_UNITS * atmosphere::speed_of_sound(s.flight.altitude)))},
     {LATITUDE, -90 * LATITUDE_UNITS, 90 * LATITUDE_UNITS, READ(s.flight.latitude * LATITUDE_UNITS),
      WRITE(s.flight.latitude = v / LATITUDE_UNITS)},
     {LONGITUDE, -180 * LONGITUDE_UNITS, 180 * LONGITUDE_UNITS, READ(s.flight.longitude * LONGITUDE_UNITS),
