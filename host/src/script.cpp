@@ -281,9 +281,21 @@ void Script::execute(const Line& line) {
         write_json(out_, panel_, line.words.size() > 1 ? &gauge(1) : nullptr);
     } else if (verb == "expect") {
         expect(line);
+    } else if (verb == "sim") {
+        sim(line);
     } else {
         line.error("unknown command '" + verb +
-                   "' (expected load, layout, token, tick, click, hold, drag, shared, render, dump or expect)");
+                   "' (expected load, layout, token, tick, click, hold, drag, shared, render, dump, expect or sim)");
+    }
+}
+
+void Script::sim(const Line& line) {
+    line.arity(2, 2, "sim <name>");
+    if (!hooks_.simulator) line.error("simulators are not available here");
+    try {
+        panel_.set_simulator(hooks_.simulator(line.words[1].text));
+    } catch (const std::runtime_error& e) {
+        line.error(e.what());
     }
 }
 

@@ -19,6 +19,8 @@
 //   expect event <event> <value>     sent since the last cycle began
 //   expect no event
 //   expect sound <module> "<file>"
+//   sim <name>                       put a simulator behind the tokens (the aircraft
+//                                    model's initial states: cold-and-dark, cruise)
 //
 // `#` starts a comment; numbers may be decimal or 0x-hex; tokens and events may be
 // catalogue names. In "quoted text", \" and \\ stand for " and \; any other backslash
@@ -49,6 +51,9 @@ struct ScriptHooks {
     std::function<void(const std::filesystem::path& layout)> layout;
     // Draws the layout, or one gauge, to a PNG file; throws std::runtime_error.
     std::function<void(const std::filesystem::path& png, const Gauge* only)> render;
+    // Readies the simulator a name stands for, to go behind the tokens; it serves the
+    // slots of the script's token store. Throws std::runtime_error for an unknown name.
+    std::function<Simulator&(const std::string& name)> simulator;
 };
 
 class Script {
@@ -69,6 +74,7 @@ public:
 private:
     void execute(const Line& line);
     void expect(const Line& line);
+    void sim(const Line& line);
     void fail(const Line& line, const std::string& what);
     // Presses the mouse; a point in no area is worth a warning, not an error.
     void press(const Line& line, Gauge& gauge, frame::Point point);
