@@ -37,14 +37,19 @@ double density(double altitude) { return pressure(altitude) / (R * temperature(a
 
 double speed_of_sound(double altitude) { return std::sqrt(1.4 * R * temperature(altitude)); }
 
-double cas_from_tas(double tas, double altitude) {
-    const double qc = impact(std::max(tas, 0.0) / speed_of_sound(altitude), pressure(altitude));
+Air air(double altitude) {
+    const double t = temperature(altitude), p = pressure(altitude);
+    return {t, p, p / (R * t), std::sqrt(1.4 * R * t)};
+}
+
+double cas_from_tas(double tas, const Air& air) {
+    const double qc = impact(std::max(tas, 0.0) / air.speed_of_sound, air.pressure);
     return SEA_LEVEL_SOUND * mach_from_impact(qc, SEA_LEVEL_PRESSURE);
 }
 
-double tas_from_cas(double cas, double altitude) {
+double tas_from_cas(double cas, const Air& air) {
     const double qc = impact(std::max(cas, 0.0) / SEA_LEVEL_SOUND, SEA_LEVEL_PRESSURE);
-    return speed_of_sound(altitude) * mach_from_impact(qc, pressure(altitude));
+    return air.speed_of_sound * mach_from_impact(qc, air.pressure);
 }
 
 double indicated_altitude(double static_pressure, double setting) {

@@ -75,8 +75,7 @@ double vertical_speed_command(State& s) {
 void autothrottle(State& s) {
     const Autopilot& ap = s.autopilot;
     const Flight& f = s.flight;
-    const double target = ap.spd ? atmosphere::tas_from_cas(ap.speed * KNOTS, f.altitude)
-                                 : ap.mach_number * atmosphere::speed_of_sound(f.altitude);
+    const double target = ap.spd ? atmosphere::tas_from_cas(ap.speed * KNOTS, f.air) : ap.mach_number * f.air.speed_of_sound;
     const double gamma = std::asin(std::clamp(f.vertical_speed / std::max(f.tas, 30.0), -0.35, 0.35));
     const double needed = drag(s) + f.mass * atmosphere::GRAVITY * std::sin(gamma) + f.mass * (target - f.tas) / AUTOTHROTTLE_TAU;
     int running = 0;

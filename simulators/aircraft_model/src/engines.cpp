@@ -40,10 +40,7 @@ double n2_of_n1(double n1) {
 }
 
 // Thrust at full fan speed in the present air, one engine.
-double thrust_available(const State& s) {
-    const double sigma = atmosphere::density(s.flight.altitude) / atmosphere::SEA_LEVEL_DENSITY;
-    return MAX_THRUST * std::pow(sigma, 0.8) * (1 - 0.3 * std::min(s.flight.mach, 1.0));
-}
+double thrust_available(const State& s) { return MAX_THRUST * s.flight.thrust_lapse; }
 
 // 0 at idle to 1 at full fan speed.
 double power_fraction(double n1) { return std::clamp((n1 - IDLE_N1) / (MAX_N1 - IDLE_N1), 0.0, 1.0); }
@@ -87,7 +84,7 @@ void step_engine(State& s, int i) {
     if (e.lit) approach(e.itt, ITT_IDLE + ITT_THRUST * power + ITT_START * starting, ITT_TAU);
     else approach(e.itt, f.total_air_temperature, ITT_COOL_TAU);
 
-    const double sigma = atmosphere::density(f.altitude) / atmosphere::SEA_LEVEL_DENSITY;
+    const double sigma = f.air.density / atmosphere::SEA_LEVEL_DENSITY;
     if (!e.lit) e.fuel_flow = 0;
     else if (starting > 0) e.fuel_flow = FLOW_IDLE - (FLOW_IDLE - FLOW_LIGHT_OFF) * starting;
     else e.fuel_flow = FLOW_IDLE + (FLOW_MAX - FLOW_IDLE) * std::pow(power, 1.3) * (0.4 + 0.6 * sigma);

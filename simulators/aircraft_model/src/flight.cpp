@@ -60,7 +60,7 @@ void roll(State& s, double thrust, double drag_force) {
     if (s.surfaces.parking_brake) acceleration -= PARKING_BRAKING;
     else if (s.engines[0].lever < IDLE_LEVER && s.engines[1].lever < IDLE_LEVER && f.tas > 0)
         acceleration -= PILOT_BRAKING;  // with the levers at idle the pilot brakes
-    f.tas = std::clamp(f.tas + acceleration * DT, 0.0, MAX_MACH * atmosphere::speed_of_sound(f.altitude));
+    f.tas = std::clamp(f.tas + acceleration * DT, 0.0, MAX_MACH * f.air.speed_of_sound);
     f.vertical_speed = 0;
     f.bank = 0;
 
@@ -89,7 +89,7 @@ void fly(State& s, double thrust) {
                                      -VERTICAL_ACCELERATION * DT, VERTICAL_ACCELERATION * DT);
     f.vertical_speed += change;
     const double gamma = climb_angle(f);
-    const double max_tas = MAX_MACH * atmosphere::speed_of_sound(f.altitude);
+    const double max_tas = MAX_MACH * f.air.speed_of_sound;
     f.tas = std::clamp(f.tas + ((thrust - drag(s)) / f.mass - G * std::sin(gamma)) * DT, 30.0, max_tas);
 
     const double bank_command = ap.engaged ? ap.bank_command : 0.0;
@@ -122,7 +122,7 @@ void fly(State& s, double thrust) {
 double drag(const State& s) {
     const Flight& f = s.flight;
     const Surfaces& sf = s.surfaces;
-    const double q = 0.5 * atmosphere::density(f.altitude) * f.tas * f.tas;
+    const double q = 0.5 * f.air.density * f.tas * f.tas;
     const double cl = f.on_ground ? lift_coefficient_at_zero(s) : f.lift_coefficient;
     const double cd = CD_ZERO + CD_INDUCED * cl * cl + CD_FLAPS * sf.flaps / FLAPS_FULL + CD_GEAR * sf.gear / GEAR_DOWN +
                       CD_SPOILERS * sf.spoilers / SPOILERS_FULL;
@@ -138,15 +138,15 @@ double stall_speed(const State& s) {
 void derive_air_data(State& s) {
     Flight& f = s.flight;
     f.mass = ZERO_FUEL_MASS + (s.fuel.left + s.fuel.right + s.fuel.centre) * LB_PER_GALLON * KG_PER_LB;
-    const double temperature = atmosphere::temperature(f.altitude);
-    f.mach = f.tas / atmosphere::speed_of_sound(f.altitude);
-    f.cas = atmosphere::cas_from_tas(f.tas, f.altitude);
-    f.static_air_temperature = temperature - 273.15;
-    f.total_air_temperature = temperature * (1 + 0.2 * f.mach * f.mach) - 273.15;
-    f.static_pressure = atmosphere::pressure(f.altitude);
-    f.indicated_altitude = atmosphere::indicated_altitude(f.static_pressure, f.baro_setting) * geo::FEET_PER_METRE;
+    f.air = atmosphere::air(f.altitude);
+    f.mach = f.tas / f.air.speed_of_sound;
+    f.cas = atmosphere::cas_from_tas(f.tas, f.air);
+    f.static_air_temperature = f.air.temperature - 273.15;
+    f.total_air_temperature = f.air.temperature * (1 + 0.2 * f.mach * f.mach) - 273.15;
+    f.indicated_altitude = atmosphere::indicated_altitude(f.air.pressure, f.baro_setting) * geo::FEET_PER_METRE;
+    f.thrust_lapse = std::pow(f.air.density / atmosphere::SEA_LEVEL_DENSITY, 0.8) * (1 - 0.3 * std::min(f.mach, 1.0));
 
-    const double q = 0.5 * atmosphere::density(f.altitude) * f.tas * f.tas;
+    const double q = 0.5 * f.air.density * f.tas * f.tas;
     f.lift_coefficient = f.on_ground ? 0.0 : f.mass * G * std::cos(climb_angle(f)) / std::max(q * WING_AREA, 1.0);
 
     // Over the ground: the air's motion plus the wind's (blowing from wind_from). The

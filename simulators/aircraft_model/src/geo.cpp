@@ -43,17 +43,12 @@ LatLon moved(LatLon from, double course, double metres) {
     return {degrees(lat), wrap180(degrees(lon))};
 }
 
-double cross_track(LatLon from, LatLon to, LatLon p) {
+Track track(LatLon from, LatLon to, LatLon p) {
     const double d = distance(from, p) / EARTH_RADIUS;
     const double angle = radians(bearing(from, p) - bearing(from, to));
-    return std::asin(std::clamp(std::sin(d) * std::sin(angle), -1.0, 1.0)) * EARTH_RADIUS;
-}
-
-double along_track(LatLon from, LatLon to, LatLon p) {
-    const double d = distance(from, p) / EARTH_RADIUS;
-    const double xt = cross_track(from, to, p) / EARTH_RADIUS;
-    const double along = std::acos(std::clamp(std::cos(d) / std::cos(xt), -1.0, 1.0)) * EARTH_RADIUS;
-    return std::cos(radians(bearing(from, p) - bearing(from, to))) < 0 ? -along : along;
+    const double cross = std::asin(std::clamp(std::sin(d) * std::sin(angle), -1.0, 1.0));
+    const double along = std::acos(std::clamp(std::cos(d) / std::cos(cross), -1.0, 1.0));
+    return {cross * EARTH_RADIUS, (std::cos(angle) < 0 ? -along : along) * EARTH_RADIUS};
 }
 
 }  // namespace aircraft_model::geo

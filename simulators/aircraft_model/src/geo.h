@@ -19,9 +19,14 @@ double wrap180(double degrees);  // [-180, 180)
 double distance(LatLon a, LatLon b);     // metres along the great circle
 double bearing(LatLon from, LatLon to);  // initial course, degrees
 LatLon moved(LatLon from, double bearing, double metres);
-// Distance from the great circle through `from` and `to`, positive to its right
-// looking from `from` toward `to`, and the distance along it past `from`; metres.
-double cross_track(LatLon from, LatLon to, LatLon p);
-double along_track(LatLon from, LatLon to, LatLon p);
+// Where a point stands against the great circle through `from` and `to`: its distance
+// from it, positive to its right looking from `from` toward `to`, and its distance
+// along it past `from`; metres.
+struct Track {
+    double cross, along;
+};
+Track track(LatLon from, LatLon to, LatLon p);
+inline double cross_track(LatLon from, LatLon to, LatLon p) { return track(from, to, p).cross; }
+inline double along_track(LatLon from, LatLon to, LatLon p) { return track(from, to, p).along; }
 
 }  // namespace aircraft_model::geo

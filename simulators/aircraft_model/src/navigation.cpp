@@ -123,19 +123,18 @@ void follow_flight_plan(State& s, geo::LatLon here) {
     nav.waypoint_distance = geo::distance(here, to.position);
     nav.waypoint_bearing = geo::bearing(here, to.position);
     nav.leg_track = geo::bearing(from, to.position);
-    const double right = geo::cross_track(from, to.position, here);
-    nav.cross_track = -right;
+    const geo::Track track = geo::track(from, to.position, here);
+    nav.cross_track = -track.cross;
     if (nav.gps_source) {
         // The leg's course where the aircraft is abeam; near the waypoint and past it
         // (the last one is never passed to another), its course at the waypoint.
         const double length = geo::distance(from, to.position);
-        const double along = geo::along_track(from, to.position, here);
-        const geo::LatLon abeam = geo::moved(from, nav.leg_track, std::clamp(along, 0.0, length));
+        const geo::LatLon abeam = geo::moved(from, nav.leg_track, std::clamp(track.along, 0.0, length));
         nav.line_valid = true;
-        nav.line_course = along < length - FINAL_COURSE_DISTANCE * geo::METRES_PER_NM
+        nav.line_course = track.along < length - FINAL_COURSE_DISTANCE * geo::METRES_PER_NM
                               ? geo::bearing(abeam, to.position)
                               : geo::wrap360(geo::bearing(to.position, from) + 180);
-        nav.line_offset = right;
+        nav.line_offset = track.cross;
         nav.line_gain = COURSE_GAIN;
     }
 }

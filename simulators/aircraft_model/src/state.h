@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "atmosphere.h"
+
 namespace aircraft_model {
 
 // One tick of the panel: 18 steps to the simulated second.
@@ -96,10 +98,11 @@ struct Flight {
     double compass = 0;                  // the magnetic compass card, degrees
 
     // Derived at every step.
+    atmosphere::Air air;                 // around the aircraft
+    double thrust_lapse = 1;             // an engine's full thrust here over its sea-level static thrust
     double cas = 0, mach = 0;            // calibrated airspeed (m/s), Mach number
     double ground_speed = 0, track = 0;  // m/s, degrees
     double static_air_temperature = 15, total_air_temperature = 15;  // degrees Celsius
-    double static_pressure = 101325;     // pascals
     double indicated_altitude = 0;       // feet, on the barometric setting
     double mass = 0;                     // kilograms
     double lift_coefficient = 0;         // what the wing makes in the air

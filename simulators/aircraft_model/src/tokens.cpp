@@ -133,7 +133,7 @@ constexpr auto NUMBERS = std::to_array<NumberToken>({
     {GEAR_HANDLE, 0, LEVER_FULL, READ(s.surfaces.gear_handle), WRITE(s.surfaces.gear_handle = v)},
     {GEAR_POSITION, 0, GEAR_DOWN, READ(s.surfaces.gear), WRITE(s.surfaces.gear = v)},
     {CLOCK_LOWER_WINDOW, 1, 31, READ(s.clock.day), WRITE(s.clock.day = static_cast<int>(v))},
-    {CABIN_PRESSURE_INPUT, 0, 20000, READ(s.flight.static_pressure / 100 * 16)},
+    {CABIN_PRESSURE_INPUT, 0, 20000, READ(s.flight.air.pressure / 100 * 16)},
     {TOTAL_AIR_TEMPERATURE, -1, 1, READ(s.flight.total_air_temperature / 256)},
     FLAG(MASTER_BATTERY, electrics.battery_switch),
     FLAG(BEACON_LIGHTS, lights.beacon),
