@@ -47,9 +47,10 @@ void autopilot_button(State& s) {
     Autopilot& ap = s.autopilot;
     if (ap.engaged) return disengage(s);
     if (s.flight.on_ground) return;  // the autopilot engages only in the air
+    // It takes over the climb or descent the aircraft is in.
     ap.engaged = ap.yaw_damper = true;
     ap.hold_heading = s.flight.heading;
-    if (!ap.alt) ap.vertical_speed = std::round(s.flight.vertical_speed * geo::FEET_PER_METRE * 60 / 100) * 100;
+    ap.vertical_speed = std::clamp(std::round(s.flight.vertical_speed * geo::FEET_PER_METRE * 60 / 100) * 100, -6000.0, 6000.0);
 }
 
 // Tuning the lower (standby) row of a radio: strips 1 and 4 step the megahertz down and
