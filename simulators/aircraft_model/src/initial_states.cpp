@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "atmosphere.h"
-#include "events.h"
 #include "geo.h"
 #include "navdata.h"
 #include "systems.h"

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "events.h"
-#include "geo.h"
 
 namespace aircraft_model {
 

@@ -91,5 +91,28 @@ TEST(Events, EachChangesWhatAPilotWouldSeeOrSaysWhyItCannot) {
     }
 }
 
+// The panel sends both valve events as it starts; a toggle would shut down a running
+// aircraft's engines. Together in one step they open both valves instead.
+TEST(FuelValves, EachEventTogglesItsValveAndBothTogetherOpenBoth) {
+    for (const char* state : {"cold-and-dark", "cruise"}) {
+        SCOPED_TRACE(state);
+        Rig rig(state);
+        rig.send(evt::ENG1_FUEL_VALVE);
+        rig.press(evt::ENG2_FUEL_VALVE);
+        EXPECT_EQ(rig.number(tok::FUEL_VALVE_ENG1), 1);
+        EXPECT_EQ(rig.number(tok::FUEL_VALVE_ENG2), 1);
+        rig.press(evt::ENG1_FUEL_VALVE);
+        EXPECT_EQ(rig.number(tok::FUEL_VALVE_ENG1), 0);
+        EXPECT_EQ(rig.number(tok::FUEL_VALVE_ENG2), 1);
+        rig.press(evt::ENG1_FUEL_VALVE);
+        EXPECT_EQ(rig.number(tok::FUEL_VALVE_ENG1), 1);
+    }
+    Rig cruise("cruise");
+    cruise.send(evt::ENG1_FUEL_VALVE);
+    cruise.press(evt::ENG2_FUEL_VALVE);
+    cruise.seconds(5);
+    EXPECT_GT(cruise.number(tok::N2_ENG1), 80);  // still running
+}
+
 }  // namespace
 }  // namespace model_test
