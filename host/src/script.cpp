@@ -319,6 +319,8 @@ std::span<const Script::Verb> Script::verbs() {
         {"shared", "<name> <value>", "write a shared variable", &Script::shared},
         {"render", "<file.png> [<module>]", "draw the layout (or one gauge) to a PNG", &Script::render},
         {"dump", "[<module>]", "print the state as JSON", &Script::dump},
+        {"sim", "<name>", "put a simulator behind the tokens: the aircraft model's cold-and-dark or cruise",
+         &Script::sim},
         {"expect text", "<module> <element> \"<text>\"", "a string element's text", &Script::expect_text},
         {"expect shown", "<module> <element>", "the element is not hidden", &Script::expect_flag},
         {"expect hidden", "<module> <element>", "the element is hidden", &Script::expect_flag},
@@ -497,6 +499,15 @@ void Script::render(const Line& line) {
 
 void Script::dump(const Line& line) {
     write_json(out_, panel_, line.words.size() > 1 ? &gauge(line, 1) : nullptr);
+}
+
+void Script::sim(const Line& line) {
+    if (!hooks_.simulator) line.error("simulators are not available here");
+    try {
+        panel_.set_simulator(hooks_.simulator(line.words[1].text));
+    } catch (const std::runtime_error& e) {
+        line.error(e.what());
+    }
 }
 
 void Script::expect_text(const Line& line) {
