@@ -1,5 +1,6 @@
 #include "art/art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,11 +12,14 @@
 
 namespace art {
 
-Canvas::Canvas(int width, int height)
+Canvas::Canvas(int width, int height, int scale)
     : width_(width),
       height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_)) {}
+      scale_(scale),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale)),
+      cr_(cairo_create(surface_)) {
+    cairo_scale(cr_, scale, scale);
+}
 
 Canvas::~Canvas() {
     cairo_destroy(cr_);
@@ -214,32 +218,47 @@ cairo_status_t append(void* closure, const unsigned char* data, unsigned int len
 }  // namespace
 
 void ImageSet::write(const std::string& blob_file, const std::string& png_dir) const {
-    std::vector<std::vector<std::uint8_t>> pngs;
-    for (const Entry& e : entries_) {
-        Canvas canvas(e.width, e.height);
-        e.draw(canvas);
-        cairo_surface_flush(canvas.surface());
+    struct Drawn {
+        const Entry* entry;
+        std::uint32_t scale;
         std::vector<std::uint8_t> png;
-        if (cairo_surface_write_to_png_stream(canvas.surface(), append, &png) != CAIRO_STATUS_SUCCESS)
-            throw std::runtime_error("image " + std::to_string(e.id) + ": cannot encode");
-        if (!png_dir.empty()) {
-            char name[32];
-            std::snprintf(name, sizeof name, "0x%X.png", e.id);
-            cairo_surface_write_to_png(canvas.surface(), (std::filesystem::path(png_dir) / name).c_str());
+    };
+    std::vector<Drawn> drawn;
+    for (const Entry& e : entries_) {
+        for (const std::uint32_t scale : frame::IMAGE_SCALES) {
+            // Cairo's surfaces stop at this side; the host scales a smaller one up.
+            if (static_cast<std::int64_t>(std::max(e.width, e.height)) * scale > 32767) continue;
+            Canvas canvas(e.width, e.height, static_cast<int>(scale));
+            e.draw(canvas);
+            cairo_surface_flush(canvas.surface());
+            std::vector<std::uint8_t> png;
+            if (cairo_surface_write_to_png_stream(canvas.surface(), append, &png) != CAIRO_STATUS_SUCCESS)
+                throw std::runtime_error("image " + std::to_string(e.id) + ": cannot encode");
+            if (!png_dir.empty()) {
+                char name[32];
+                if (scale == 1)
+                    std::snprintf(name, sizeof name, "0x%X.png", e.id);
+                else
+                    std::snprintf(name, sizeof name, "0x%X@%ux.png", e.id, scale);
+                cairo_surface_write_to_png(canvas.surface(), (std::filesystem::path(png_dir) / name).c_str());
+            }
+            drawn.push_back({&e, scale, std::move(png)});
         }
-        pngs.push_back(std::move(png));
     }
-    std::vector<std::uint8_t> blob(sizeof(frame::ImageDirectory) + entries_.size() * sizeof(frame::ImageEntry));
+    std::vector<std::uint8_t> blob(sizeof(frame::ImageDirectory) + drawn.size() * sizeof(frame::ImageEntry));
     const frame::ImageDirectory directory{frame::IMAGE_MAGIC, frame::IMAGE_FORMAT_VERSION,
-                                          static_cast<std::uint32_t>(entries_.size())};
+                                          static_cast<std::uint32_t>(drawn.size())};
     std::memcpy(blob.data(), &directory, sizeof directory);
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const frame::ImageEntry entry{entries_[i].id, static_cast<std::uint32_t>(entries_[i].width),
-                                      static_cast<std::uint32_t>(entries_[i].height),
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const Entry& e = *drawn[i].entry;
+        const frame::ImageEntry entry{e.id,
+                                      static_cast<std::uint32_t>(e.width),
+                                      static_cast<std::uint32_t>(e.height),
+                                      drawn[i].scale,
                                       static_cast<std::uint32_t>(blob.size()),
-                                      static_cast<std::uint32_t>(pngs[i].size())};
+                                      static_cast<std::uint32_t>(drawn[i].png.size())};
         std::memcpy(blob.data() + sizeof directory + i * sizeof entry, &entry, sizeof entry);
-        blob.insert(blob.end(), pngs[i].begin(), pngs[i].end());
+        blob.insert(blob.end(), drawn[i].png.begin(), drawn[i].png.end());
     }
     std::ofstream out(blob_file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(blob.data()), static_cast<std::streamsize>(blob.size()));

@@ -1,6 +1,8 @@
 #include "host/images.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <cstring>
 
 #include "frame/resources.h"
@@ -9,13 +11,63 @@
 
 namespace host {
 
-Image::Image(int width, int height, std::vector<std::uint32_t> pixels)
-    : width_(width), height_(height), pixels_(std::move(pixels)) {
-    surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
-                                                   CAIRO_FORMAT_ARGB32, width, height, width * 4);
+namespace {
+
+cairo_surface_t* surface_for(std::vector<std::uint32_t>& pixels, int width, int height) {
+    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
+                                               width, height, width * 4);
 }
 
-Image::~Image() { cairo_surface_destroy(surface_); }
+std::vector<std::uint32_t> decode(const std::uint8_t* data, std::size_t size, std::uint32_t width,
+                                  std::uint32_t height, std::string& error);
+
+}  // namespace
+
+Image::Image(int width, int height, std::vector<std::uint32_t> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)) {
+    base_.surface = surface_for(pixels_, width, height);
+}
+
+Image::~Image() {
+    cairo_surface_destroy(base_.surface);
+    for (auto& s : scaled_)
+        if (s->surface) cairo_surface_destroy(s->surface);
+}
+
+void Image::add_scale(int scale, const std::uint8_t* png, std::size_t size, std::shared_ptr<const void> keep) {
+    auto scaled = std::make_unique<Scaled>();
+    scaled->scale = scale;
+    scaled->png = png;
+    scaled->size = size;
+    scaled->keep = std::move(keep);
+    auto at = std::find_if(scaled_.begin(), scaled_.end(), [&](const auto& s) { return s->scale > scale; });
+    scaled_.insert(at, std::move(scaled));
+}
+
+std::vector<int> Image::scales() const {
+    std::vector<int> out{1};
+    for (const auto& s : scaled_) out.push_back(s->scale);
+    return out;
+}
+
+Artwork Image::fit(double scale) const {
+    // A hair over a whole scale still draws with it: the layout's arithmetic rounds.
+    constexpr double slack = 1e-6;
+    if (scale <= 1 + slack || scaled_.empty()) return base_;
+    Artwork best = base_;
+    for (const auto& s : scaled_) {
+        std::call_once(s->decoded, [&] {
+            const auto w = static_cast<std::uint32_t>(width_ * s->scale), h = static_cast<std::uint32_t>(height_ * s->scale);
+            std::string error;
+            s->pixels = decode(s->png, s->size, w, h, error);
+            if (error.empty()) s->surface = surface_for(s->pixels, static_cast<int>(w), static_cast<int>(h));
+        });
+        if (!s->surface) continue;
+        best = {s->scale, s->surface};
+        if (s->scale + slack >= scale) break;
+    }
+    return best;
+}
 
 const Image* ImageStore::find(std::uint32_t id) const {
     auto it = images_.find(id);
@@ -42,6 +94,20 @@ std::string hex(std::uint32_t id) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%X", id);
     return text;
+}
+
+// The size a PNG says it has, from its header; false when the data does not start like a PNG.
+bool png_size(const std::uint8_t* data, std::size_t size, std::uint32_t& width, std::uint32_t& height) {
+    static const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    // signature, then the first chunk: length, "IHDR", width, height (big-endian)
+    if (size < 24 || std::memcmp(data, signature, 8) != 0 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
+    auto big_endian = [&](std::size_t at) {
+        return std::uint32_t{data[at]} << 24 | std::uint32_t{data[at + 1]} << 16 | std::uint32_t{data[at + 2]} << 8 |
+               std::uint32_t{data[at + 3]};
+    };
+    width = big_endian(16);
+    height = big_endian(20);
+    return true;
 }
 
 // Decodes one PNG to premultiplied ARGB with the black key applied.
@@ -81,13 +147,14 @@ std::vector<std::uint32_t> decode(const std::uint8_t* data, std::size_t size, st
 
 ImageStore ImageStore::read(const std::filesystem::path& file) {
     ImageStore store;
-    std::optional<std::vector<std::uint8_t>> blob;
+    std::shared_ptr<const std::vector<std::uint8_t>> blob;
     try {
-        blob = ElfFile(file).section(frame::IMAGE_SECTION);
+        auto section = ElfFile(file).section(frame::IMAGE_SECTION);
+        if (!section) return store;
+        blob = std::make_shared<const std::vector<std::uint8_t>>(std::move(*section));
     } catch (const std::runtime_error& e) {
         throw LoadError(e.what());
     }
-    if (!blob) return store;
     auto refuse = [&](const std::string& why) -> void { throw LoadError(file.string() + ": " + why); };
 
     frame::ImageDirectory directory{};
@@ -97,21 +164,47 @@ ImageStore ImageStore::read(const std::filesystem::path& file) {
         refuse("image section has an unknown format");
     if ((blob->size() - sizeof directory) / sizeof(frame::ImageEntry) < directory.count)
         refuse("image section is truncated");
-    for (std::uint32_t i = 0; i < directory.count; ++i) {
-        frame::ImageEntry entry{};
-        std::memcpy(&entry, blob->data() + sizeof directory + i * sizeof entry, sizeof entry);
+    std::vector<frame::ImageEntry> entries(directory.count);
+    std::memcpy(entries.data(), blob->data() + sizeof directory, entries.size() * sizeof(frame::ImageEntry));
+
+    // Scale 1 first: it makes the image, the other scales join it.
+    std::stable_partition(entries.begin(), entries.end(), [](const frame::ImageEntry& e) { return e.scale == 1; });
+    std::set<std::pair<std::uint32_t, std::uint32_t>> seen;
+    for (const frame::ImageEntry& entry : entries) {
         const std::string image = "image " + hex(entry.id) + ": ";
         if (entry.offset > blob->size() || blob->size() - entry.offset < entry.size)
             refuse(image + "data lies outside the image section");
-        if (entry.width == 0 || entry.height == 0 || entry.width > 32767 || entry.height > 32767)
-            refuse(image + "size " + std::to_string(entry.width) + "x" + std::to_string(entry.height) +
-                   " out of range");
-        if (store.images_.count(entry.id)) refuse(image + "appears twice");
-        std::string error;
-        auto pixels = decode(blob->data() + entry.offset, entry.size, entry.width, entry.height, error);
-        if (!error.empty()) refuse(image + error);
-        store.images_[entry.id] = std::make_unique<Image>(static_cast<int>(entry.width),
-                                                          static_cast<int>(entry.height), std::move(pixels));
+        if (std::find(std::begin(frame::IMAGE_SCALES), std::end(frame::IMAGE_SCALES), entry.scale) ==
+            std::end(frame::IMAGE_SCALES))
+            refuse(image + "drawn at scale " + std::to_string(entry.scale) + ", which the host does not know");
+        const std::uint64_t width = std::uint64_t{entry.width} * entry.scale;
+        const std::uint64_t height = std::uint64_t{entry.height} * entry.scale;
+        if (entry.width == 0 || entry.height == 0 || width > 32767 || height > 32767)
+            refuse(image + "size " + std::to_string(width) + "x" + std::to_string(height) + " out of range");
+        if (!seen.insert({entry.id, entry.scale}).second)
+            refuse(image + (entry.scale == 1 ? "appears twice" : "appears twice at scale " + std::to_string(entry.scale)));
+        const std::uint8_t* png = blob->data() + entry.offset;
+        if (entry.scale == 1) {
+            std::string error;
+            auto pixels = decode(png, entry.size, entry.width, entry.height, error);
+            if (!error.empty()) refuse(image + error);
+            store.images_[entry.id] = std::make_unique<Image>(static_cast<int>(entry.width),
+                                                              static_cast<int>(entry.height), std::move(pixels));
+            continue;
+        }
+        auto it = store.images_.find(entry.id);
+        if (it == store.images_.end()) refuse(image + "drawn at scale " + std::to_string(entry.scale) + " only");
+        Image& base = *it->second;
+        if (static_cast<std::uint32_t>(base.width()) != entry.width ||
+            static_cast<std::uint32_t>(base.height()) != entry.height)
+            refuse(image + "is " + std::to_string(entry.width) + "x" + std::to_string(entry.height) + " at scale " +
+                   std::to_string(entry.scale) + ", " + std::to_string(base.width()) + "x" +
+                   std::to_string(base.height()) + " at scale 1");
+        std::uint32_t png_width = 0, png_height = 0;
+        if (!png_size(png, entry.size, png_width, png_height) || png_width != width || png_height != height)
+            refuse(image + "PNG at scale " + std::to_string(entry.scale) + " is not " + std::to_string(width) + "x" +
+                   std::to_string(height));
+        base.add_scale(static_cast<int>(entry.scale), png, entry.size, blob);
     }
     return store;
 }

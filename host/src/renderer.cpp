@@ -21,9 +21,26 @@ bool finite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-void paint_image(cairo_t* cr, const Image& image, double x, double y) {
-    cairo_set_source_surface(cr, image.surface(), x, y);
+// Paints the image's artwork that suits `scale` device pixels per gauge pixel with its
+// top left at (x, y) in gauge pixels. Artwork at the drawing scale and on whole device
+// pixels is copied pixel for pixel; otherwise Cairo's good filter resamples it
+// (bilinear, or a box filter where it shrinks by more than a quarter).
+void paint_image(cairo_t* cr, const Image& image, double x, double y, double scale) {
+    const Artwork art = image.fit(scale);
+    cairo_set_source_surface(cr, art.surface, x, y);
+    if (art.scale != 1) {
+        cairo_matrix_t to_artwork;
+        cairo_matrix_init(&to_artwork, art.scale, 0, 0, art.scale, -x * art.scale, -y * art.scale);
+        cairo_pattern_set_matrix(cairo_get_source(cr), &to_artwork);
+    }
     cairo_paint(cr);
+}
+
+// Device pixels per user unit of the context: its matrix's linear scale.
+double device_scale(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx));
 }
 
 // 0x00BBGGRR
@@ -100,13 +117,14 @@ double Renderer::needle_angle(const frame::Needle& needle, double value) {
 }
 
 void Renderer::draw(cairo_t* cr, const Gauge& gauge, DrawOptions options) const {
+    const double scale = device_scale(cr);
     for (std::size_t i = 0; i < gauge.elements().size(); ++i) {
         const frame::ElementHeader& e = *gauge.elements()[i];
         if (e.image_flags & frame::IMAGE_FLAG_HIDDEN) continue;
         const bool dim = options.night && !(e.image_flags & frame::IMAGE_FLAG_BRIGHT);
         cairo_save(cr);
         if (dim) cairo_push_group(cr);
-        draw_element(cr, gauge, i);
+        draw_element(cr, gauge, i, scale);
         if (dim) {
             cairo_pattern_t* element = cairo_pop_group(cr);
             cairo_set_source(cr, element);
@@ -119,7 +137,7 @@ void Renderer::draw(cairo_t* cr, const Gauge& gauge, DrawOptions options) const 
     }
 }
 
-void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index) const {
+void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index, double scale) const {
     frame::ElementHeader& e = *gauge.elements()[index];
     const ElementState& state = gauge.states()[index];
     const auto& v = state.values;
@@ -130,7 +148,7 @@ void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index) 
     switch (e.kind) {
         case frame::KIND_STATIC_IMAGE:
         case frame::KIND_ICON:
-            if (image) paint_image(cr, *image, x, y);
+            if (image) paint_image(cr, *image, x, y, scale);
             break;
         case frame::KIND_STRING:
             draw_text(cr, gauge, index);
@@ -140,14 +158,14 @@ void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index) 
             const auto& needle = reinterpret_cast<const frame::Needle&>(e);
             cairo_translate(cr, x, y);
             cairo_rotate(cr, radians(needle_angle(needle, v[0])));
-            paint_image(cr, *image, -e.image_offset.x, -e.image_offset.y);
+            paint_image(cr, *image, -e.image_offset.x, -e.image_offset.y, scale);
             break;
         }
         case frame::KIND_SLIDER: {
             const auto& slider = reinterpret_cast<const frame::Slider&>(e);
             const double dx = frame::slider_offset(v[0], slider.x_scale);
             const double dy = frame::slider_offset(v[1], slider.y_scale);
-            if (image && finite({dx, dy})) paint_image(cr, *image, x + dx, y + dy);
+            if (image && finite({dx, dy})) paint_image(cr, *image, x + dx, y + dy, scale);
             break;
         }
         case frame::KIND_MOVING_IMAGE: {
@@ -158,9 +176,9 @@ void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index) 
             cairo_save(cr);
             cairo_rectangle(cr, x, y, window->width(), window->height());
             cairo_clip(cr);
-            paint_image(cr, *image, x + dx, y + dy);
+            paint_image(cr, *image, x + dx, y + dy, scale);
             cairo_restore(cr);
-            paint_image(cr, *window, x, y);
+            paint_image(cr, *window, x, y, scale);
             break;
         }
         case frame::KIND_SPRITE: {
@@ -173,9 +191,9 @@ void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index) 
             cairo_translate(cr, e.image_offset.x, e.image_offset.y);
             cairo_rotate(cr, -radians(turn));  // counter-clockwise on a y-down screen
             cairo_translate(cr, -sx, -sy);
-            paint_image(cr, *image, -image->width() / 2.0, -image->height() / 2.0);
+            paint_image(cr, *image, -image->width() / 2.0, -image->height() / 2.0, scale);
             cairo_restore(cr);
-            paint_image(cr, *window, x, y);
+            paint_image(cr, *window, x, y, scale);
             break;
         }
         default: break;

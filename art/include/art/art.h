@@ -3,6 +3,11 @@
 // draws its images at their exact pixel sizes and writes them into the image blob
 // that the build embeds in the module file (frame/resources.h).
 //
+// Every image is drawn once per scale of frame::IMAGE_SCALES, so that the host can show
+// it crisp at larger sizes: the Canvas is scaled, and art programs draw in gauge pixels
+// whatever the scale. Anything drawn straight on the Canvas's Cairo context is scaled
+// too; only code that reaches the surface's pixels sees the scale.
+//
 // Colours of artwork are plain RGB. Pure black (0,0,0) is the host's transparency
 // key: draw dark screens with art::SCREEN, never with black.
 //
@@ -73,15 +78,18 @@ struct Stop {
 
 class Canvas {
 public:
-    Canvas(int width, int height);
+    // An image of width x height gauge pixels, drawn at `scale` image pixels per gauge pixel.
+    Canvas(int width, int height, int scale = 1);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
     cairo_t* cr() const { return cr_; }
     cairo_surface_t* surface() const { return surface_; }
+    // Gauge pixels, whatever the scale.
     int width() const { return width_; }
     int height() const { return height_; }
+    int scale() const { return scale_; }
 
     // Sources: a colour, or a gradient through its stops, for the path the caller fills.
     void set(Colour c) const;
@@ -126,6 +134,7 @@ private:
 
     int width_;
     int height_;
+    int scale_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };
@@ -136,7 +145,8 @@ using Draw = std::function<void(Canvas&)>;
 class ImageSet {
 public:
     void add(std::uint32_t id, int width, int height, Draw draw);
-    // Writes the blob; also each image as <png_dir>/<id>.png when png_dir is not empty.
+    // Writes the blob, every image at every scale; also each image as <png_dir>/<id>.png
+    // (scale 1) and <png_dir>/<id>@<scale>x.png when png_dir is not empty.
     void write(const std::string& blob_file, const std::string& png_dir) const;
 
 private:

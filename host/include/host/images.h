@@ -2,34 +2,68 @@
 // A module's images, read from the image section of its file when it is loaded.
 // Pixels are premultiplied 32-bit ARGB, ready to draw; every pure black pixel has
 // been made transparent (the panel's transparency key).
+//
+// Each image comes drawn at several scales (frame::IMAGE_SCALES). The scale-1 artwork
+// is decoded at load; the others stay compressed until something draws at their size,
+// so that a panel drawn at one size holds the pixels of that size only.
 #include <cairo.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace host {
 
+// One image at one scale: a surface ready to paint, `scale` pixels per gauge pixel.
+struct Artwork {
+    int scale = 1;
+    cairo_surface_t* surface = nullptr;
+};
+
 class Image {
 public:
+    // `pixels` is the scale-1 artwork, width x height.
     Image(int width, int height, std::vector<std::uint32_t> pixels);
     ~Image();
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
+    // Gauge pixels, at every scale.
     int width() const { return width_; }
     int height() const { return height_; }
-    // 0xAARRGGBB, premultiplied.
+    // 0xAARRGGBB, premultiplied, of the scale-1 artwork.
     std::uint32_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-    cairo_surface_t* surface() const { return surface_; }
+    cairo_surface_t* surface() const { return base_.surface; }
+
+    // The artwork to draw with at `scale` device pixels per gauge pixel: the smallest
+    // drawn at that scale or above, else the largest. Decoded on first use; artwork that
+    // will not decode is passed over.
+    Artwork fit(double scale) const;
+    // The scales the image was drawn at, in increasing order.
+    std::vector<int> scales() const;
+
+    // Artwork drawn at `scale` > 1: PNG data that `keep` keeps alive, decoded when first used.
+    void add_scale(int scale, const std::uint8_t* png, std::size_t size, std::shared_ptr<const void> keep);
 
 private:
+    struct Scaled {
+        int scale;
+        const std::uint8_t* png;
+        std::size_t size;
+        std::shared_ptr<const void> keep;
+        std::once_flag decoded;
+        std::vector<std::uint32_t> pixels;
+        cairo_surface_t* surface = nullptr;
+    };
+
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;
-    cairo_surface_t* surface_;
+    Artwork base_;
+    std::vector<std::unique_ptr<Scaled>> scaled_;  // increasing scale
 };
 
 class ImageStore {

@@ -22,6 +22,8 @@
 //   - Windows clip the moving part to their rectangle; within it their transparent
 //     pixels show the moving part and all others are drawn over it.
 //   - A value that is not a finite number draws its element nowhere.
+//   - Images are drawn with the artwork drawn for the drawing scale (the device pixels
+//     per gauge pixel of the context), or the next larger one (host/images.h).
 //   - Text: "Arial" is Liberation Sans, "Arial Narrow" Liberation Sans Narrow, weights
 //     from 600 up bold; size 0 is the largest size whose line fits the box height;
 //     left-aligned at the box's left edge, top of the box, transparent background,
@@ -63,7 +65,7 @@ public:
     struct Fonts;  // the loaded faces, shared by all renderers of a font folder
 
 private:
-    void draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index) const;
+    void draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index, double scale) const;
     void draw_text(cairo_t* cr, const Gauge& gauge, std::size_t index) const;
     Fonts* fonts_;
 };
