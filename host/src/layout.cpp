@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "host/picture.h"
+
 namespace host {
 namespace {
 
@@ -57,10 +59,6 @@ std::vector<toml::table> tables(const toml::table& root, const char* key, const 
         out.push_back(*t);
     }
     return out;
-}
-
-void fill(cairo_t* cr, std::uint32_t rgb) {
-    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
 }
 
 }  // namespace
@@ -115,6 +113,7 @@ PanelView::PanelView(Panel& panel, const Renderer& renderer, std::filesystem::pa
 
 void PanelView::load(const std::filesystem::path& layout_file) {
     layout_ = read_layout(layout_file);
+    ++revision_;
     for (const Placement& p : layout_.gauges) {
         if (panel_.find(p.module)) continue;
         const std::filesystem::path file = module_dir_ / (p.module + ".so");
@@ -127,45 +126,24 @@ void PanelView::load(const std::filesystem::path& layout_file) {
     }
 }
 
-cairo_surface_t* PanelView::draw() const {
-    // Without a layout: the loaded gauges side by side.
+Layout PanelView::shown() const {
+    if (layout_.width != 0) return layout_;
     Layout layout = layout_;
-    if (layout.width == 0) {
-        double x = 0;
-        layout.height = 1;
-        for (const auto& g : panel_.gauges()) {
-            layout.gauges.push_back({g->name(), x, 0, 1.0});
-            x += g->width();
-            layout.height = std::max(layout.height, g->height());
-        }
-        layout.width = std::max(1, static_cast<int>(x));
+    double x = 0;
+    layout.height = 1;
+    for (const auto& g : panel_.gauges()) {
+        layout.gauges.push_back({g->name(), x, 0, 1.0});
+        x += g->width();
+        layout.height = std::max(layout.height, g->height());
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, layout.width, layout.height);
-    cairo_t* cr = cairo_create(surface);
-    fill(cr, layout.background);
-    cairo_paint(cr);
-    for (const Plate& p : layout.plates) {
-        fill(cr, p.colour);
-        cairo_rectangle(cr, p.x, p.y, p.width, p.height);
-        cairo_fill(cr);
-    }
-    if (options.night) {  // the panel itself is unlit, like every element not bright
-        cairo_set_source_rgba(cr, 0, 0, 0, NIGHT_DIMMING);
-        cairo_paint(cr);
-    }
-    for (const Placement& p : layout.gauges) {
-        const Gauge* gauge = panel_.find(p.module);
-        if (!gauge) continue;
-        cairo_save(cr);
-        cairo_translate(cr, p.x, p.y);
-        cairo_scale(cr, p.scale, p.scale);
-        cairo_rectangle(cr, 0, 0, gauge->width(), gauge->height());
-        cairo_clip(cr);
-        renderer_.draw(cr, *gauge, options);
-        cairo_restore(cr);
-    }
-    cairo_destroy(cr);
-    return surface;
+    layout.width = std::max(1, static_cast<int>(x));
+    return layout;
+}
+
+cairo_surface_t* PanelView::draw(double scale) const {
+    PanelPicture picture(*this, scale);
+    picture.draw_all();
+    return picture.release();
 }
 
 void PanelView::render(const std::filesystem::path& png, const Gauge* only) const {

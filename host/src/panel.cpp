@@ -113,6 +113,7 @@ Gauge::Gauge(std::string name, std::unique_ptr<ModuleLibrary> library, ImageStor
     }
 
     text_buffers_.assign(elements_.size() * TEXT_BUFFER_SIZE, '\0');
+    evaluated_text_.assign(text_buffers_.size(), '\0');
     for (std::size_t i = 0; i < elements_.size(); ++i) {
         if (elements_[i]->kind != frame::KIND_STRING) continue;
         auto* string = reinterpret_cast<frame::String*>(elements_[i]);
@@ -233,9 +234,12 @@ void Panel::evaluate(Gauge& gauge) {
     auto refresh = [this](frame::TokenVar& var) {
         if (var.id != frame::TOKEN_NONE) refresh_token_var(&var);
     };
+    const std::uint64_t revision = gauge.revision_ + 1;
+    bool changed = false;
     for (std::size_t i = 0; i < gauge.elements_.size(); ++i) {
         frame::ElementHeader* e = gauge.elements_[i];
         ElementState& state = gauge.states_[i];
+        const ElementState before = state;
         state.values = {};
         state.image = e->resource_id;
         switch (e->kind) {
@@ -292,7 +296,31 @@ void Panel::evaluate(Gauge& gauge) {
             default: break;  // static image: nothing to evaluate
         }
         if (state.image >= 0 && !gauge.images_.holds(static_cast<std::uint32_t>(state.image))) state.image = -1;
+        state.flags = e->image_flags & (frame::IMAGE_FLAG_HIDDEN | frame::IMAGE_FLAG_BRIGHT);
+        if (differs(gauge, i, before)) {
+            state.revision = revision;
+            changed = true;
+        }
     }
+    if (changed) gauge.revision_ = revision;
+}
+
+bool Panel::differs(Gauge& gauge, std::size_t index, const ElementState& before) {
+    const ElementState& now = gauge.states_[index];
+    bool text_changed = false;
+    if (gauge.elements_[index]->kind == frame::KIND_STRING) {
+        const char* text = gauge.text_buffers_.data() + index * TEXT_BUFFER_SIZE;
+        char* last = gauge.evaluated_text_.data() + index * TEXT_BUFFER_SIZE;
+        if (std::strncmp(text, last, TEXT_BUFFER_SIZE) != 0) {
+            std::memcpy(last, text, TEXT_BUFFER_SIZE);
+            text_changed = true;
+        }
+    }
+    if (before.flags != now.flags) return true;
+    if (now.flags & frame::IMAGE_FLAG_HIDDEN) return false;  // hidden before and now: nothing shows
+    // Bit for bit: a value that stays NaN has not changed.
+    return text_changed || before.image != now.image ||
+           std::memcmp(&before.values, &now.values, sizeof now.values) != 0;
 }
 
 // ---------------------------------------------------------------------------

@@ -116,11 +116,65 @@ double Renderer::needle_angle(const frame::Needle& needle, double value) {
     return frame::needle_angle(needle.header.position, {needle.points, needle.point_count}, value);
 }
 
-void Renderer::draw(cairo_t* cr, const Gauge& gauge, DrawOptions options) const {
+Box Renderer::bounds(const Gauge& gauge, std::size_t index) {
+    const frame::ElementHeader& e = *gauge.elements()[index];
+    if (e.image_flags & frame::IMAGE_FLAG_HIDDEN) return {};
+    const ElementState& state = gauge.states()[index];
+    const auto& v = state.values;
+    const Image* image = state.image >= 0 ? gauge.images().find(static_cast<std::uint32_t>(state.image)) : nullptr;
+    const double x = e.position.x, y = e.position.y;
+    Box box;
+    auto at = [&](double left, double top, double w, double h) { box = {left, top, left + w, top + h}; };
+    switch (e.kind) {
+        case frame::KIND_STATIC_IMAGE:
+        case frame::KIND_ICON:
+            if (image) at(x, y, image->width(), image->height());
+            break;
+        case frame::KIND_STRING: {
+            const auto& s = reinterpret_cast<const frame::String&>(e);
+            at(x, y, s.width, s.height);
+            break;
+        }
+        case frame::KIND_NEEDLE: {
+            if (!image) break;
+            // The image's corners turned about the pivot.
+            const double a = radians(needle_angle(reinterpret_cast<const frame::Needle&>(e), v[0]));
+            const double c = std::cos(a), s = std::sin(a);
+            box = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+            for (const double cx : {-e.image_offset.x * 1.0, image->width() - e.image_offset.x * 1.0})
+                for (const double cy : {-e.image_offset.y * 1.0, image->height() - e.image_offset.y * 1.0}) {
+                    const double px = x + cx * c - cy * s, py = y + cx * s + cy * c;
+                    box = {std::min(box.x0, px), std::min(box.y0, py), std::max(box.x1, px), std::max(box.y1, py)};
+                }
+            break;
+        }
+        case frame::KIND_SLIDER: {
+            const auto& slider = reinterpret_cast<const frame::Slider&>(e);
+            if (image)
+                at(x + frame::slider_offset(v[0], slider.x_scale), y + frame::slider_offset(v[1], slider.y_scale),
+                   image->width(), image->height());
+            break;
+        }
+        case frame::KIND_MOVING_IMAGE:
+        case frame::KIND_SPRITE:
+            // Both parts stay within the window.
+            if (const Image* window = gauge.images().find(e.resource_id + 1); image && window)
+                at(x, y, window->width(), window->height());
+            break;
+        default: break;
+    }
+    if (!std::isfinite(box.x0) || !std::isfinite(box.y0) || !std::isfinite(box.x1) || !std::isfinite(box.y1))
+        return {};  // drawn nowhere
+    // Antialiased edges and filtered pixels reach a little beyond.
+    return {std::floor(box.x0) - 1, std::floor(box.y0) - 1, std::ceil(box.x1) + 1, std::ceil(box.y1) + 1};
+}
+
+void Renderer::draw(cairo_t* cr, const Gauge& gauge, DrawOptions options, const Box* within) const {
     const double scale = device_scale(cr);
     for (std::size_t i = 0; i < gauge.elements().size(); ++i) {
         const frame::ElementHeader& e = *gauge.elements()[i];
         if (e.image_flags & frame::IMAGE_FLAG_HIDDEN) continue;
+        if (within && !bounds(gauge, i).meets(*within)) continue;
         const bool dim = options.night && !(e.image_flags & frame::IMAGE_FLAG_BRIGHT);
         cairo_save(cr);
         if (dim) cairo_push_group(cr);

@@ -64,10 +64,18 @@ public:
     // Draws the layout, or one gauge when `only` is set, to a PNG. Without a layout,
     // the loaded gauges stand side by side.
     void render(const std::filesystem::path& png, const Gauge* only = nullptr) const;
-    // The same picture as a Cairo image surface (the caller destroys it).
-    cairo_surface_t* draw() const;
+    // The same picture as a Cairo image surface (the caller destroys it), at `scale`
+    // device pixels per panel pixel. A live view keeps a PanelPicture instead
+    // (host/picture.h), which redraws only what changed.
+    cairo_surface_t* draw(double scale = 1.0) const;
 
     const Layout& layout() const { return layout_; }
+    // The layout as drawn: without a layout file, the loaded gauges side by side.
+    Layout shown() const;
+    // Grows with every layout loaded.
+    std::uint64_t revision() const { return revision_; }
+    Panel& panel() const { return panel_; }
+    const Renderer& renderer() const { return renderer_; }
     DrawOptions options;
     // Hooks for the script verbs `layout` and `render`.
     ScriptHooks hooks();
@@ -78,6 +86,7 @@ private:
     std::filesystem::path module_dir_;
     std::ostream& err_;
     Layout layout_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace host

@@ -24,6 +24,8 @@ namespace host {
 struct ElementState {
     std::array<double, 3> values{};  // the callbacks' results: the value, or x, y, rotation
     std::int64_t image = -1;         // the image the element draws, -1 for none
+    std::uint32_t flags = 0;         // IMAGE_FLAG_HIDDEN and IMAGE_FLAG_BRIGHT as evaluated
+    std::uint64_t revision = 0;      // the gauge's revision() when the element last changed
 };
 
 class Gauge {
@@ -48,6 +50,11 @@ public:
     // The element's text (string elements), empty for other kinds.
     std::string_view text(std::size_t element) const;
 
+    // Grows by one at every evaluation that changes what the gauge shows: an element's
+    // values, image, hidden or bright bit, or text (a hidden element changes nothing
+    // while it stays hidden). Drawings compare it with the revision they drew.
+    std::uint64_t revision() const { return revision_; }
+
 private:
     friend class Panel;
     std::string name_;
@@ -57,6 +64,8 @@ private:
     std::vector<ElementState> states_;
     std::vector<frame::MouseArea*> areas_;
     std::vector<char> text_buffers_;  // TEXT_BUFFER_SIZE bytes per element
+    std::vector<char> evaluated_text_;  // the texts as the last evaluation left them
+    std::uint64_t revision_ = 0;
     bool started_ = false;
     bool killed_ = false;
 };
@@ -152,6 +161,8 @@ private:
     class Calling;
 
     void evaluate(Gauge& gauge);
+    // Whether the element's evaluation changed what it shows (keeps its text for the next).
+    static bool differs(Gauge& gauge, std::size_t index, const ElementState& before);
     void fire(Gauge& gauge, frame::MouseArea& area, frame::Point point);
     void warn(std::string message);
 

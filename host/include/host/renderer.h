@@ -45,6 +45,14 @@ inline constexpr double NIGHT_DIMMING = 0.7;
 
 struct DrawOptions {
     bool night = false;  // night lighting: dim all that is not bright
+    bool operator==(const DrawOptions&) const = default;
+};
+
+// A box in gauge (or device) pixels, x0 <= x1 and y0 <= y1; empty when it has no area.
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return !(x1 > x0 && y1 > y0); }
+    bool meets(const Box& o) const { return !empty() && !o.empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
 class Renderer {
@@ -55,8 +63,14 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws the gauge with its top left at the context's origin, in gauge pixels.
-    void draw(cairo_t* cr, const Gauge& gauge, DrawOptions options = {}) const;
+    // Draws the gauge with its top left at the context's origin, in gauge pixels. With
+    // `within`, only the elements that reach into that box (gauge pixels) are drawn: the
+    // caller has clipped the context to it.
+    void draw(cairo_t* cr, const Gauge& gauge, DrawOptions options = {}, const Box* within = nullptr) const;
+
+    // Where the element draws as last evaluated, gauge pixels: a box that holds every
+    // pixel it touches (empty when it draws nothing).
+    static Box bounds(const Gauge& gauge, std::size_t index);
 
     // The direction, in degrees (screen: 0 along +x, clockwise positive), that a
     // needle points for a value.

@@ -1,0 +1,184 @@
+#include "host/picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+namespace {
+
+void fill(cairo_t* cr, std::uint32_t rgb) {
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+Box unite(const Box& a, const Box& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+Box intersect(const Box& a, const Box& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// The smallest box of whole device pixels that holds the box's corners.
+Box transformed(const cairo_matrix_t& m, const Box& b) {
+    Box out{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (double x : {b.x0, b.x1})
+        for (double y : {b.y0, b.y1}) {
+            double dx = x, dy = y;
+            cairo_matrix_transform_point(&m, &dx, &dy);
+            out = {std::min(out.x0, dx), std::min(out.y0, dy), std::max(out.x1, dx), std::max(out.y1, dy)};
+        }
+    return {std::floor(out.x0), std::floor(out.y0), std::ceil(out.x1), std::ceil(out.y1)};
+}
+
+}  // namespace
+
+PanelPicture::PanelPicture(const PanelView& view, double scale) : view_(view), scale_(scale) { place(); }
+
+PanelPicture::~PanelPicture() {
+    if (surface_) cairo_surface_destroy(surface_);
+}
+
+cairo_surface_t* PanelPicture::release() {
+    cairo_surface_t* s = surface_;
+    surface_ = nullptr;
+    return s;
+}
+
+bool PanelPicture::stale() const {
+    return !drawn_ || view_.options != drawn_options_ || view_.revision() != drawn_layout_ ||
+           view_.panel().gauges().size() != drawn_gauges_;
+}
+
+void PanelPicture::place() {
+    layout_ = view_.shown();
+    const int width = std::max(1, static_cast<int>(std::lround(layout_.width * scale_)));
+    const int height = std::max(1, static_cast<int>(std::lround(layout_.height * scale_)));
+    if (!surface_ || width != width_ || height != height_) {
+        if (surface_) cairo_surface_destroy(surface_);
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        width_ = width;
+        height_ = height;
+    }
+    placed_.clear();
+    std::size_t elements = 0;
+    for (const Placement& p : layout_.gauges) {
+        const Gauge* gauge = view_.panel().find(p.module);
+        if (!gauge) continue;
+        Placed placed{gauge, {}, {}, 0, std::vector<Box>(gauge->elements().size())};
+        cairo_matrix_init_scale(&placed.to_device, scale_, scale_);
+        cairo_matrix_translate(&placed.to_device, p.x, p.y);
+        cairo_matrix_scale(&placed.to_device, p.scale, p.scale);
+        placed.rect = intersect(transformed(placed.to_device, {0, 0, double(gauge->width()), double(gauge->height())}),
+                                {0, 0, double(width_), double(height_)});
+        elements += placed.drawn.size();
+        placed_.push_back(std::move(placed));
+    }
+    // Room for every element's old and new box: drawing never allocates.
+    damage_.clear();
+    damage_.reserve(2 * elements + 1);
+    changed_.clear();
+    changed_.reserve(2 * elements + 1);
+    drawn_options_ = view_.options;
+    drawn_layout_ = view_.revision();
+    drawn_gauges_ = view_.panel().gauges().size();
+}
+
+Box PanelPicture::device_box(const Placed& p, const Box& gauge_box) const {
+    if (gauge_box.empty()) return {};
+    // One device pixel more for the resampling of fractional scales.
+    Box b = transformed(p.to_device, gauge_box);
+    return intersect({b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1}, p.rect);
+}
+
+std::span<const PixelRect> PanelPicture::draw_all() {
+    if (stale()) place();
+    drawn_ = true;
+    const Box whole{0, 0, double(width_), double(height_)};
+    for (Placed& p : placed_) {
+        p.drawn_revision = p.gauge->revision();
+        for (std::size_t i = 0; i < p.drawn.size(); ++i) p.drawn[i] = device_box(p, Renderer::bounds(*p.gauge, i));
+    }
+    repaint(whole);
+    changed_.assign(1, {0, 0, width_, height_});
+    return changed_;
+}
+
+std::span<const PixelRect> PanelPicture::draw_changed() {
+    if (stale()) return draw_all();
+    damage_.clear();
+    for (Placed& p : placed_) {
+        if (p.gauge->revision() == p.drawn_revision) continue;
+        const std::vector<ElementState>& states = p.gauge->states();
+        for (std::size_t i = 0; i < p.drawn.size(); ++i) {
+            if (states[i].revision <= p.drawn_revision) continue;
+            const Box now = device_box(p, Renderer::bounds(*p.gauge, i));
+            add_damage(p.drawn[i]);
+            add_damage(now);
+            p.drawn[i] = now;
+        }
+        p.drawn_revision = p.gauge->revision();
+    }
+    changed_.clear();
+    for (const Box& b : damage_) {
+        repaint(b);
+        changed_.push_back({int(b.x0), int(b.y0), int(b.x1 - b.x0), int(b.y1 - b.y0)});
+    }
+    return changed_;
+}
+
+// Joins overlapping boxes, so that no pixel is drawn twice.
+void PanelPicture::add_damage(Box box) {
+    if (box.empty()) return;
+    for (std::size_t i = 0; i < damage_.size();) {
+        if (damage_[i].meets(box)) {
+            box = unite(box, damage_[i]);
+            damage_[i] = damage_.back();
+            damage_.pop_back();
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    damage_.push_back(box);
+}
+
+void PanelPicture::repaint(const Box& rect) {
+    cairo_t* cr = cairo_create(surface_);
+    cairo_rectangle(cr, rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
+    cairo_clip(cr);
+    cairo_scale(cr, scale_, scale_);
+    fill(cr, layout_.background);
+    cairo_paint(cr);
+    for (const Plate& p : layout_.plates) {
+        fill(cr, p.colour);
+        cairo_rectangle(cr, p.x, p.y, p.width, p.height);
+        cairo_fill(cr);
+    }
+    if (view_.options.night) {  // the panel itself is unlit, like every element not bright
+        cairo_set_source_rgba(cr, 0, 0, 0, NIGHT_DIMMING);
+        cairo_paint(cr);
+    }
+    for (const Placed& p : placed_) {
+        if (!p.rect.meets(rect)) continue;
+        cairo_save(cr);
+        cairo_set_matrix(cr, &p.to_device);
+        cairo_rectangle(cr, 0, 0, p.gauge->width(), p.gauge->height());
+        cairo_clip(cr);
+        // The rectangle in gauge pixels, for the renderer to pass over what lies outside.
+        cairo_matrix_t to_gauge = p.to_device;
+        cairo_matrix_invert(&to_gauge);
+        Box within{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        for (double x : {rect.x0, rect.x1})
+            for (double y : {rect.y0, rect.y1}) {
+                double gx = x, gy = y;
+                cairo_matrix_transform_point(&to_gauge, &gx, &gy);
+                within = unite(within, {gx, gy, gx, gy});
+            }
+        view_.renderer().draw(cr, *p.gauge, view_.options, &within);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_);
+}
+
+}  // namespace host
