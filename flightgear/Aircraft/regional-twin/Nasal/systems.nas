@@ -127,10 +127,12 @@ for (var i = 0; i < 2; i += 1) {
     setprop("/regional-twin/engines/engine[" ~ i ~ "]/oil-temperature-degc", cold ? 15 : 75);
 }
 setprop("/controls/gear/brake-parking", cold ? 1 : 0);
-if (!cold) {
+# An in-air start resets the controls as the flight dynamics start: configure after it.
+var configure = func {
+    if (cold) return;
     setprop("/controls/gear/gear-down", 1);
     setprop("/controls/flight/flaps", 20 / 45);
-}
+};
 setprop("/autopilot/settings/target-altitude-ft", cold ? 5000 : 2000);
 setprop("/autopilot/settings/target-speed-kt", 160);
 setprop("/autopilot/settings/target-mach", 0.6);
@@ -232,5 +234,5 @@ var update = func {
 
 var timer = maketimer(1 / 18, update);
 timer.simulatedTime = 1;
-setlistener("/sim/signals/fdm-initialized", func { timer.start(); }, 1, 0);
+setlistener("/sim/signals/fdm-initialized", func { configure(); timer.start(); }, 1, 0);
 print("regional-twin: systems running (" ~ (cold ? "cold and dark" : "approach") ~ ")");
