@@ -108,8 +108,8 @@ protected:
 
 TEST_F(LinkTest, RecordBecomesTokensInThePanelsUnitsAndForms) {
     deliver(record(parked()));
-    EXPECT_FLOAT_EQ(number(AIRSPEED), 142.5);
-    EXPECT_FLOAT_EQ(number(ALTITUDE), 2480);
+    EXPECT_DOUBLE_EQ(number(AIRSPEED), 142.5);
+    EXPECT_DOUBLE_EQ(number(ALTITUDE), 2480);
     EXPECT_EQ(packed(COM1_FREQUENCY), 0x1810u);
     EXPECT_EQ(packed(COM1_FREQUENCY_LOWER), 0x2150u);
     EXPECT_EQ(packed(NAV1_FREQUENCY), 0x1170u);
@@ -149,7 +149,7 @@ TEST_F(LinkTest, BadDatagramsAreCountedAndDroppedKeepingTheLastGoodValues) {
     deliver({});
     deliver(foreign);
     deliver(record(initialising));
-    EXPECT_FLOAT_EQ(number(AIRSPEED), 142.5);
+    EXPECT_DOUBLE_EQ(number(AIRSPEED), 142.5);
     const LinkStatus s = link->status();
     EXPECT_EQ(s.wrong_size, 3u);
     EXPECT_EQ(s.bad_footer, 1u);
@@ -157,7 +157,7 @@ TEST_F(LinkTest, BadDatagramsAreCountedAndDroppedKeepingTheLastGoodValues) {
     EXPECT_EQ(s.records, 1u);
 
     deliver(good);
-    EXPECT_FLOAT_EQ(number(AIRSPEED), 300);
+    EXPECT_DOUBLE_EQ(number(AIRSPEED), 300);
 }
 
 TEST_F(LinkTest, ValuesThePanelCannotShowNeverReachIt) {
@@ -172,8 +172,8 @@ TEST_F(LinkTest, ValuesThePanelCannotShowNeverReachIt) {
     bad["/engines/engine[0]/n1"] = 1e9;                                // far beyond the gauge
     bad["/orientation/pitch-deg"] = -400;
     deliver(record(bad));
-    EXPECT_FLOAT_EQ(number(AIRSPEED), 142.5);
-    EXPECT_FLOAT_EQ(number(ALTITUDE), 2480);
+    EXPECT_DOUBLE_EQ(number(AIRSPEED), 142.5);
+    EXPECT_DOUBLE_EQ(number(ALTITUDE), 2480);
     EXPECT_EQ(packed(COM1_FREQUENCY), 0x1810u);
     EXPECT_EQ(packed(TRANSPONDER_CODE), 0x1200u);
     EXPECT_EQ(text(NAV1_IDENT), "ISFO");
@@ -193,7 +193,7 @@ TEST_F(LinkTest, SilenceShowsAsStaleAndTheTickRunsOn) {
     EXPECT_EQ(link->status().state, LinkStatus::State::Stale);
     EXPECT_NEAR(*link->status().seconds_since_record, 2.5, 1e-9);
     EXPECT_EQ(number(TICK), 2);
-    EXPECT_FLOAT_EQ(number(AIRSPEED), 142.5);
+    EXPECT_DOUBLE_EQ(number(AIRSPEED), 142.5);
     deliver(record(parked()));
     EXPECT_EQ(link->status().state, LinkStatus::State::Live);
 }
