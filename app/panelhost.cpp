@@ -2,6 +2,7 @@
 // scripts, and draws them.
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "host/renderer.h"
 #include "host/script.h"
 #include "host/simulator.h"
+#include "flightgear_link/link.h"
 
 namespace fs = std::filesystem;
 
@@ -97,8 +99,27 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 1000000));
     add_common(*render, options);
 
+    flightgear_link::LinkOptions link;
+    std::string record_file;
+    double record_seconds = 60;
+    CLI::App* record = app.add_subcommand("record", "save FlightGear's records, with their timing, for replays");
+    record->add_option("-o,--output", record_file, "the recording to write")->required();
+    record->add_option("--seconds", record_seconds, "how long to record (Ctrl-C stops earlier)")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 86400.0));
+    record->add_option("--bind", link.bind_address, "address to receive on")->capture_default_str();
+    record->add_option("--port", link.record_port, "port FlightGear sends its records to")->capture_default_str();
+
     CLI11_PARSE(app, argc, argv);
     try {
+        if (record->parsed()) {
+            static volatile bool stop = false;
+            std::signal(SIGINT, [](int) { stop = true; });
+            std::signal(SIGTERM, [](int) { stop = true; });
+            const std::size_t n = flightgear_link::record_datagrams(link, record_file, record_seconds, stop);
+            std::cerr << "panelhost record: " << n << " datagrams saved to " << record_file << "\n";
+            return 0;
+        }
         Session session(options);
         if (run->parsed()) return session.run_script(script_file, options) ? 1 : 0;
 
