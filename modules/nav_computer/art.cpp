@@ -1,0 +1,136 @@
+// Navigation computer artwork: two control display units side by side, each a dark
+// grey bezel with a near-black screen, six line keys either side of it, a row of small
+// keys above it, two rows of function keys and the alphanumeric keypad below; and the
+// power cover, the two screens unlit.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "art/art.h"
+#include "geometry.h"
+
+namespace {
+
+using namespace nav_computer;
+using art::Align;
+using art::Canvas;
+using art::Colour;
+using art::Font;
+
+constexpr Colour BODY = art::rgb(0x2e3236);
+constexpr Colour BODY_LIGHT = art::rgb(0x4b5157);
+constexpr Colour BODY_DARK = art::rgb(0x15171a);
+constexpr Colour KEY_FACE = art::rgb(0x3b4046);
+constexpr Colour KEY_EDGE = art::rgb(0x0e0f11);
+constexpr Colour LEGEND = art::rgb(0xeeeee6);
+constexpr Colour UNLIT = art::rgb(0x0a0d0f);
+
+// A key cap: a dark gap round it, a face lit from above and its legend.
+void key(const Canvas& c, double x, double y, double w, double h, const std::string& legend, double size,
+         Colour colour = LEGEND) {
+    c.rounded_rect(x - 0.8, y - 0.8, w + 1.6, h + 1.6, 1.8, KEY_EDGE);
+    cairo_t* cr = c.cr();
+    cairo_pattern_t* face = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(face, 0, 0.30, 0.32, 0.35);
+    cairo_pattern_add_color_stop_rgb(face, 1, 0.17, 0.18, 0.20);
+    cairo_set_source(cr, face);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(face);
+    c.line(x, y + 0.5, x + w, y + 0.5, 1, art::rgb(0x5d646b));
+    if (!legend.empty()) c.text_in(x, y + 0.2, w, h, legend, size, colour, Font::SansBold);
+}
+
+void glass(const Canvas& c, const Box& s, Colour colour) {
+    c.rounded_rect(s.x - 3, s.y - 3, s.w + 6, s.h + 6, 3, BODY_DARK);
+    c.rect(s.x, s.y, s.w, s.h, colour);
+    cairo_t* cr = c.cr();
+    cairo_pattern_t* sheen = cairo_pattern_create_linear(s.x, s.y, s.x + s.w * 0.6, s.y + s.h);
+    cairo_pattern_add_color_stop_rgba(sheen, 0, 0.5, 0.6, 0.7, 0.07);
+    cairo_pattern_add_color_stop_rgba(sheen, 0.5, 0.5, 0.6, 0.7, 0.0);
+    cairo_set_source(cr, sheen);
+    cairo_rectangle(cr, s.x, s.y, s.w, s.h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sheen);
+    c.frame_rect(s.x, s.y, s.w, s.h, 1, art::SCREEN_EDGE);
+}
+
+// One unit with its left edge at x0.
+void unit(const Canvas& c, double x0, const std::vector<std::string>& top_keys) {
+    cairo_t* cr = c.cr();
+    c.rounded_rect(x0 + 1, 1, UNIT_WIDTH - 2, HEIGHT - 2, 6, BODY_DARK);
+    c.rounded_rect(x0 + 2, 2, UNIT_WIDTH - 4, HEIGHT - 4, 5, BODY);
+    cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 0, 0, HEIGHT);
+    cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.06);
+    cairo_pattern_add_color_stop_rgba(sheen, 1, 0, 0, 0, 0.16);
+    cairo_set_source(cr, sheen);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0 + 2, 2, UNIT_WIDTH - 4, HEIGHT - 4);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sheen);
+    c.line(x0 + 7, 2.5, x0 + UNIT_WIDTH - 7, 2.5, 1, BODY_LIGHT);
+    for (auto [x, y] : {std::pair{6.0, 6.0}, {194.0, 6.0}, {6.0, 244.0}, {194.0, 244.0}}) c.screw(x0 + x, y, 2.5);
+
+    const Box screen = x0 == 0 ? LEFT_SCREEN : RIGHT_SCREEN;
+    glass(c, screen, art::SCREEN);
+
+    for (std::size_t i = 0; i < top_keys.size(); ++i)
+        key(c, x0 + TOP_KEY_X + i * TOP_KEY_PITCH, TOP_KEY_Y, TOP_KEY_W, TOP_KEY_H, top_keys[i], 5);
+
+    // Line keys, each with a short mark pointing at its line of the screen.
+    for (int i = 0; i < LINE_KEYS; ++i) {
+        const double y = LINE_KEY_TOP + i * LINE_KEY_PITCH;
+        key(c, x0 + LINE_KEY_LEFT_X, y, LINE_KEY_W, LINE_KEY_H, "", 5);
+        key(c, x0 + LINE_KEY_RIGHT_X, y, LINE_KEY_W, LINE_KEY_H, "", 5);
+        const double mid = y + LINE_KEY_H / 2.0;
+        c.line(x0 + LINE_KEY_LEFT_X + LINE_KEY_W + 2, mid, screen.x - 4, mid, 1, art::rgb(0x8a9096));
+        c.line(screen.x + screen.w + 4, mid, x0 + LINE_KEY_RIGHT_X - 2, mid, 1, art::rgb(0x8a9096));
+    }
+
+    // Function keys.
+    static const char* const functions[2][5] = {{"NAV", "FPL", "PERF", "DTO", "LIST"},
+                                                {"MENU", "PREV", "NEXT", "DATA", "EXEC"}};
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 5; ++col)
+            key(c, x0 + 14 + col * 35, 125 + row * 16, 30, 12, functions[row][col], 6);
+
+    // Keypad: digits on the left, letters on the right.
+    static const char* const digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "+/-"};
+    for (int i = 0; i < 12; ++i)
+        key(c, x0 + 14 + (i % 3) * 18, 166 + (i / 3) * 15, 15, 11, digits[i], i == 11 ? 5 : 7);
+    key(c, x0 + 14, 226, 24, 11, "CLR", 5.5, art::rgb(0xffc040));
+    key(c, x0 + 41, 226, 24, 11, "DEL", 5.5, art::rgb(0xffc040));
+    static const char* const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (int i = 0; i < 30; ++i) {
+        const std::string legend = i < 26 ? std::string(1, letters[i]) : i == 26 ? "SP" : i == 27 ? "/" : i == 28 ? "BCK" : "ENT";
+        key(c, x0 + 74 + (i % 6) * 19, 166 + (i / 6) * 15, 16, 11, legend, legend.size() > 1 ? 5 : 7);
+    }
+    c.text(x0 + UNIT_WIDTH / 2.0, 160.5, "NAVIGATION COMPUTER", 4.5, art::rgb(0x9aa0a6), Align::Centre,
+           Font::SansBold);
+}
+
+void background(Canvas& c) {
+    c.fill(art::rgb(0x141618));
+    unit(c, 0, {"DIM", "MSG", "TUNE", "VNAV", "PROG", "BRT"});
+    unit(c, UNIT_WIDTH, {"DIM", "MSG", "TUNE", "VNAV", "PROG", "BRT"});
+}
+
+// Both screens unlit; between them the key colour lets the bezel show.
+void cover(Canvas& c) {
+    c.fill(art::KEY);
+    for (const Box& s : {LEFT_SCREEN, RIGHT_SCREEN}) {
+        const Box at{s.x - COVER_X, s.y - COVER_Y, s.w, s.h};
+        c.rect(at.x, at.y, at.w, at.h, UNLIT);
+        glass(c, at, UNLIT);
+    }
+}
+
+void draw(art::ImageSet& images) {
+    images.add(BACKGROUND, WIDTH, HEIGHT, background);
+    images.add(COVER, COVER_WIDTH, COVER_HEIGHT, cover);
+}
+
+}  // namespace
+
+ART_PROGRAM(draw)
