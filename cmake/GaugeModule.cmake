@@ -1,23 +1,41 @@
-# add_gauge_module(<name> <sources>... [ART <art source>] [OUTPUT_DIRECTORY <dir>])
+# add_gauge_module(<name> [SOURCES] <source>... [ART <art source>] [TESTS <test source>...]
+#                  [DEFINES <definition>...] [OUTPUT_DIRECTORY <dir>])
 #
-# One gauge module, <name>.so in the module folder, with the frame built in and
-# nothing exported but ImportTable and Linkage. The ART source is a program that
-# draws the module's images at build time; its blob is linked into the module's
-# image section, and its pictures are left in <build>/art/<name>/ for a look.
+# One deliverable in one call: the gauge module <name>.so in the module folder, with
+# the frame built in and nothing exported but ImportTable and Linkage; its artwork,
+# an ART program that draws the module's images at build time, linked into the
+# module's image section, with its pictures left in <build>/art/<name>/ for a look; and
+# its GoogleTest program, run by CTest, which loads the built module files through the
+# real loader with panel_state and the sound library beside them. DEFINES apply to all
+# three, so that two deliverables can share one source. The folders of the sources
+# are on the include path of all three.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
 set(GAUGE_MODULE_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/gauge_module.map)
 set(GAUGE_IMAGES_ASM ${CMAKE_CURRENT_LIST_DIR}/gauge_images.S.in)
 
 function(add_gauge_module name)
-  cmake_parse_arguments(ARG "" "OUTPUT_DIRECTORY;ART" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "OUTPUT_DIRECTORY;ART" "SOURCES;TESTS;DEFINES" ${ARGN})
   if(NOT ARG_OUTPUT_DIRECTORY)
     set(ARG_OUTPUT_DIRECTORY ${PANEL_MODULE_DIR})
   endif()
-  set(sources ${ARG_UNPARSED_ARGUMENTS})
+  set(sources ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
+  set(include_dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(source ${sources} ${ARG_ART})
+    get_filename_component(dir ${source} DIRECTORY)
+    if(dir)
+      get_filename_component(dir ${dir} ABSOLUTE)
+      list(APPEND include_dirs ${dir})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES include_dirs)
 
   if(ARG_ART)
     add_executable(${name}_art ${ARG_ART})
     target_link_libraries(${name}_art PRIVATE art)
-    target_include_directories(${name}_art PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${name}_art PRIVATE ${include_dirs})
+    target_compile_definitions(${name}_art PRIVATE ${ARG_DEFINES})
     set_target_properties(${name}_art PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set(blob ${CMAKE_CURRENT_BINARY_DIR}/${name}.images)
     set(pictures ${CMAKE_BINARY_DIR}/art/${name})
@@ -34,7 +52,8 @@ function(add_gauge_module name)
 
   add_library(${name} MODULE ${sources})
   target_link_libraries(${name} PRIVATE frame)
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${name} PRIVATE ${include_dirs})
+  target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIRECTORY}
@@ -43,4 +62,19 @@ function(add_gauge_module name)
     LINK_DEPENDS ${GAUGE_MODULE_EXPORTS})
   target_link_options(${name} PRIVATE
     -Wl,--version-script=${GAUGE_MODULE_EXPORTS} -Wl,--no-undefined -Wl,-z,defs)
+
+  if(ARG_TESTS)
+    set(test ${name}_test)
+    add_executable(${test} ${ARG_TESTS})
+    target_link_host(${test})
+    target_link_libraries(${test} PRIVATE GTest::gtest_main)
+    target_include_directories(${test} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support ${include_dirs})
+    target_compile_definitions(${test} PRIVATE ${ARG_DEFINES}
+      PANEL_MODULE_DIR="${PANEL_MODULE_DIR}"
+      PANEL_SOUND_LIBRARY="$<TARGET_FILE:GaugeSound>"
+      PANEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      MODULE_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+    add_dependencies(${test} ${name} panel_state GaugeSound)
+    gtest_discover_tests(${test} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

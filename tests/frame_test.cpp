@@ -4,11 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "support.h"
+#include "modules/probe_layout.h"
+#include "panel_test.h"
 
 namespace {
 
-using namespace test;
+using namespace panel_test;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -57,8 +58,14 @@ TEST_F(FrameTest, ConversionsTruncateAndSaturateWithoutOverflow) {
         {3e9, "2147483647 3000000000 3e+09"},
         {2147483647.5, "2147483647 2147483647 2.14748365e+09"},
         {5e9, "2147483647 4294967295 5e+09"},
-        {1e300, "2147483647 4294967295 3.40282347e+38"},
-        {-1e300, "-2147483648 0 -3.40282347e+38"},
+        // Single precision rounds to nearest: up to half a step above the largest float
+        // the value rounds to it, from there on to infinity.
+        {3.4028234663852886e38, "2147483647 4294967295 3.40282347e+38"},
+        {3.4028235677973362e38, "2147483647 4294967295 3.40282347e+38"},
+        {3.4028235677973366e38, "2147483647 4294967295 inf"},
+        {1e39, "2147483647 4294967295 inf"},
+        {1e300, "2147483647 4294967295 inf"},
+        {-1e300, "-2147483648 0 -inf"},
         {inf, "2147483647 4294967295 inf"},
         {-inf, "-2147483648 0 -inf"},
         {NaN, "0 0 nan"},

@@ -7,11 +7,12 @@
 #include <memory>
 #include <sstream>
 
-#include "support.h"
+#include "modules/probe_layout.h"
+#include "panel_test.h"
 
 namespace {
 
-using namespace test;
+using namespace panel_test;
 using host::SoundCall;
 
 struct LifecycleTest : PanelFixture {};
@@ -59,7 +60,7 @@ TEST_F(LifecycleTest, ServiceCodesNobodyActsOnChangeNothing) {
     // would stop the sounds and withdraw the variables.
     tokens.set_number(frame::tok::MASTER_BATTERY, 1);
     tokens.set_number(frame::tok::BATTERY_VOLTAGE, 24);
-    for (const std::string& name : panel_variables) panel.set_shared(name, 5);
+    for (const std::string& name : panel_variables()) panel.set_shared(name, 5);
     const std::string before = observe(panel, tokens);
 
     const std::int32_t codes[] = {0, 1, 3, 5, 7, 8, 9, 11, 13, 14, 0x7FFFFFFF, -1,
@@ -87,7 +88,7 @@ TEST_F(LifecycleTest, FirstDrawResetsOnceAndNeverAgain) {
     EXPECT_EQ(shared(probe::FIRST_DRAWS), 1);
 
     click(probe, probe::REPEAT_AREA);
-    for (const std::string& name : panel_variables) panel.set_shared(name, 7);
+    for (const std::string& name : panel_variables()) panel.set_shared(name, 7);
     const auto events_before = events(panel);
     for (int draw = 0; draw < 2; ++draw) {
         panel.draw(state);
@@ -98,7 +99,7 @@ TEST_F(LifecycleTest, FirstDrawResetsOnceAndNeverAgain) {
     panel.service(probe, frame::GAUGE_SERVICE_INIT);
     panel.draw(probe);
 
-    for (const std::string& name : panel_variables) EXPECT_EQ(shared(name), 7) << name;
+    for (const std::string& name : panel_variables()) EXPECT_EQ(shared(name), 7) << name;
     EXPECT_EQ(shared(probe::REPEATS), 1);
     EXPECT_EQ(shared(probe::FIRST_DRAWS), 1);
     EXPECT_EQ(events(panel), events_before) << "the first draw's events are not sent again";
@@ -123,9 +124,9 @@ TEST(FreshLoad, EveryLoadOfAFileIsAFreshModule) {
     const std::int32_t* storage_a = nullptr;
     const std::int32_t* storage_b = nullptr;
     for (const host::SharedVariable& v : a->shared())
-        if (v.name == probe::REPEATS) storage_a = v.storage;
+        if (v.name == probe::REPEATS.text) storage_a = v.storage;
     for (const host::SharedVariable& v : b.shared())
-        if (v.name == probe::REPEATS) storage_b = v.storage;
+        if (v.name == probe::REPEATS.text) storage_b = v.storage;
     EXPECT_NE(storage_a, storage_b) << "both loads share one instance of the module";
     EXPECT_EQ(b.shared(probe::REPEATS), 0);
     EXPECT_EQ(b.shared(probe::INSTALLS), 1);

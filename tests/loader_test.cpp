@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "host/elf_file.h"
-#include "support.h"
+#include "modules/probe_layout.h"
+#include "panel_test.h"
 
 namespace {
 
-using namespace test;
+using namespace panel_test;
 
 struct Refusal {
     const char* module;
@@ -73,7 +74,7 @@ TEST(Loader, ARefusedModuleDoesNotStopTheOthers) {
     tokens.set_number(frame::tok::BATTERY_VOLTAGE, 24);
     panel.cycle(2);
     EXPECT_EQ(panel.shared("power"), 1);
-    EXPECT_EQ(panel.shared(probe::UPDATES), 2);
+    EXPECT_EQ(panel.shared(probe::UPDATES.text), 2);
     EXPECT_EQ(std::string(panel.gauges()[1]->text(probe::LINKS)), "1 0 0");
 }
 

@@ -1,9 +1,10 @@
 // Mouse dispatch: hit-testing in list order and the three trigger forms.
-#include "support.h"
+#include "modules/probe_layout.h"
+#include "panel_test.h"
 
 namespace {
 
-using namespace test;
+using namespace panel_test;
 
 struct MouseTest : PanelFixture {
     host::Gauge* probe = nullptr;

@@ -2,11 +2,12 @@
 #include <cmath>
 #include <limits>
 
-#include "support.h"
+#include "modules/probe_layout.h"
+#include "panel_test.h"
 
 namespace {
 
-using namespace test;
+using namespace panel_test;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -26,7 +27,7 @@ TEST_F(PanelStateTest, RegistersTheTwentyInOrderAndWithdrawsThemAtKill) {
         EXPECT_EQ(v.owner, state) << v.name;
         EXPECT_EQ(*v.storage, 0) << v.name;
     }
-    EXPECT_EQ(names, panel_variables);
+    EXPECT_EQ(names, panel_variables());
     EXPECT_TRUE(panel.warnings().empty());
 
     panel.stop();
@@ -41,17 +42,17 @@ TEST_F(PanelStateTest, IsOneStaticImageWithNoMouseAreas) {
 }
 
 TEST_F(PanelStateTest, FirstDrawZeroesAllButPowerAndSendsBothValveEvents) {
-    for (const std::string& name : panel_variables) panel.set_shared(name, 9);
+    for (const std::string& name : panel_variables()) panel.set_shared(name, 9);
     panel.draw(*state);
 
-    for (const std::string& name : panel_variables) EXPECT_EQ(shared(name), name == "power" ? 9 : 0) << name;
+    for (const std::string& name : panel_variables()) EXPECT_EQ(shared(name), name == "power" ? 9 : 0) << name;
     ASSERT_EQ(panel.events().size(), 2u);
     EXPECT_EQ(events(panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0x103BE, 0}, {0x103BF, 0}}));
     EXPECT_EQ(panel.events()[0].gauge, state);
 
-    for (const std::string& name : panel_variables) panel.set_shared(name, 9);
+    for (const std::string& name : panel_variables()) panel.set_shared(name, 9);
     panel.draw(*state);
-    for (const std::string& name : panel_variables) EXPECT_EQ(shared(name), 9) << name;
+    for (const std::string& name : panel_variables()) EXPECT_EQ(shared(name), 9) << name;
     EXPECT_EQ(panel.events().size(), 2u);
 }
 

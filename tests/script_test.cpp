@@ -3,11 +3,11 @@
 #include <sstream>
 
 #include "host/script.h"
-#include "support.h"
+#include "panel_test.h"
 
 namespace {
 
-using namespace test;
+using namespace panel_test;
 
 struct ScriptTest : PanelFixture {
     std::ostringstream out, err;

@@ -1,10 +1,11 @@
 // Shared variables between modules: one storage seen by all through their links, the
 // variables nobody writes, and links to names nobody registered.
-#include "support.h"
+#include "modules/probe_layout.h"
+#include "panel_test.h"
 
 namespace {
 
-using namespace test;
+using namespace panel_test;
 
 struct SharedVariablesTest : PanelFixture {};
 
@@ -38,7 +39,7 @@ TEST_F(SharedVariablesTest, ALinkWorksWhicheverModuleIsLoadedFirst) {
     panel.cycle(2);
     EXPECT_EQ(text(*panel.find("probe"), probe::LINKS), "1 0 0");
     EXPECT_EQ(count_containing(panel.warnings(), "probe", "'power'"), 0u);
-    EXPECT_EQ(count_containing(panel.warnings(), "probe", probe::UNREGISTERED), 1u);
+    EXPECT_EQ(count_containing(panel.warnings(), "probe", probe::UNREGISTERED.text), 1u);
 }
 
 TEST_F(SharedVariablesTest, VariablesNobodyWritesReadZeroThroughout) {
@@ -69,10 +70,10 @@ TEST_F(SharedVariablesTest, ALinkToAnUnregisteredNameReadsZeroDropsWritesAndWarn
 
     EXPECT_EQ(text(probe, probe::LINKS), "0 0 0");
     EXPECT_FALSE(hidden(probe, probe::ICON));
-    for (const char* name : probe::LINKED) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(panel.shared(name).has_value()) << "a dropped write registered nothing";
-        EXPECT_EQ(count_containing(panel.warnings(), "probe", std::string("'") + name + "'"), 1u);
+    for (const frame::SharedName name : probe::LINKED) {
+        SCOPED_TRACE(name.text);
+        EXPECT_FALSE(panel.shared(name.text).has_value()) << "a dropped write registered nothing";
+        EXPECT_EQ(count_containing(panel.warnings(), "probe", std::string("'") + name.text + "'"), 1u);
     }
     EXPECT_EQ(panel.warnings().size(), std::size(probe::LINKED));
     EXPECT_EQ(shared(probe::UPDATES), 3) << "the module goes on working";

@@ -100,7 +100,10 @@ void unregister_shared_var(const OwnedShared& variable) {
         s->unregister_shared_var(variable.name);
 }
 
-void play(Sound which) { sound.play(which == Sound::Click ? CLICK_WAV : SWITCH_WAV); }
+void play(Sound which) {
+    if (which == Sound::Quiet) return;
+    sound.play(which == Sound::Click ? CLICK_WAV : SWITCH_WAV);
+}
 
 void play_system_click() {
     platform::PlaySoundA(CLICK_WAV, nullptr, platform::SND_FILENAME | platform::SND_ASYNC);
@@ -147,7 +150,13 @@ void print(String* element, const char* format, ...) {
 
 double single(double value) {
     constexpr double max = std::numeric_limits<float>::max();
-    if (std::isfinite(value) && std::fabs(value) > max) value = std::copysign(max, value);
+    // Round to nearest at the top of float range: from max + half its last step the
+    // value rounds to infinity (the tie goes to the even infinity), below it to max.
+    constexpr double overflow = max + 0x1p103;
+    if (std::fabs(value) > max && std::isfinite(value)) {
+        return std::fabs(value) >= overflow ? std::copysign(std::numeric_limits<double>::infinity(), value)
+                                            : std::copysign(max, value);
+    }
     return static_cast<double>(static_cast<float>(value));
 }
 

@@ -10,11 +10,12 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "frame/mapping.h"
+
 namespace host {
 namespace {
 
 constexpr double radians(double degrees) { return degrees * M_PI / 180.0; }
-constexpr double degrees(double radians) { return radians * 180.0 / M_PI; }
 
 bool finite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -29,12 +30,6 @@ void paint_image(cairo_t* cr, const Image& image, double x, double y) {
 void set_colour(cairo_t* cr, std::uint32_t colour) {
     cairo_set_source_rgb(cr, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
                          ((colour >> 16) & 0xFF) / 255.0);
-}
-
-// Place (0 to 1) of a value between an axis minimum and maximum, clamped.
-double travel(double value, double min, double max) {
-    if (max == min) return 0.0;
-    return std::clamp((value - min) / (max - min), 0.0, 1.0);
 }
 
 }  // namespace
@@ -100,21 +95,8 @@ Renderer::Renderer(const std::filesystem::path& font_dir) : fonts_(load_fonts(fo
 Renderer::~Renderer() = default;
 
 double Renderer::needle_angle(const frame::Needle& needle, double value) {
-    const std::uint32_t n = needle.point_count;
-    if (n == 0 || !needle.points) return 0.0;
-    const frame::Point pivot = needle.header.position;
-    auto angle = [&](std::uint32_t i) {
-        return degrees(std::atan2(needle.points[i].y - pivot.y, needle.points[i].x - pivot.x));
-    };
-    if (n == 1) return angle(0);
-    std::uint32_t i = 0;
-    while (i + 2 < n && value >= needle.points[i + 1].value) ++i;
-    const double a0 = angle(i);
-    double turn = angle(i + 1) - a0;
-    turn -= 360.0 * std::round(turn / 360.0);  // the short way between neighbours
-    const double span = needle.points[i + 1].value - needle.points[i].value;
-    const double t = span != 0.0 ? (value - needle.points[i].value) / span : 0.0;
-    return a0 + t * turn;
+    if (!needle.points) return 0.0;
+    return frame::needle_angle(needle.header.position, {needle.points, needle.point_count}, value);
 }
 
 void Renderer::draw(cairo_t* cr, const Gauge& gauge, DrawOptions options) const {
@@ -163,15 +145,16 @@ void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index) 
         }
         case frame::KIND_SLIDER: {
             const auto& slider = reinterpret_cast<const frame::Slider&>(e);
-            const double dx = v[0] * slider.x_scale, dy = v[1] * slider.y_scale;
+            const double dx = frame::slider_offset(v[0], slider.x_scale);
+            const double dy = frame::slider_offset(v[1], slider.y_scale);
             if (image && finite({dx, dy})) paint_image(cr, *image, x + dx, y + dy);
             break;
         }
         case frame::KIND_MOVING_IMAGE: {
             const auto& m = reinterpret_cast<const frame::MovingImage&>(e);
             if (!image || !window || !finite({v[0], v[1]})) break;
-            const double dx = travel(v[0], m.x_min, m.x_max) * (window->width() - image->width());
-            const double dy = travel(v[1], m.y_min, m.y_max) * (window->height() - image->height());
+            const double dx = frame::travel_offset(v[0], m.x_min, m.x_max, window->width(), image->width());
+            const double dy = frame::travel_offset(v[1], m.y_min, m.y_max, window->height(), image->height());
             cairo_save(cr);
             cairo_rectangle(cr, x, y, window->width(), window->height());
             cairo_clip(cr);

@@ -2,6 +2,7 @@
 // when the tick counter reaches it the knob springs back to ON and the APU is
 // available. Everything runs through the shared variables apu, timer and avail.
 #include "frame/gauge.h"
+#include "elements.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -11,9 +12,9 @@ namespace {
 
 Token tick{tok::TICK};
 
-Shared apu{"apu"};
-Shared timer{"timer"};
-Shared avail{"avail"};
+Shared apu{var::APU};
+Shared timer{var::TIMER};
+Shared avail{var::AVAIL};
 
 // The timer holds a tick count, compared as an unsigned word.
 std::uint32_t deadline() { return static_cast<std::uint32_t>(timer.get()); }
@@ -60,7 +61,7 @@ String off_text = text(OFF_LABEL, OFF_BOX, caption, label<"OFF%400.0f">);       
 String on_text = text(ON_LABEL, ON_BOX, caption, label<"ON%400.0f">);                   // 3
 String start_text = text(START_LABEL, START_BOX, caption, label<"STR%400.0f">);       // 4
 
-Chain chain{background, knob, off_text, on_text, start_text};
+Chain<element::COUNT> chain{background, knob, off_text, on_text, start_text};
 
 MouseAreas mouse_areas{
     Area{OFF_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, off_click},

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "geometry.h"
-#include "module_test.h"
+#include "panel_test.h"
 
 namespace {
 

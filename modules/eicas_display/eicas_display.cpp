@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "frame/gauge.h"
+#include "elements.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -39,7 +40,7 @@ Token n2_eng2{tok::N2_ENG2};
 Token flaps{tok::FLAP_POSITION};
 Token tick{tok::TICK};
 
-Shared power{"power"};
+Shared power{var::POWER};
 
 // ---------------------------------------------------------------------------
 // Module state
@@ -107,13 +108,6 @@ bool temperature_red(std::int32_t t) { return t >= 81; }
 
 // ---------------------------------------------------------------------------
 // Element callbacks
-
-
-// Needles and icons: the element's own value.
-template <class E>
-double own(E* e) {
-    return bright_pass_through(e);
-}
 
 double itt1_celsius(Needle* e) {
     bright(e);
@@ -204,16 +198,6 @@ double temperature_readout(String* e) {
     return 0.0;
 }
 
-// Vibration bars: pass-through on both axes.
-double vibration_x(MovingImage* e) {
-    bright(e);
-    return pass_through_x(e);
-}
-double vibration_y(MovingImage* e) {
-    bright(e);
-    return pass_through_y(e);
-}
-
 // Gear picture: 0 up, 1 in transit, 2 down and locked. Below 0 reads as up, beyond
 // 16383 as down; a position that is not a number shows in transit.
 double gear(Icon* e) {
@@ -261,10 +245,6 @@ double spoiler_cover(Icon* e) {
     hide_if(e, spoiler_latch.shown != 0);
     return own_value(e);
 }
-double power_cover(Icon* e) {
-    hide_if(e, power != 0);
-    return own_value(e);
-}
 
 // ---------------------------------------------------------------------------
 // Elements, in drawing order
@@ -293,11 +273,11 @@ using namespace eicas;
 
 // Frame
 StaticImage background = static_image(0x100);                                              // 0
-Icon symbology = icon(0x1100, {0, 0}, 2, own<Icon>);                                       // 1
+Icon symbology = icon(0x1100, {0, 0}, 2, bright_pass_through<Icon>);                                       // 1
 
 // Dials
-Needle n1_eng1 = needle(0x1200, pivot(N1_ENG1), NEEDLE_PIVOT, n1_eng1_points, own<Needle>, tok::N1_ENG1);  // 2
-Needle n1_eng2 = needle(0x1300, pivot(N1_ENG2), NEEDLE_PIVOT, n1_eng2_points, own<Needle>, tok::N1_ENG2);  // 3
+Needle n1_eng1 = needle(0x1200, pivot(N1_ENG1), NEEDLE_PIVOT, n1_eng1_points, bright_pass_through<Needle>, tok::N1_ENG1);  // 2
+Needle n1_eng2 = needle(0x1300, pivot(N1_ENG2), NEEDLE_PIVOT, n1_eng2_points, bright_pass_through<Needle>, tok::N1_ENG2);  // 3
 Needle itt_eng1 = needle(0x1400, pivot(ITT_ENG1), NEEDLE_PIVOT, itt_eng1_points, itt1_celsius);            // 4
 Needle itt_eng2 = needle(0x1500, pivot(ITT_ENG2), NEEDLE_PIVOT, itt_eng2_points, itt2_celsius);            // 5
 
@@ -332,21 +312,21 @@ String lp_caption = text({93, 211}, {125, 13}, on(WHITE, 0xFFFF00), label<"LP%40
 String hp_caption = text({117, 211}, {101, 13}, on(WHITE, 0x00FF00), label<"HP%400.0f">);                               // 33
 
 // Oil pressure, engine 1
-Slider pressure1_low = slider(0x1700, at(PRESSURE_ENG1.low_red), 0.0, PRESSURE_ENG1.low_red.scale,
-                              pressure_marker_x<Slider, oil_pressure1, pressure_low_red>,
-                              pressure_marker_y<Slider, oil_pressure1, pressure_low_red>,
-                              tok::OIL_PRESSURE_ENG1);  // 34
-Slider pressure1_green = slider(0x2100, at(PRESSURE_ENG1.green), 0.0, PRESSURE_ENG1.green.scale,
-                                pressure_marker_x<Slider, oil_pressure1, pressure_green>,
-                                pressure_marker_y<Slider, oil_pressure1, pressure_green>,
-                                tok::OIL_PRESSURE_ENG1);  // 35
-MovingImage pressure1_amber = moving_image(0x2200, at(PRESSURE_ENG1.amber), NO_TRAVEL, travel(PRESSURE_ENG1.amber),
-                                           pressure_marker_x<MovingImage, oil_pressure1, pressure_amber>,
-                                           pressure_marker_y<MovingImage, oil_pressure1, pressure_amber>,
-                                           TOKEN_NONE, tok::OIL_PRESSURE_ENG1);  // 36
-MovingImage pressure1_high = moving_image(0x1600, at(PRESSURE_ENG1.high_red), NO_TRAVEL, travel(PRESSURE_ENG1.high_red),
-                                          pressure_marker_x<MovingImage, oil_pressure1, pressure_high_red>,
-                                          pressure_marker_y<MovingImage, oil_pressure1, pressure_high_red>);  // 37
+Slider pressure1_low = slider({.image = 0x1700, .at = at(PRESSURE_ENG1.low_red), .y_scale = PRESSURE_ENG1.low_red.scale,  // 34
+                               .x_callback = pressure_marker_x<Slider, oil_pressure1, pressure_low_red>,
+                               .y_callback = pressure_marker_y<Slider, oil_pressure1, pressure_low_red>,
+                               .y_token = tok::OIL_PRESSURE_ENG1});
+Slider pressure1_green = slider({.image = 0x2100, .at = at(PRESSURE_ENG1.green), .y_scale = PRESSURE_ENG1.green.scale,  // 35
+                                 .x_callback = pressure_marker_x<Slider, oil_pressure1, pressure_green>,
+                                 .y_callback = pressure_marker_y<Slider, oil_pressure1, pressure_green>,
+                                 .y_token = tok::OIL_PRESSURE_ENG1});
+MovingImage pressure1_amber = moving_image({.image = 0x2200, .at = at(PRESSURE_ENG1.amber), .y = travel(PRESSURE_ENG1.amber),  // 36
+                                            .x_callback = pressure_marker_x<MovingImage, oil_pressure1, pressure_amber>,
+                                            .y_callback = pressure_marker_y<MovingImage, oil_pressure1, pressure_amber>,
+                                            .y_token = tok::OIL_PRESSURE_ENG1});
+MovingImage pressure1_high = moving_image({.image = 0x1600, .at = at(PRESSURE_ENG1.high_red), .y = travel(PRESSURE_ENG1.high_red),  // 37
+                                           .x_callback = pressure_marker_x<MovingImage, oil_pressure1, pressure_high_red>,
+                                           .y_callback = pressure_marker_y<MovingImage, oil_pressure1, pressure_high_red>});
 Icon pressure1_red_box = icon(0x1900, {PRESSURE_BOX_ENG1_X, BOX_Y}, 1, pressure_box<oil_pressure1, pressure_red>);      // 38
 Icon pressure1_amber_box = icon(0x2000, {PRESSURE_BOX_ENG1_X, BOX_Y}, 1, pressure_box<oil_pressure1, pressure_amber>);  // 39
 String pressure1_red_readout = text({6, 198}, {212, 14}, on(RED_TEXT, 0x80FFFF),
@@ -357,21 +337,21 @@ String pressure1_green_readout = text({6, 198}, {212, 14}, on(GREEN, 0x80FFFF),
                                       pressure_readout<oil_pressure1, pressure_green>);  // 42
 
 // Oil pressure, engine 2
-Slider pressure2_low = slider(0x1800, at(PRESSURE_ENG2.low_red), 0.0, PRESSURE_ENG2.low_red.scale,
-                              pressure_marker_x<Slider, oil_pressure2, pressure_low_red>,
-                              pressure_marker_y<Slider, oil_pressure2, pressure_low_red>,
-                              tok::OIL_PRESSURE_ENG2);  // 43
-Slider pressure2_green = slider(0x2500, at(PRESSURE_ENG2.green), 0.0, PRESSURE_ENG2.green.scale,
-                                pressure_marker_x<Slider, oil_pressure2, pressure_green>,
-                                pressure_marker_y<Slider, oil_pressure2, pressure_green>,
-                                tok::OIL_PRESSURE_ENG2);  // 44
-MovingImage pressure2_amber = moving_image(0x4600, at(PRESSURE_ENG2.amber), NO_TRAVEL, travel(PRESSURE_ENG2.amber),
-                                           pressure_marker_x<MovingImage, oil_pressure2, pressure_amber>,
-                                           pressure_marker_y<MovingImage, oil_pressure2, pressure_amber>,
-                                           TOKEN_NONE, tok::OIL_PRESSURE_ENG2);  // 45
-MovingImage pressure2_high = moving_image(0x2600, at(PRESSURE_ENG2.high_red), NO_TRAVEL, travel(PRESSURE_ENG2.high_red),
-                                          pressure_marker_x<MovingImage, oil_pressure2, pressure_high_red>,
-                                          pressure_marker_y<MovingImage, oil_pressure2, pressure_high_red>);  // 46
+Slider pressure2_low = slider({.image = 0x1800, .at = at(PRESSURE_ENG2.low_red), .y_scale = PRESSURE_ENG2.low_red.scale,  // 43
+                               .x_callback = pressure_marker_x<Slider, oil_pressure2, pressure_low_red>,
+                               .y_callback = pressure_marker_y<Slider, oil_pressure2, pressure_low_red>,
+                               .y_token = tok::OIL_PRESSURE_ENG2});
+Slider pressure2_green = slider({.image = 0x2500, .at = at(PRESSURE_ENG2.green), .y_scale = PRESSURE_ENG2.green.scale,  // 44
+                                 .x_callback = pressure_marker_x<Slider, oil_pressure2, pressure_green>,
+                                 .y_callback = pressure_marker_y<Slider, oil_pressure2, pressure_green>,
+                                 .y_token = tok::OIL_PRESSURE_ENG2});
+MovingImage pressure2_amber = moving_image({.image = 0x4600, .at = at(PRESSURE_ENG2.amber), .y = travel(PRESSURE_ENG2.amber),  // 45
+                                            .x_callback = pressure_marker_x<MovingImage, oil_pressure2, pressure_amber>,
+                                            .y_callback = pressure_marker_y<MovingImage, oil_pressure2, pressure_amber>,
+                                            .y_token = tok::OIL_PRESSURE_ENG2});
+MovingImage pressure2_high = moving_image({.image = 0x2600, .at = at(PRESSURE_ENG2.high_red), .y = travel(PRESSURE_ENG2.high_red),  // 46
+                                           .x_callback = pressure_marker_x<MovingImage, oil_pressure2, pressure_high_red>,
+                                           .y_callback = pressure_marker_y<MovingImage, oil_pressure2, pressure_high_red>});
 Icon pressure2_amber_box = icon(0x2000, {PRESSURE_BOX_ENG2_X, BOX_Y}, 1, pressure_box<oil_pressure2, pressure_amber>);  // 47
 Icon pressure2_red_box = icon(0x1900, {PRESSURE_BOX_ENG2_X, BOX_Y}, 1, pressure_box<oil_pressure2, pressure_red>);      // 48
 
@@ -380,18 +360,18 @@ Icon temperature1_cold_box = icon(0x2000, {TEMPERATURE_BOX_ENG1_X, BOX_Y}, 1,
                                   temperature_box<oil_temperature1, temperature_cold>);  // 49
 Icon temperature1_warm_box = icon(0x2000, {TEMPERATURE_BOX_ENG1_X, BOX_Y}, 1,
                                   temperature_box<oil_temperature1, temperature_warm>);  // 50
-MovingImage temperature1_cold = moving_image(0x3200, at(TEMPERATURE_ENG1.cold), NO_TRAVEL, travel(TEMPERATURE_ENG1.cold),
-                                             temperature_marker_x<oil_temperature1, temperature_cold>,
-                                             temperature_marker_y<oil_temperature1, temperature_cold>);  // 51
-MovingImage temperature1_green = moving_image(0x2400, at(TEMPERATURE_ENG1.green), NO_TRAVEL, travel(TEMPERATURE_ENG1.green),
-                                              temperature_marker_x<oil_temperature1, temperature_green>,
-                                              temperature_marker_y<oil_temperature1, temperature_green>);  // 52
-MovingImage temperature1_warm = moving_image(0x3000, at(TEMPERATURE_ENG1.warm), NO_TRAVEL, travel(TEMPERATURE_ENG1.warm),
-                                             temperature_marker_x<oil_temperature1, temperature_warm>,
-                                             temperature_marker_y<oil_temperature1, temperature_warm>);  // 53
-MovingImage temperature1_red = moving_image(0x3100, at(TEMPERATURE_ENG1.red), NO_TRAVEL, travel(TEMPERATURE_ENG1.red),
-                                            temperature_marker_x<oil_temperature1, temperature_red>,
-                                            temperature_marker_y<oil_temperature1, temperature_red>);  // 54
+MovingImage temperature1_cold = moving_image({.image = 0x3200, .at = at(TEMPERATURE_ENG1.cold), .y = travel(TEMPERATURE_ENG1.cold),  // 51
+                                              .x_callback = temperature_marker_x<oil_temperature1, temperature_cold>,
+                                              .y_callback = temperature_marker_y<oil_temperature1, temperature_cold>});
+MovingImage temperature1_green = moving_image({.image = 0x2400, .at = at(TEMPERATURE_ENG1.green), .y = travel(TEMPERATURE_ENG1.green),  // 52
+                                               .x_callback = temperature_marker_x<oil_temperature1, temperature_green>,
+                                               .y_callback = temperature_marker_y<oil_temperature1, temperature_green>});
+MovingImage temperature1_warm = moving_image({.image = 0x3000, .at = at(TEMPERATURE_ENG1.warm), .y = travel(TEMPERATURE_ENG1.warm),  // 53
+                                              .x_callback = temperature_marker_x<oil_temperature1, temperature_warm>,
+                                              .y_callback = temperature_marker_y<oil_temperature1, temperature_warm>});
+MovingImage temperature1_red = moving_image({.image = 0x3100, .at = at(TEMPERATURE_ENG1.red), .y = travel(TEMPERATURE_ENG1.red),  // 54
+                                             .x_callback = temperature_marker_x<oil_temperature1, temperature_red>,
+                                             .y_callback = temperature_marker_y<oil_temperature1, temperature_red>});
 Icon temperature1_red_box = icon(0x1900, {TEMPERATURE_BOX_ENG1_X, BOX_Y}, 1,
                                  temperature_box<oil_temperature1, temperature_red>);  // 55
 
@@ -402,18 +382,18 @@ Icon temperature2_warm_box = icon(0x2000, {TEMPERATURE_BOX_ENG2_X, BOX_Y}, 1,
                                   temperature_box<oil_temperature2, temperature_warm>);  // 57
 Icon temperature2_cold_box = icon(0x2000, {TEMPERATURE_BOX_ENG2_X, BOX_Y}, 1,
                                   temperature_box<oil_temperature2, temperature_cold>);  // 58
-MovingImage temperature2_cold = moving_image(0x3400, at(TEMPERATURE_ENG2.cold), NO_TRAVEL, travel(TEMPERATURE_ENG2.cold),
-                                             temperature_marker_x<oil_temperature2, temperature_cold>,
-                                             temperature_marker_y<oil_temperature2, temperature_cold>);  // 59
-MovingImage temperature2_green = moving_image(0x2800, at(TEMPERATURE_ENG2.green), NO_TRAVEL, travel(TEMPERATURE_ENG2.green),
-                                              temperature_marker_x<oil_temperature2, temperature_green>,
-                                              temperature_marker_y<oil_temperature2, temperature_green>);  // 60
-MovingImage temperature2_warm = moving_image(0x3400, at(TEMPERATURE_ENG2.warm), NO_TRAVEL, travel(TEMPERATURE_ENG2.warm),
-                                             temperature_marker_x<oil_temperature2, temperature_warm>,
-                                             temperature_marker_y<oil_temperature2, temperature_warm>);  // 61
-MovingImage temperature2_red = moving_image(0x3600, at(TEMPERATURE_ENG2.red), NO_TRAVEL, travel(TEMPERATURE_ENG2.red),
-                                            temperature_marker_x<oil_temperature2, temperature_red>,
-                                            temperature_marker_y<oil_temperature2, temperature_red>);  // 62
+MovingImage temperature2_cold = moving_image({.image = 0x3400, .at = at(TEMPERATURE_ENG2.cold), .y = travel(TEMPERATURE_ENG2.cold),  // 59
+                                              .x_callback = temperature_marker_x<oil_temperature2, temperature_cold>,
+                                              .y_callback = temperature_marker_y<oil_temperature2, temperature_cold>});
+MovingImage temperature2_green = moving_image({.image = 0x2800, .at = at(TEMPERATURE_ENG2.green), .y = travel(TEMPERATURE_ENG2.green),  // 60
+                                               .x_callback = temperature_marker_x<oil_temperature2, temperature_green>,
+                                               .y_callback = temperature_marker_y<oil_temperature2, temperature_green>});
+MovingImage temperature2_warm = moving_image({.image = 0x3400, .at = at(TEMPERATURE_ENG2.warm), .y = travel(TEMPERATURE_ENG2.warm),  // 61
+                                              .x_callback = temperature_marker_x<oil_temperature2, temperature_warm>,
+                                              .y_callback = temperature_marker_y<oil_temperature2, temperature_warm>});
+MovingImage temperature2_red = moving_image({.image = 0x3600, .at = at(TEMPERATURE_ENG2.red), .y = travel(TEMPERATURE_ENG2.red),  // 62
+                                             .x_callback = temperature_marker_x<oil_temperature2, temperature_red>,
+                                             .y_callback = temperature_marker_y<oil_temperature2, temperature_red>});
 
 // Oil pressure readouts, engine 2
 String pressure2_red_readout = text({28, 198}, {190, 14}, on(RED_TEXT, 0x4080FF),
@@ -442,14 +422,22 @@ String temperature2_red_readout = text({74, 198}, {144, 14}, on(RED_TEXT, 0x0000
                                        temperature_readout<oil_temperature2, temperature_red>);  // 73
 
 // Vibration bars
-MovingImage vibration_lp1 = moving_image(0x3800, at(VIBRATION_LP_ENG1), NO_TRAVEL, travel(VIBRATION_LP_ENG1),
-                                         vibration_x, vibration_y, TOKEN_NONE, tok::VIBRATION_ENG1);  // 74
-MovingImage vibration_lp2 = moving_image(0x4000, at(VIBRATION_LP_ENG2), NO_TRAVEL, travel(VIBRATION_LP_ENG2),
-                                         vibration_x, vibration_y, TOKEN_NONE, tok::VIBRATION_ENG2);  // 75
-MovingImage vibration_hp1 = moving_image(0x4400, at(VIBRATION_HP_ENG1), NO_TRAVEL, travel(VIBRATION_HP_ENG1),
-                                         vibration_x, vibration_y, TOKEN_NONE, tok::VIBRATION_ENG1);  // 76
-MovingImage vibration_hp2 = moving_image(0x4200, at(VIBRATION_HP_ENG2), NO_TRAVEL, travel(VIBRATION_HP_ENG2),
-                                         vibration_x, vibration_y, TOKEN_NONE, tok::VIBRATION_ENG2);  // 77
+MovingImage vibration_lp1 = moving_image({.image = 0x3800, .at = at(VIBRATION_LP_ENG1), .y = travel(VIBRATION_LP_ENG1),  // 74
+                                          .x_callback = bright_pass_through_x,
+                                          .y_callback = bright_pass_through_y,
+                                          .y_token = tok::VIBRATION_ENG1});
+MovingImage vibration_lp2 = moving_image({.image = 0x4000, .at = at(VIBRATION_LP_ENG2), .y = travel(VIBRATION_LP_ENG2),  // 75
+                                          .x_callback = bright_pass_through_x,
+                                          .y_callback = bright_pass_through_y,
+                                          .y_token = tok::VIBRATION_ENG2});
+MovingImage vibration_hp1 = moving_image({.image = 0x4400, .at = at(VIBRATION_HP_ENG1), .y = travel(VIBRATION_HP_ENG1),  // 76
+                                          .x_callback = bright_pass_through_x,
+                                          .y_callback = bright_pass_through_y,
+                                          .y_token = tok::VIBRATION_ENG1});
+MovingImage vibration_hp2 = moving_image({.image = 0x4200, .at = at(VIBRATION_HP_ENG2), .y = travel(VIBRATION_HP_ENG2),  // 77
+                                          .x_callback = bright_pass_through_x,
+                                          .y_callback = bright_pass_through_y,
+                                          .y_token = tok::VIBRATION_ENG2});
 
 // Gear, flaps, spoilers, shutoff messages
 Icon gear_picture = icon(0x4700, {GEAR_X, GEAR_Y}, 3, gear, tok::GEAR_POSITION);                          // 78
@@ -464,9 +452,9 @@ Icon flap_cover_image = icon(0x4800, {FLAP_COVER.x, FLAP_COVER.y}, 2, flap_cover
 Icon spoiler_cover_image = icon(0x4900, {SPOILER_COVER.x, SPOILER_COVER.y}, 2, spoiler_cover);            // 87
 
 // Power-off cover
-Icon power_off_cover = icon(0x100, {0, 0}, 2, power_cover);  // 88
+Icon power_off_cover = power_cover<power>(0x100);  // 88
 
-Chain chain{background, symbology, n1_eng1, n1_eng2, itt_eng1, itt_eng2,
+Chain<element::COUNT> chain{background, symbology, n1_eng1, n1_eng2, itt_eng1, itt_eng2,
             n1_eng1_readout, n1_eng2_readout, itt_eng1_readout, itt_eng2_readout, n2_eng1_readout,
             n2_eng1_unit, n2_eng2_readout, n2_eng2_unit, n2_caption, n1_caption, itt_caption,
             ff_eng1_readout, ff_eng1_unit, ff_caption, ff_eng2_readout, ff_eng2_unit,

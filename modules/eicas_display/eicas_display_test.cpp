@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "geometry.h"
-#include "module_test.h"
+#include "panel_test.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // the trims (roll needle, yaw marker, pitch marker with its readout and UP or DN).
 // Dark behind its power-off cover while power is 0.
 #include "frame/gauge.h"
+#include "elements.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -18,8 +19,8 @@ Token cabin_pressure_input{tok::CABIN_PRESSURE_INPUT};
 Token vertical_speed{tok::VERTICAL_SPEED};
 Token cabin_rate_zero{tok::CABIN_RATE_AUTO_FLAP_FLAG};
 
-Shared avail{"avail"};
-Shared power{"power"};
+Shared avail{var::AVAIL};
+Shared power{var::POWER};
 
 // The cabin altitude follows the aircraft's at a fixed ratio.
 constexpr double CABIN_ALTITUDE_RATIO = 5.1572;
@@ -35,18 +36,10 @@ double pitch_units() { return single(PITCH_UNITS * pitch_trim.number()); }
 
 // Element callbacks
 
-// A label shown only while its condition holds.
-template <Literal Format, bool (*Condition)()>
-double label_while(String* e) {
-    show_if(e, Condition());
-    return label<Format>(e);
-}
 bool pitch_up() { return pitch_trim.number() > PITCH_DEAD_BAND; }
 bool pitch_down() { return pitch_trim.number() < -PITCH_DEAD_BAND; }
 bool apu_on() { return avail == 1; }
 bool apu_available() { return avail == 2; }
-
-double symbols(Icon* e) { return bright_pass_through(e); }
 
 double cabin_altitude_text(String* e) {
     bright(e);
@@ -74,14 +67,6 @@ double roll_needle(Needle* e) {
     return roll_trim.number() + ROLL_OFFSET;
 }
 
-double marker_x(MovingImage* e) {
-    bright(e);
-    return e->x_var.number();
-}
-double marker_y(MovingImage* e) {
-    bright(e);
-    return e->y_var.number();
-}
 
 // Nose-up trim and zero: the product itself.
 double pitch_up_units(String* e) {
@@ -99,10 +84,6 @@ double pitch_down_units(String* e) {
     return 0;
 }
 
-double cover(Icon* e) {
-    hide_if(e, power != 0);
-    return own_value(e);
-}
 
 // The declaration
 
@@ -114,7 +95,7 @@ NeedlePoint roll_points[] = {{ROLL_POINTS[0].x, ROLL_POINTS[0].y, ROLL_POINTS[0]
                              {ROLL_POINTS[2].x, ROLL_POINTS[2].y, ROLL_POINTS[2].value, 0}};
 
 StaticImage background = static_image(BACKGROUND);                                                    // 0
-Icon symbology = icon(SYMBOLS, {0, 0}, 2, symbols);                                                   // 1
+Icon symbology = icon(SYMBOLS, {0, 0}, 2, bright_pass_through<Icon>);                                                   // 1
 String cab_alt_label = text({3, 2}, {215, 13}, caption, label<"CAB  ALT%400.0f">);                    // 2
 String cab_dp_label = text({3, 12}, {215, 13}, caption, label<"CAB DP%400.0f">);                      // 3
 String cab_rate_label = text({3, 22}, {215, 13}, caption, label<"CAB RATE%400.0f">);                  // 4
@@ -129,22 +110,26 @@ Needle roll = needle(ROLL_NEEDLE, ROLL_PIVOT, NEEDLE_IMAGE_PIVOT, roll_points, r
 String roll_label = text({140, 1}, {78, 12}, caption, label<"ROLL%400.0f">);                          // 13
 String yaw_label = text({144, 27}, {74, 12}, caption, label<"YAW%400.0f">);                           // 14
 String pitch_label = text({189, 1}, {29, 12}, caption, label<"PITCH%400.0f">);                        // 15
-MovingImage yaw = moving_image(YAW_MARKER, YAW_AT, {YAW_MIN, YAW_MAX}, {0, 0}, marker_x, marker_y,
-                               tok::YAW_TRIM);                                                        // 16
-MovingImage pitch = moving_image(PITCH_MARKER, PITCH_AT, {0, 0}, {PITCH_TOP, PITCH_BOTTOM}, marker_x,
-                                 marker_y, TOKEN_NONE, tok::PITCH_TRIM);                              // 17
+MovingImage yaw = moving_image({.image = YAW_MARKER, .at = YAW_AT, .x = {YAW_MIN, YAW_MAX},  // 16
+                                .x_callback = bright_pass_through_x,
+                                .y_callback = bright_pass_through_y,
+                                .x_token = tok::YAW_TRIM});
+MovingImage pitch = moving_image({.image = PITCH_MARKER, .at = PITCH_AT, .y = {PITCH_TOP, PITCH_BOTTOM},  // 17
+                                  .x_callback = bright_pass_through_x,
+                                  .y_callback = bright_pass_through_y,
+                                  .y_token = tok::PITCH_TRIM});
 String pitch_up_readout = text({198, 19}, {20, 15}, readout, pitch_up_units);                         // 18
 String up_label = text({197, 7}, {21, 13}, readout, label_while<"UP%400.0f", pitch_up>);              // 19
 String dn_label = text({197, 34}, {21, 13}, readout, label_while<"DN%400.0f", pitch_down>);           // 20
 String pitch_down_readout = text({198, 19}, {20, 15}, readout, pitch_down_units);                     // 21
 String on_label = text({62, 32}, {156, 13}, readout, label_while<"ON%400.0f", apu_on>);               // 22
 String avail_label = text({62, 32}, {156, 13}, readout, label_while<"AVAIL%400.0f", apu_available>);  // 23
-Icon power_cover = icon(BACKGROUND, {0, 0}, 2, cover);                                                // 24
+Icon cover = power_cover<power>(BACKGROUND);                                                // 24
 
-Chain chain{background, symbology,  cab_alt_label, cab_dp_label, cab_rate_label,    apu_label, cab_alt,
+Chain<element::COUNT> chain{background, symbology,  cab_alt_label, cab_dp_label, cab_rate_label,    apu_label, cab_alt,
             cab_dp,     ft_label,   psi_label,     fpm_label,    cab_rate,          roll,      roll_label,
             yaw_label,  pitch_label, yaw,          pitch,        pitch_up_readout,  up_label,  dn_label,
-            pitch_down_readout, on_label, avail_label, power_cover};
+            pitch_down_readout, on_label, avail_label, cover};
 
 MouseAreas mouse_areas{};
 

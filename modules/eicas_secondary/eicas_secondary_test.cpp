@@ -8,7 +8,7 @@
 #include <string>
 
 #include "geometry.h"
-#include "module_test.h"
+#include "panel_test.h"
 
 namespace {
 
@@ -70,18 +70,27 @@ TEST_F(EicasSecondaryTest, CabinFigures) {
     }
 }
 
-// Values beyond single precision saturate instead of overflowing the conversion.
+// Values beyond single precision become infinities, as the conversion rounds them,
+// without an out-of-range conversion; a missing value prints as nan.
 TEST_F(EicasSecondaryTest, HugeAndMissingValuesStayPrintable) {
-    tokens.set_number(tok::ALTITUDE, 1e300);
-    tokens.set_number(tok::VERTICAL_SPEED, -1e300);
-    panel.cycle();
-    EXPECT_EQ(text(PAGE, CAB_ALT).size(), 39u) << text(PAGE, CAB_ALT);  // FLT_MAX in full
-    EXPECT_EQ(text(PAGE, CAB_DP), "0.0");
-    EXPECT_EQ(text(PAGE, CAB_RATE)[0], '-');
-
-    tokens.set_number(tok::ALTITUDE, NaN);
-    panel.cycle();
-    EXPECT_EQ(text(PAGE, CAB_ALT), " nan");
+    struct Case {
+        double altitude, vertical_speed;
+        const char *cab_alt, *cab_dp, *cab_rate;
+    } const cases[] = {
+        {1e39 * 5.1572, -1e39 * 5.1572 / 60.0, " inf", "0.0", "-inf"},
+        {1e300, -1e300, " inf", "0.0", "-inf"},
+        {-1e300, 1e300, "-inf", "inf", "inf"},
+        {NaN, 0, " nan", "nan", "  0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.altitude);
+        tokens.set_number(tok::ALTITUDE, c.altitude);
+        tokens.set_number(tok::VERTICAL_SPEED, c.vertical_speed);
+        panel.cycle();
+        EXPECT_EQ(text(PAGE, CAB_ALT), c.cab_alt);
+        EXPECT_EQ(text(PAGE, CAB_DP), c.cab_dp);
+        EXPECT_EQ(text(PAGE, CAB_RATE), c.cab_rate);
+    }
 }
 
 TEST_F(EicasSecondaryTest, PitchTrimReadout) {

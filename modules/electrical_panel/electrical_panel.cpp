@@ -3,6 +3,7 @@
 // knob picture and light is read back from the simulator, so a knob turns only once
 // the simulator has acted on the event.
 #include "frame/gauge.h"
+#include "elements.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -50,7 +51,7 @@ String battery_on = text(BATTERY_ON.at, BATTERY_ON.size, narrow_pale, label<"ON"
 Icon gen1_lamp = icon(GEN_LIGHT, GEN1_LIGHT_AT, 2, gen1_light);                                       // 14
 Icon gen2_lamp = icon(GEN_LIGHT, GEN2_LIGHT_AT, 2, gen2_light);                                       // 15
 
-Chain chain{background, gen1_knob, gen2_knob, battery_knob, title, gen1_caption, gen2_caption,
+Chain<element::COUNT> chain{background, gen1_knob, gen2_knob, battery_knob, title, gen1_caption, gen2_caption,
             gen1_off, gen1_on, gen2_off, gen2_on, battery_caption, battery_off, battery_on,
             gen1_lamp, gen2_lamp};
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "geometry.h"
-#include "module_test.h"
+#include "panel_test.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // fuel valve / fire handle event (the same event as the fuel panel's valve knob) and
 // shows the handle out with its EXTG caption; a second click stows it again without
 // sending anything. Built once per handle (EXTINGUISHER_HANDLE).
+#include "extinguisher_elements.h"
 #include "extinguisher_geometry.h"
 #include "frame/gauge.h"
 
@@ -38,7 +39,7 @@ std::int32_t handle_click(Point*, std::uint32_t) {
 StaticImage background = static_image(STOWED);          // 0
 Icon handle = icon(STOWED, {0, 0}, 2, handle_picture);  // 1: STOWED + handle_pulled
 
-Chain chain{background, handle};
+Chain<element::COUNT> chain{background, handle};
 
 MouseAreas mouse_areas{
     Area{HANDLE.area, CURSOR_HAND, TRIGGER_LEFT_SINGLE, handle_click},

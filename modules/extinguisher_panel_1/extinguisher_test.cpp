@@ -4,7 +4,7 @@
 #include <string>
 
 #include "extinguisher_geometry.h"
-#include "module_test.h"
+#include "panel_test.h"
 
 namespace {
 

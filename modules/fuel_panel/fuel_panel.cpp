@@ -6,6 +6,7 @@
 // act on the simulator by key events; the valve knobs show the simulator's valve
 // states, so a valve click that sends nothing leaves its knob where it is.
 #include "frame/gauge.h"
+#include "elements.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -19,9 +20,9 @@ Token n2_engine1{tok::N2_ENG1};
 Token n2_engine2{tok::N2_ENG2};
 Token valve_engine2{tok::FUEL_VALVE_ENG2};
 
-Shared pumpa{"pumpa"};
-Shared pumpb{"pumpb"};
-Shared power{"power"};
+Shared pumpa{var::PUMPA};
+Shared pumpb{var::PUMPB};
+Shared power{var::POWER};
 
 // Module state: switch positions (0 off, 1 on) and the selector (0 L, 1 ALL, 2 R).
 std::int32_t pump_a_switch = 0;
@@ -111,7 +112,7 @@ String right_caption = text(RIGHT_CAPTION.at, RIGHT_CAPTION.size, caption, label
 String left_caption = text(LEFT_CAPTION.at, LEFT_CAPTION.size, caption, label<"L">);                 // 20
 Icon selector = icon(SELECTOR, SELECTOR_AT, SELECTOR_POSITIONS, selector_position);                  // 21
 
-Chain chain{background, pump_a, pump_b, valve_1, valve_2, title, all_caption, pump_a_off,
+Chain<element::COUNT> chain{background, pump_a, pump_b, valve_1, valve_2, title, all_caption, pump_a_off,
             pump_b_off, pump_a_on, pump_b_on, pump_a_caption, pump_b_caption, valve_1_off,
             valve_1_on, valve_2_off, valve_2_on, valve_1_caption, valve_2_caption,
             right_caption, left_caption, selector};

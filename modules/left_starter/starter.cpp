@@ -3,6 +3,7 @@
 // starter event on every update while N2 is below 24 and the panel has power, and
 // returns by itself once N2 passes 24.
 #include "frame/gauge.h"
+#include "starter_elements.h"
 #include "starter_geometry.h"
 
 using namespace frame;
@@ -11,7 +12,7 @@ using namespace starter;
 namespace {
 
 Token n2{SIDE.n2_token};
-Shared power{"power"};
+Shared power{var::POWER};
 
 std::int32_t knob = LIT;
 
@@ -42,7 +43,7 @@ std::int32_t knob_click(Point*, std::uint32_t) {
 StaticImage background = static_image(KNOB_LIT);             // 0
 Icon knob_icon = icon(KNOB_LIT, {0, 0}, STATES, knob_picture);  // 1
 
-Chain chain{background, knob_icon};
+Chain<element::COUNT> chain{background, knob_icon};
 
 MouseAreas mouse_areas{
     Area{SIDE.bar_area, CURSOR_HAND, TRIGGER_LEFT_SINGLE, bar_click},

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "module_test.h"
+#include "panel_test.h"
 #include "starter_geometry.h"
 
 namespace {

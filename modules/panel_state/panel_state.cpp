@@ -7,11 +7,11 @@ using namespace frame;
 namespace {
 
 // The shared variables, in registration order.
-OwnedShared apu{"apu"}, display{"display"}, rose{"rose"}, adfvor{"adfvor"}, time4{"time4"},
-    time5{"time5"}, apupower{"apupower"}, hdgperiod{"hdgperiod"}, hdgdisplay{"hdgdisplay"},
-    time7{"time7"}, disppfd{"disppfd"}, disphsi{"disphsi"}, dispeicas{"dispeicas"},
-    range{"range"}, avail{"avail"}, timer{"timer"}, pumpa{"pumpa"}, pumpb{"pumpb"},
-    power{"power"}, electric{"electric"};
+OwnedShared apu{var::APU}, display{var::DISPLAY}, rose{var::ROSE}, adfvor{var::ADFVOR}, time4{var::TIME4},
+    time5{var::TIME5}, apupower{var::APUPOWER}, hdgperiod{var::HDGPERIOD}, hdgdisplay{var::HDGDISPLAY},
+    time7{var::TIME7}, disppfd{var::DISPPFD}, disphsi{var::DISPHSI}, dispeicas{var::DISPEICAS},
+    range{var::RANGE}, avail{var::AVAIL}, timer{var::TIMER}, pumpa{var::PUMPA}, pumpb{var::PUMPB},
+    power{var::POWER}, electric{var::ELECTRIC};
 
 OwnedShared* const registration_order[] = {
     &apu,       &display, &rose,    &adfvor, &time4,     &time5, &apupower,
@@ -52,7 +52,7 @@ void kill() {
 }
 
 StaticImage background = static_image(0x100);
-Chain chain{background};
+Chain<1> chain{background};
 MouseAreas mouse_areas{};
 
 Module module{{

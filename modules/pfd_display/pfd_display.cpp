@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "frame/gauge.h"
+#include "elements.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -19,8 +20,8 @@ namespace {
 // ---------------------------------------------------------------------------
 // Shared variables, linked in this order
 
-Shared adfvor{"adfvor"};  // 0: VOR2 bearing pointer, 1: ADF bearing pointer
-Shared power{"power"};    // 0: the cover hides the display
+Shared adfvor{var::ADFVOR};  // 0: VOR2 bearing pointer, 1: ADF bearing pointer
+Shared power{var::POWER};    // 0: the cover hides the display
 
 // ---------------------------------------------------------------------------
 // Module records, refreshed at every update in this order
@@ -72,12 +73,6 @@ double height_above_ground() {
     return (altitude_metres.number() - ground_elevation.number() * 0.00390625) * 3.28;
 }
 
-// A label shown while a condition holds.
-template <Literal Format>
-double shown_label(String* e, bool condition) {
-    show_if(e, condition);
-    return label<Format>(e);
-}
 
 
 // ---------------------------------------------------------------------------
@@ -291,7 +286,7 @@ double ils_tag(String* e) {
     std::snprintf(frequency, sizeof frequency, "1%u%u.%u%u", (n >> 12) & 15, (n >> 8) & 15, (n >> 4) & 15,
                   n & 15);
     const double f = single(std::strtod(frequency, nullptr));
-    return shown_label<"ILS 1%400.0f">(e, f < 112.0);
+    return label_while<"ILS 1%400.0f">(e, f < 112.0);
 }
 
 double station_text(String* e) {
@@ -329,17 +324,13 @@ double barometric_text(String* e) {
 
 
 // Flight-mode annunciations: each shown while its flag is exactly 1.
-double nav_annunciation(String* e) { return shown_label<"NAV%400.0f">(e, is_on(nav_mode)); }
-double hdg_annunciation(String* e) { return shown_label<"HDG%400.0f">(e, is_on(hdg_mode)); }
-double bc_annunciation(String* e) { return shown_label<"BC%400.0f">(e, is_on(bc_mode)); }
-double appr_annunciation(String* e) { return shown_label<"APPR%400.0f">(e, is_on(app_mode)); }
-double ath_annunciation(String* e) { return shown_label<"A/TH%400.0f">(e, is_on(autothrottle)); }
-double ap_annunciation(String* e) { return shown_label<"AP%400.0f">(e, is_on(autopilot)); }
+double nav_annunciation(String* e) { return label_while<"NAV%400.0f">(e, is_on(nav_mode)); }
+double hdg_annunciation(String* e) { return label_while<"HDG%400.0f">(e, is_on(hdg_mode)); }
+double bc_annunciation(String* e) { return label_while<"BC%400.0f">(e, is_on(bc_mode)); }
+double appr_annunciation(String* e) { return label_while<"APPR%400.0f">(e, is_on(app_mode)); }
+double ath_annunciation(String* e) { return label_while<"A/TH%400.0f">(e, is_on(autothrottle)); }
+double ap_annunciation(String* e) { return label_while<"AP%400.0f">(e, is_on(autopilot)); }
 
-double power_cover(Icon* e) {
-    hide_if(e, power.get() != 0);
-    return own_value(e);
-}
 
 // ---------------------------------------------------------------------------
 // Elements, in drawing order
@@ -379,39 +370,50 @@ Sprite attitude_sphere = sprite(0x1500, at(geo::SPHERE_CENTRE), {0, geo::PITCH_P
                                 PASS_THROUGH, {.y = tok::PITCH, .rotation = tok::BANK});
 Sprite compass_rose = sprite(0x1200, at(geo::ROSE_CENTRE), {0, 0, 1}, PASS_THROUGH,  // 2
                              {.rotation = tok::HEADING});
-MovingImage airspeed_tape = moving_image(0x6000, at(geo::SPEED_TAPE.at), NO_X, y_range(geo::SPEED_TAPE),  // 3
-                                         bright_pass_through_x, bright_pass_through_y, TOKEN_NONE, tok::AIRSPEED);
+MovingImage airspeed_tape = moving_image({.image = 0x6000, .at = at(geo::SPEED_TAPE.at), .x = NO_X, .y = y_range(geo::SPEED_TAPE),  // 3
+                                          .x_callback = bright_pass_through_x,
+                                          .y_callback = bright_pass_through_y,
+                                          .y_token = tok::AIRSPEED});
 Needle roll = needle(0x1600, at(geo::ROLL_POINTER.pivot), at(geo::ROLL_POINTER.image_pivot),  // 4
                      roll_points, roll_pointer);
-MovingImage altitude_tape = moving_image(0x5300, at(geo::ALTITUDE_TAPE.at), NO_X,  // 5
-                                         y_range(geo::ALTITUDE_TAPE), bright_pass_through_x, bright_pass_through_y, TOKEN_NONE,
-                                         tok::ALTITUDE);
-MovingImage speed_units_drum = moving_image(0x2400, at(geo::SPEED_UNITS.at), NO_X,  // 6
-                                            y_range(geo::SPEED_UNITS), speed_units_x, speed_units_y,
-                                            TOKEN_NONE, tok::AIRSPEED);
-MovingImage speed_tens_drum = moving_image(0x1400, at(geo::SPEED_TENS.at), NO_X,  // 7
-                                           y_range(geo::SPEED_TENS), bright_pass_through_x, speed_tens, TOKEN_NONE,
-                                           tok::AIRSPEED);
-MovingImage speed_hundreds_drum = moving_image(0x2000, at(geo::SPEED_HUNDREDS.at), NO_X,  // 8
-                                               y_range(geo::SPEED_HUNDREDS), bright_pass_through_x, speed_hundreds,
-                                               TOKEN_NONE, tok::AIRSPEED);
+MovingImage altitude_tape = moving_image({.image = 0x5300, .at = at(geo::ALTITUDE_TAPE.at), .x = NO_X, .y = y_range(geo::ALTITUDE_TAPE),  // 5
+                                          .x_callback = bright_pass_through_x,
+                                          .y_callback = bright_pass_through_y,
+                                          .y_token = tok::ALTITUDE});
+MovingImage speed_units_drum = moving_image({.image = 0x2400, .at = at(geo::SPEED_UNITS.at), .x = NO_X, .y = y_range(geo::SPEED_UNITS),  // 6
+                                             .x_callback = speed_units_x,
+                                             .y_callback = speed_units_y,
+                                             .y_token = tok::AIRSPEED});
+MovingImage speed_tens_drum = moving_image({.image = 0x1400, .at = at(geo::SPEED_TENS.at), .x = NO_X, .y = y_range(geo::SPEED_TENS),  // 7
+                                            .x_callback = bright_pass_through_x,
+                                            .y_callback = speed_tens,
+                                            .y_token = tok::AIRSPEED});
+MovingImage speed_hundreds_drum = moving_image({.image = 0x2000, .at = at(geo::SPEED_HUNDREDS.at), .x = NO_X, .y = y_range(geo::SPEED_HUNDREDS),  // 8
+                                                .x_callback = bright_pass_through_x,
+                                                .y_callback = speed_hundreds,
+                                                .y_token = tok::AIRSPEED});
 Icon speed_hundreds_patch = icon(0x2200, at(geo::SPEED_HUNDREDS.at), 2, speed_patch_hundreds);  // 9
 Icon speed_tens_patch = icon(0x1800, at(geo::SPEED_TENS.at), 2, speed_patch_tens);              // 10
 Icon speed_units_patch = icon(0x2100, at(geo::SPEED_UNITS.at), 2, speed_patch_units);           // 11
-MovingImage ground = moving_image(0x3800, at(geo::GROUND_BAND.at), NO_X, y_range(geo::GROUND_BAND),  // 12
-                                  bright_pass_through_x, ground_band);
-MovingImage altitude_last_two_drum = moving_image(0x5800, at(geo::ALTITUDE_LAST_TWO.at), NO_X,  // 13
-                                                  y_range(geo::ALTITUDE_LAST_TWO), bright_pass_through_x,
-                                                  altitude_last_two, TOKEN_NONE, tok::ALTITUDE);
-MovingImage altitude_ten_thousands_drum = moving_image(0x2800, at(geo::ALTITUDE_TEN_THOUSANDS.at), NO_X,  // 14
-                                                       y_range(geo::ALTITUDE_TEN_THOUSANDS), bright_pass_through_x,
-                                                       altitude_ten_thousands, TOKEN_NONE, tok::ALTITUDE);
-MovingImage altitude_thousands_drum = moving_image(0x3000, at(geo::ALTITUDE_THOUSANDS.at), NO_X,  // 15
-                                                   y_range(geo::ALTITUDE_THOUSANDS), bright_pass_through_x,
-                                                   altitude_thousands, TOKEN_NONE, tok::ALTITUDE);
-MovingImage altitude_hundreds_drum = moving_image(0x2600, at(geo::ALTITUDE_HUNDREDS.at), NO_X,  // 16
-                                                  y_range(geo::ALTITUDE_HUNDREDS), bright_pass_through_x,
-                                                  altitude_hundreds, TOKEN_NONE, tok::ALTITUDE);
+MovingImage ground = moving_image({.image = 0x3800, .at = at(geo::GROUND_BAND.at), .x = NO_X, .y = y_range(geo::GROUND_BAND),  // 12
+                                   .x_callback = bright_pass_through_x,
+                                   .y_callback = ground_band});
+MovingImage altitude_last_two_drum = moving_image({.image = 0x5800, .at = at(geo::ALTITUDE_LAST_TWO.at), .x = NO_X, .y = y_range(geo::ALTITUDE_LAST_TWO),  // 13
+                                                   .x_callback = bright_pass_through_x,
+                                                   .y_callback = altitude_last_two,
+                                                   .y_token = tok::ALTITUDE});
+MovingImage altitude_ten_thousands_drum = moving_image({.image = 0x2800, .at = at(geo::ALTITUDE_TEN_THOUSANDS.at), .x = NO_X, .y = y_range(geo::ALTITUDE_TEN_THOUSANDS),  // 14
+                                                        .x_callback = bright_pass_through_x,
+                                                        .y_callback = altitude_ten_thousands,
+                                                        .y_token = tok::ALTITUDE});
+MovingImage altitude_thousands_drum = moving_image({.image = 0x3000, .at = at(geo::ALTITUDE_THOUSANDS.at), .x = NO_X, .y = y_range(geo::ALTITUDE_THOUSANDS),  // 15
+                                                    .x_callback = bright_pass_through_x,
+                                                    .y_callback = altitude_thousands,
+                                                    .y_token = tok::ALTITUDE});
+MovingImage altitude_hundreds_drum = moving_image({.image = 0x2600, .at = at(geo::ALTITUDE_HUNDREDS.at), .x = NO_X, .y = y_range(geo::ALTITUDE_HUNDREDS),  // 16
+                                                   .x_callback = bright_pass_through_x,
+                                                   .y_callback = altitude_hundreds,
+                                                   .y_token = tok::ALTITUDE});
 Icon altitude_ten_thousands_patch = icon(0x3200, at(geo::ALTITUDE_PATCH_TEN_THOUSANDS), 2,  // 17
                                          altitude_patch_ten_thousands);
 Icon altitude_thousands_patch = icon(0x3300, at(geo::ALTITUDE_PATCH_THOUSANDS), 2,  // 18
@@ -438,8 +440,10 @@ Needle vertical_speed_pointer = needle(0x4900, at(geo::VERTICAL_SPEED.pivot),  /
                                        vertical_speed_needle);
 String height = text_at({158, 213}, 25, {WHITE, PALE_YELLOW}, height_text);  // 28
 Icon gs_scale = icon(0x5000, at(geo::GLIDESLOPE_SCALE), 2, glideslope_scale);  // 29
-Slider gs_pointer = slider(0x5100, at(geo::GLIDESLOPE_POINTER), 0, geo::GLIDESLOPE_SCALE_PIXELS,  // 30
-                           glideslope_x, glideslope_y, tok::GLIDESLOPE_DEVIATION);
+Slider gs_pointer = slider({.image = 0x5100, .at = at(geo::GLIDESLOPE_POINTER), .y_scale = geo::GLIDESLOPE_SCALE_PIXELS,  // 30
+                            .x_callback = glideslope_x,
+                            .y_callback = glideslope_y,
+                            .y_token = tok::GLIDESLOPE_DEVIATION});
 String gs = text_at({262, 60}, 24, {WHITE, PALE_YELLOW}, label<"GS%400.0f">);  // 31
 Icon bearing_legend = icon(0x5200, at(geo::BEARING_LEGEND), 2, bright_pass_through<Icon>);  // 32
 String adf = text_at({26, 358}, 24, {CYAN, PALE_YELLOW}, label<"ADF%400.0f">);                        // 33
@@ -453,13 +457,18 @@ String ils = text_at({3, 292}, 23, {LIGHT_GREEN, PALE_YELLOW}, ils_tag, tok::NAV
 String hdg = text_at({9, 411}, 23, {WHITE, PALE_YELLOW}, label<"HDG%400.0f">);                        // 41
 String selected_heading_readout = text_at({9, 432}, 25, {CYAN, PALE_YELLOW}, selected_heading_text,  // 42
                                           tok::SELECTED_HEADING);
-Slider fd_pitch_bar = slider(0x5400, at(geo::FD_PITCH_BAR), 0, geo::FD_PITCH_SCALE, fd_pitch_x,  // 43
-                             fd_pitch_y);
-Slider fd_roll_bar = slider(0x5500, at(geo::FD_ROLL_BAR), geo::FD_ROLL_SCALE, 0, fd_roll_x, fd_roll_y);  // 44
-Slider speed_marker = slider(0x5600, at(geo::SPEED_MARKER), 0, geo::SPEED_MARKER_SCALE,  // 45
-                             speed_marker_x, speed_marker_y);
-Slider altitude_marker = slider(0x5700, at(geo::ALTITUDE_MARKER), 0, geo::ALTITUDE_MARKER_SCALE,  // 46
-                                bright_pass_through_x, altitude_marker_y);
+Slider fd_pitch_bar = slider({.image = 0x5400, .at = at(geo::FD_PITCH_BAR), .y_scale = geo::FD_PITCH_SCALE,  // 43
+                              .x_callback = fd_pitch_x,
+                              .y_callback = fd_pitch_y});
+Slider fd_roll_bar = slider({.image = 0x5500, .at = at(geo::FD_ROLL_BAR), .x_scale = geo::FD_ROLL_SCALE,  // 44
+                             .x_callback = fd_roll_x,
+                             .y_callback = fd_roll_y});
+Slider speed_marker = slider({.image = 0x5600, .at = at(geo::SPEED_MARKER), .y_scale = geo::SPEED_MARKER_SCALE,  // 45
+                              .x_callback = speed_marker_x,
+                              .y_callback = speed_marker_y});
+Slider altitude_marker = slider({.image = 0x5700, .at = at(geo::ALTITUDE_MARKER), .y_scale = geo::ALTITUDE_MARKER_SCALE,  // 46
+                                 .x_callback = bright_pass_through_x,
+                                 .y_callback = altitude_marker_y});
 String distance = text_at({3, 329}, 25, {LIGHT_GREEN, PALE_YELLOW}, distance_text, tok::RADIO_DISTANCE);  // 47
 String nm = text_at({52, 329}, 25, {WHITE, ORANGE}, label<"NM%400.0f">);  // 48
 String selected_altitude_high = text_at({301, 1}, 30, {CYAN, PALE_YELLOW}, selected_altitude_hundreds,  // 49
@@ -482,9 +491,9 @@ String station = text_at({3, 311}, 23, {LIGHT_GREEN, LIGHT_GREEN}, station_text,
 String gspd = text_at({268, 411}, 23, {WHITE, WHITE}, label<"GSPD%400.0f">);  // 61
 String kts = text_at({275, 432}, 23, {WHITE, WHITE}, label<"KTS%400.0f">);    // 62
 String ground_speed_readout = text_at({234, 432}, 24, {GREEN, GREEN}, ground_speed_text);  // 63
-Icon cover = icon(0x100, {0, 0}, 2, power_cover);  // 64
+Icon cover = power_cover<power>(0x100);  // 64
 
-Chain chain{background, attitude_sphere, compass_rose, airspeed_tape, roll, altitude_tape,
+Chain<pfd::element::COUNT> chain{background, attitude_sphere, compass_rose, airspeed_tape, roll, altitude_tape,
             speed_units_drum, speed_tens_drum, speed_hundreds_drum, speed_hundreds_patch,
             speed_tens_patch, speed_units_patch, ground, altitude_last_two_drum,
             altitude_ten_thousands_drum, altitude_thousands_drum, altitude_hundreds_drum,

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "frame/catalogue.h"
-#include "module_test.h"
+#include "panel_test.h"
 
 namespace {
 

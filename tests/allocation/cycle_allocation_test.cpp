@@ -3,7 +3,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "support.h"
+#include "modules/probe_layout.h"
+#include "panel_test.h"
 
 namespace {
 bool counting = false;
@@ -25,10 +26,10 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-using CycleAllocation = test::PanelFixture;
+using CycleAllocation = panel_test::PanelFixture;
 
 TEST_F(CycleAllocation, CyclesAllocateNothingOnceStarted) {
-    panel.attach_sound_library(test::sound_library);
+    panel.attach_sound_library(panel_test::sound_library);
     load_module("panel_state");
     host::Gauge& probe = load_probe();
     panel.start();

@@ -114,14 +114,16 @@ String conversion_text = text({40, 10}, {40, 10}, green, conversions, probe::CON
 String link_text = text({40, 20}, {40, 10}, green, links);
 Needle pointer = needle(probe::NEEDLE_IMAGE, {40, 30}, {2, 2}, needle_points, bright_pass_through<Needle>,
                         probe::NEEDLE_TOKEN);
-Slider bug = slider(probe::SLIDER_IMAGE, {0, 30}, 1.0, 2.0, slider_x, slider_y, probe::SLIDER_Y_TOKEN);
-MovingImage tape = moving_image(probe::MOVING_IMAGE, {60, 20}, {-10, 10}, {0, 100}, moving_x, moving_y,
-                                probe::X_TOKEN, probe::Y_TOKEN);
+Slider bug = slider({.image = probe::SLIDER_IMAGE, .at = {0, 30}, .x_scale = 1.0, .y_scale = 2.0,
+                     .x_callback = slider_x, .y_callback = slider_y, .y_token = probe::SLIDER_Y_TOKEN});
+MovingImage tape = moving_image({.image = probe::MOVING_IMAGE, .at = {60, 20}, .x = {-10, 10}, .y = {0, 100},
+                                 .x_callback = moving_x, .y_callback = moving_y,
+                                 .x_token = probe::X_TOKEN, .y_token = probe::Y_TOKEN});
 Sprite ball = sprite(probe::SPRITE_IMAGE, {20, 20}, {1.0, 1.0, -1.0}, {sprite_x, sprite_y, sprite_rotation},
                      {probe::X_TOKEN, probe::Y_TOKEN, probe::ROTATION_TOKEN});
 String long_string = text({0, 30}, {80, 10}, green, long_text, probe::TEXT_TOKEN);
 
-Chain chain{background, cover, n1, opn, decimal_text, conversion_text, link_text,
+Chain<probe::ELEMENT_COUNT> chain{background, cover, n1, opn, decimal_text, conversion_text, link_text,
             pointer, bug,   tape, ball, long_string};
 
 MouseAreas mouse_areas{

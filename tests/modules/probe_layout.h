@@ -11,20 +11,20 @@ namespace probe {
 
 // Counters and last-seen values, registered by the probe itself at install so that the
 // host can read them at any time, after kill included. Module state: zero at load.
-inline constexpr const char* INSTALLS = "probe_installs";
-inline constexpr const char* UPDATES = "probe_updates";
-inline constexpr const char* FIRST_DRAWS = "probe_first_draws";
-inline constexpr const char* KILLS = "probe_kills";
-inline constexpr const char* REPEATS = "probe_repeats";  // repeat-area calls; reset at the first draw
-inline constexpr const char* DRAGS = "probe_drags";      // drag-area calls; reset at the first draw
-inline constexpr const char* SEEN_TICK = "probe_seen_tick";  // tick token at the last update
+inline constexpr frame::SharedName INSTALLS{"probe_installs"};
+inline constexpr frame::SharedName UPDATES{"probe_updates"};
+inline constexpr frame::SharedName FIRST_DRAWS{"probe_first_draws"};
+inline constexpr frame::SharedName KILLS{"probe_kills"};
+inline constexpr frame::SharedName REPEATS{"probe_repeats"};  // repeat-area calls; reset at the first draw
+inline constexpr frame::SharedName DRAGS{"probe_drags"};      // drag-area calls; reset at the first draw
+inline constexpr frame::SharedName SEEN_TICK{"probe_seen_tick"};  // tick token at the last update
 
-inline constexpr const char* COUNTERS[] = {INSTALLS, UPDATES, FIRST_DRAWS, KILLS, REPEATS, DRAGS, SEEN_TICK};
+inline constexpr frame::SharedName COUNTERS[] = {INSTALLS, UPDATES, FIRST_DRAWS, KILLS, REPEATS, DRAGS, SEEN_TICK};
 
 // Linked at initialise, in this order; the last is registered by nobody. Power and
 // the unregistered one are written 0 at the first draw.
-inline constexpr const char* UNREGISTERED = "no_such_variable";
-inline constexpr const char* LINKED[] = {"power", "avail", UNREGISTERED};
+inline constexpr frame::SharedName UNREGISTERED{"no_such_variable"};
+inline constexpr frame::SharedName LINKED[] = {frame::var::POWER, frame::var::AVAIL, UNREGISTERED};
 
 // Refreshed at every update, in this order.
 inline constexpr std::uint32_t REFRESHED[] = {frame::tok::BATTERY_VOLTAGE, frame::tok::TICK,

@@ -40,13 +40,13 @@ double label_cb(String* e) {
 StaticImage background = static_image(0x100);
 Sprite ball = sprite(0x400, TEXTURE_CENTRE, {1, 1, 1}, {sprite_x, sprite_y, sprite_turn});
 Needle pointer = needle(0x200, PIVOT, {0, 1}, points, needle_cb);
-MovingImage tape = moving_image(0x300, TAPE_AT, {0, 0}, {TAPE_MIN, TAPE_MAX}, nullptr, tape_cb);
-MovingImage small = moving_image(0x310, SMALL_AT, {0, 0}, {TAPE_MIN, TAPE_MAX}, nullptr, tape_cb);
+MovingImage tape = moving_image({.image = 0x300, .at = TAPE_AT, .y = {TAPE_MIN, TAPE_MAX}, .y_callback = tape_cb});
+MovingImage small = moving_image({.image = 0x310, .at = SMALL_AT, .y = {TAPE_MIN, TAPE_MAX}, .y_callback = tape_cb});
 Icon selector = icon(0x500, ICON_AT, 3, icon_cb);
 Icon flag_square = icon(0x600, FLAG_AT, 1, flag_cb);
 String label = text({60, 100}, {30, 12}, {.colour = 0x00FFFFFF}, label_cb);
 
-Chain chain{background, ball, pointer, tape, small, selector, flag_square, label};
+Chain<8> chain{background, ball, pointer, tape, small, selector, flag_square, label};
 MouseAreas mouse_areas{};
 
 Module module{{

@@ -12,7 +12,7 @@
 #include "geometry.h"
 #include "host/layout.h"
 #include "host/renderer.h"
-#include "module_test.h"
+#include "panel_test.h"
 
 namespace {
 

@@ -235,6 +235,27 @@ struct Sprite {
     float texture_scale_y;         // module: 1.0
 };
 
+// The kind code of each element record.
+template <class E> inline constexpr std::uint32_t kind_of = 0xFFFFFFFF;
+template <> inline constexpr std::uint32_t kind_of<StaticImage> = KIND_STATIC_IMAGE;
+template <> inline constexpr std::uint32_t kind_of<Needle> = KIND_NEEDLE;
+template <> inline constexpr std::uint32_t kind_of<String> = KIND_STRING;
+template <> inline constexpr std::uint32_t kind_of<Slider> = KIND_SLIDER;
+template <> inline constexpr std::uint32_t kind_of<Icon> = KIND_ICON;
+template <> inline constexpr std::uint32_t kind_of<MovingImage> = KIND_MOVING_IMAGE;
+template <> inline constexpr std::uint32_t kind_of<Sprite> = KIND_SPRITE;
+
+// An element header seen as its whole record, checked by kind: null when the element
+// is of another kind. Every record starts with its header, so the view is exact.
+template <class E>
+E* element_as(ElementHeader* header) {
+    return header && header->kind == kind_of<E> ? reinterpret_cast<E*>(header) : nullptr;
+}
+template <class E>
+const E* element_as(const ElementHeader* header) {
+    return header && header->kind == kind_of<E> ? reinterpret_cast<const E*>(header) : nullptr;
+}
+
 // ---------------------------------------------------------------------------
 // Mouse areas
 

@@ -1,9 +1,12 @@
 #pragma once
-// Catalogue of the simulator token variables the panel reads and the key events it sends.
+// Catalogue of the simulator token variables the panel reads, the key events it sends
+// and the panel's twenty named shared variables.
 //
 // Each list is an X-macro, so one list yields both the named constants (frame::tok,
-// frame::evt) and the run-time tables (frame::token_catalogue, frame::event_catalogue).
-// Both lists are ordered by id and every id appears exactly once.
+// frame::evt, frame::var) and the run-time tables (frame::token_catalogue,
+// frame::event_catalogue, frame::shared_catalogue). The token and event lists are
+// ordered by id and every id appears exactly once; the shared variables are in the
+// order their owner registers them.
 #include <cstdint>
 
 namespace frame {
@@ -287,5 +290,50 @@ inline constexpr TokenInfo token_catalogue[] = {FRAME_TOKENS(FRAME_TOKEN_ENTRY)}
 #define FRAME_EVENT_ENTRY(name, id, effect) EventInfo{id, #name, effect},
 inline constexpr EventInfo event_catalogue[] = {FRAME_EVENTS(FRAME_EVENT_ENTRY)};
 #undef FRAME_EVENT_ENTRY
+
+// Named shared variables: 32-bit integers owned by panel_state, in registration order.
+// X(NAME, "name", "meaning")
+#define FRAME_SHARED_VARIABLES(X) \
+    X(APU, "apu", "APU selector position: 0 off, 1 on, 2 start") \
+    X(DISPLAY, "display", "registered only") \
+    X(ROSE, "rose", "registered only") \
+    X(ADFVOR, "adfvor", "bearing pointer of the primary display: 0 VOR2, 1 ADF") \
+    X(TIME4, "time4", "registered only") \
+    X(TIME5, "time5", "registered only") \
+    X(APUPOWER, "apupower", "registered only") \
+    X(HDGPERIOD, "hdgperiod", "registered only") \
+    X(HDGDISPLAY, "hdgdisplay", "registered only") \
+    X(TIME7, "time7", "registered only") \
+    X(DISPPFD, "disppfd", "registered only") \
+    X(DISPHSI, "disphsi", "registered only") \
+    X(DISPEICAS, "dispeicas", "registered only") \
+    X(RANGE, "range", "display range code, 0 to 5") \
+    X(AVAIL, "avail", "APU state: 0 off, 1 on, 2 available") \
+    X(TIMER, "timer", "tick count at which the APU start completes") \
+    X(PUMPA, "pumpa", "fuel pump A running") \
+    X(PUMPB, "pumpb", "fuel pump B running") \
+    X(POWER, "power", "the displays and electric loads have power") \
+    X(ELECTRIC, "electric", "multi-function display page: 1 electrical, else fuel")
+
+// The name of a shared variable. Only the catalogue makes them, so a misspelt name does
+// not compile.
+struct SharedName {
+    const char* text;
+};
+
+namespace var {
+#define FRAME_SHARED_CONSTANT(name, text, meaning) inline constexpr SharedName name{text};
+FRAME_SHARED_VARIABLES(FRAME_SHARED_CONSTANT)
+#undef FRAME_SHARED_CONSTANT
+}  // namespace var
+
+struct SharedInfo {
+    SharedName name;
+    const char* meaning;
+};
+
+#define FRAME_SHARED_ENTRY(name, text, meaning) SharedInfo{var::name, meaning},
+inline constexpr SharedInfo shared_catalogue[] = {FRAME_SHARED_VARIABLES(FRAME_SHARED_ENTRY)};
+#undef FRAME_SHARED_ENTRY
 
 }  // namespace frame

@@ -117,7 +117,9 @@ public:
     // Shared variables, in registration order.
     const std::vector<SharedVariable>& shared() const { return shared_; }
     std::optional<std::int32_t> shared(std::string_view name) const;
+    std::optional<std::int32_t> shared(frame::SharedName name) const { return shared(std::string_view(name.text)); }
     bool set_shared(std::string_view name, std::int32_t value);
+    bool set_shared(frame::SharedName name, std::int32_t value) { return set_shared(std::string_view(name.text), value); }
 
     Gauge* find(std::string_view name) const;
     const std::vector<std::unique_ptr<Gauge>>& gauges() const { return gauges_; }

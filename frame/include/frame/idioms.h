@@ -1,0 +1,210 @@
+#pragma once
+// The callback and click idioms the gauges are written with. Each is named as the
+// panel's tables name it, so a module's element table reads row by row:
+//
+//   callbacks  pass_through, bright_pass_through (and per axis: _x, _y, _rotation),
+//              show_if / hide_if (the visibility rule), label<"N1%400.0f">,
+//              label_while<"UP%400.0f", condition>, print, power_cover<power>
+//   clicks     click<event(evt::X), CLICK>, event_click<evt::X>, silent_event<evt::X>,
+//              set_click<word, value, CLICK>
+//   values     single, to_int32, to_uint32, is_on, relative_angle
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "frame/elements.h"
+#include "frame/module.h"
+
+namespace frame {
+
+// ---------------------------------------------------------------------------
+// Flags and the visibility rule
+
+inline void set_flag(ElementHeader& h, std::uint32_t flag, bool on) {
+    h.image_flags = on ? (h.image_flags | flag) : (h.image_flags & ~flag);
+}
+
+template <class E>
+void bright(E* element) {
+    set_flag(element->header, IMAGE_FLAG_BRIGHT, true);
+}
+
+// Visibility rule: shown while the condition holds, recomputed on every call.
+template <class E>
+void show_if(E* element, bool condition) {
+    set_flag(element->header, IMAGE_FLAG_HIDDEN, !condition);
+}
+template <class E>
+void hide_if(E* element, bool condition) {
+    set_flag(element->header, IMAGE_FLAG_HIDDEN, condition);
+}
+
+// ---------------------------------------------------------------------------
+// Pass-through: the element's own value, 0 for an unset slot
+
+inline double own_value(const Needle* e) { return e->var.number(); }
+inline double own_value(const Icon* e) { return e->var.number(); }
+inline double own_value(const String* e) { return e->vars[0].number(); }
+
+template <class E>
+double pass_through(E* element) {
+    return own_value(element);
+}
+template <class E>
+double bright_pass_through(E* element) {
+    bright(element);
+    return own_value(element);
+}
+
+// Per axis, for sliders, moving images and sprites.
+template <class E>
+double pass_through_x(E* element) {
+    return element->x_var.number();
+}
+template <class E>
+double pass_through_y(E* element) {
+    return element->y_var.number();
+}
+inline double pass_through_rotation(Sprite* element) { return element->rotation_var.number(); }
+template <class E>
+double bright_pass_through_x(E* element) {
+    bright(element);
+    return element->x_var.number();
+}
+template <class E>
+double bright_pass_through_y(E* element) {
+    bright(element);
+    return element->y_var.number();
+}
+inline double bright_pass_through_rotation(Sprite* element) {
+    bright(element);
+    return element->rotation_var.number();
+}
+
+// ---------------------------------------------------------------------------
+// Text
+
+// Writes printf-formatted text into the element's text buffer, bounded by its size.
+// A format of a label followed by a very wide number field ("N1%400.0f") gives the
+// label alone.
+void print(String* element, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// A format as a template argument, so that a text callback reads like its table row:
+// label<"N1%400.0f">.
+template <std::size_t N>
+struct Literal {
+    char text[N];
+    constexpr Literal(const char (&s)[N]) { std::copy_n(s, N, text); }
+};
+
+// A label element: bright, its format printed with its own value. A label format
+// ("N1%400.0f") or a plain caption ("OFF") shows the label alone.
+template <Literal Format>
+double label(String* element) {
+    bright(element);
+    print(element, Format.text, own_value(element));
+    return 0;
+}
+
+// A label shown only while a condition holds: label_while<"UP%400.0f", pitch_up> in a
+// table row, or label_while<"NAV%400.0f">(e, is_on(nav_mode)) inside a callback.
+template <Literal Format>
+double label_while(String* element, bool condition) {
+    show_if(element, condition);
+    return label<Format>(element);
+}
+template <Literal Format, bool (*Condition)()>
+double label_while(String* element) {
+    return label_while<Format>(element, Condition());
+}
+
+// ---------------------------------------------------------------------------
+// The power-off cover of a display: an icon drawn last, over everything, hidden while
+// the shared variable power is not 0. It shows its first image (its unset slot reads 0).
+
+template <Shared& Power>
+double hidden_while_powered(Icon* cover) {
+    hide_if(cover, Power != 0);
+    return own_value(cover);
+}
+
+template <Shared& Power>
+Icon power_cover(std::uint32_t image, Point at = {0, 0}) {
+    return icon(image, at, 2, hidden_while_powered<Power>);
+}
+
+// ---------------------------------------------------------------------------
+// Click functions of the recurring forms. A click function ignores its arguments and
+// returns 0; its steps run in the order written:
+//
+//   click<event(evt::AP_HDG), CLICK>                 event, then the click sound
+//   click<CLICK, event(evt::A), event(evt::B)>       sound first, then two events
+//   click<event(evt::FLAPS, 0x3000), event(evt::B)>  silent: events only
+//   set_click<range, 3, CLICK>                       writes a state word or shared variable
+//   set_click<mode, 1, event(evt::X), CLICK>         writes, sends, sounds
+
+// One step of a click: a key event with its value, or a sound.
+struct Step {
+    bool is_sound;
+    std::uint32_t event;
+    std::uint32_t value;
+    Sound sound;
+};
+
+constexpr Step event(std::uint32_t id, std::uint32_t value = 0) { return {false, id, value, Sound::Quiet}; }
+constexpr Step sound_step(Sound s) { return {true, 0, 0, s}; }
+inline constexpr Step CLICK = sound_step(Sound::Click);
+inline constexpr Step SWITCH = sound_step(Sound::Switch);
+
+inline void run(const Step& step) {
+    if (step.is_sound)
+        play(step.sound);
+    else
+        send_key_event(step.event, step.value);
+}
+
+template <Step... Steps>
+std::int32_t click(Point*, std::uint32_t) {
+    (run(Steps), ...);
+    return 0;
+}
+
+// Event click: the event, then the sound.
+template <std::uint32_t Event, Sound S = Sound::Click>
+inline constexpr ClickFunction event_click = click<event(Event), sound_step(S)>;
+
+// Silent event: the event and nothing else.
+template <std::uint32_t Event, std::uint32_t Value = 0>
+inline constexpr ClickFunction silent_event = click<event(Event, Value)>;
+
+// State click: writes a value into a module state word or a shared variable, then runs
+// its steps (usually the click sound; none for a silent state click).
+template <auto& Word, auto Value, Step... Then>
+std::int32_t set_click(Point*, std::uint32_t) {
+    Word = Value;
+    (run(Then), ...);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Values
+
+// A value passed through single precision: beyond float range it becomes the infinity
+// of its sign, as the conversion rounds, without an out-of-range conversion.
+double single(double value);
+// Float to 32-bit integer, truncating toward zero and saturating; NaN gives 0.
+std::int32_t to_int32(double value);
+// The same for unsigned words (negative values give 0).
+std::uint32_t to_uint32(double value);
+
+// A flag token: lights and annunciations count exactly 1.0 alone.
+inline bool is_on(const TokenVar& flag) { return flag.number() == 1.0; }
+
+// The relative-angle rule of the heading displays: where a target direction stands
+// on a rose turned to the heading, 0 at the top.
+inline double relative_angle(double target, double heading) {
+    const double angle = target + 360.0 - heading;
+    return angle > 359.0 ? angle - 360.0 : angle;
+}
+
+}  // namespace frame

@@ -1,0 +1,322 @@
+#pragma once
+// What every test shares: where the built files are, a panel on the token store with
+// the built modules loaded through the real loader, element access checked by kind,
+// the element-table and mouse-area checkers, and pictures compared with stored PNGs.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "frame/abi.h"
+#include "frame/catalogue.h"
+#include "host/panel.h"
+#include "host/renderer.h"
+#include "host/simulator.h"
+
+namespace panel_test {
+
+namespace fs = std::filesystem;
+
+inline fs::path module_file(std::string_view name) { return fs::path(PANEL_MODULE_DIR) / (std::string(name) + ".so"); }
+#ifdef PANEL_TEST_MODULE_DIR
+inline fs::path test_module_file(std::string_view name) {
+    return fs::path(PANEL_TEST_MODULE_DIR) / (std::string(name) + ".so");
+}
+#endif
+inline const fs::path sound_library{PANEL_SOUND_LIBRARY};
+inline const fs::path source_dir{PANEL_SOURCE_DIR};
+
+// The twenty shared variables of the panel, in registration order.
+inline std::vector<std::string> panel_variables() {
+    std::vector<std::string> names;
+    for (const frame::SharedInfo& v : frame::shared_catalogue) names.emplace_back(v.name.text);
+    return names;
+}
+
+// A gauge named by its module, or the gauge itself.
+class GaugeRef {
+public:
+    GaugeRef(const host::Gauge& gauge) : gauge_(&gauge) {}
+    GaugeRef(const char* name) : name_(name) {}
+    GaugeRef(const std::string& name) : name_(name) {}
+    const host::Gauge& in(const host::Panel& panel) const {
+        if (gauge_) return *gauge_;
+        const host::Gauge* g = panel.find(name_);
+        if (!g) throw std::runtime_error("gauge not loaded: " + name_);
+        return *g;
+    }
+
+private:
+    const host::Gauge* gauge_ = nullptr;
+    std::string name_;
+};
+
+// An element of a gauge as its record, checked by kind.
+template <class E>
+const E& element(const host::Gauge& gauge, std::size_t index) {
+    const E* e = frame::element_as<E>(gauge.elements().at(index));
+    if (!e) throw std::runtime_error("element " + std::to_string(index) + " of " + gauge.name() + " is of another kind");
+    return *e;
+}
+
+// A panel on the built-in token store.
+class PanelFixture : public ::testing::Test {
+protected:
+    // Loads the named modules with the sound library beside them, then starts the panel.
+    void start(std::initializer_list<const char*> modules) {
+        panel.attach_sound_library(sound_library);
+        for (const char* m : modules) panel.load(module_file(m));
+        panel.start();
+    }
+    host::Gauge& load_module(std::string_view name) { return panel.load(module_file(name)); }
+#ifdef PANEL_TEST_MODULE_DIR
+    host::Gauge& load_probe() { return panel.load(test_module_file("probe")); }
+#endif
+    host::Gauge& gauge(const std::string& name) { return const_cast<host::Gauge&>(GaugeRef(name).in(panel)); }
+
+    // What the last draw made of element i of a gauge.
+    bool hidden(GaugeRef g, std::size_t i) const {
+        return g.in(panel).elements().at(i)->image_flags & frame::IMAGE_FLAG_HIDDEN;
+    }
+    bool bright(GaugeRef g, std::size_t i) const {
+        return g.in(panel).elements().at(i)->image_flags & frame::IMAGE_FLAG_BRIGHT;
+    }
+    std::string text(GaugeRef g, std::size_t i) const { return std::string(g.in(panel).text(i)); }
+    double value(GaugeRef g, std::size_t i, std::size_t axis = 0) const {
+        return g.in(panel).states().at(i).values.at(axis);
+    }
+    std::int64_t image(GaugeRef g, std::size_t i) const { return g.in(panel).states().at(i).image; }
+
+    // A shared variable read through the host; -1 while it is not registered.
+    std::int32_t shared(std::string_view name) const { return panel.shared(name).value_or(-1); }
+    std::int32_t shared(frame::SharedName name) const { return shared(std::string_view(name.text)); }
+
+    void click(host::Gauge& g, frame::Point point) {
+        panel.press(g, point);
+        panel.release();
+    }
+    // A left click near the top left corner of an area, well inside it.
+    void click(host::Gauge& g, const frame::Rect& area) { click(g, frame::Point{area.x + 2, area.y + 2}); }
+    // A left click in the middle of a box; fails the test when no area takes it.
+    void click_middle(const std::string& g, const frame::Rect& box) {
+        ASSERT_TRUE(panel.press(gauge(g), {box.x + box.width / 2, box.y + box.height / 2}))
+            << "no area at the middle of " << box.x << "," << box.y;
+        panel.release();
+    }
+    void click_middle(host::Gauge& g, const frame::Rect& box) { click_middle(g.name(), box); }
+
+    // This event with this value was sent since the last cycle began.
+    bool sent(std::uint32_t event, std::uint32_t value = 0) const {
+        return std::any_of(panel.events().begin(), panel.events().end(),
+                           [&](const host::SentEvent& e) { return e.id == event && e.value == value; });
+    }
+
+    host::TokenStore tokens;
+    host::Panel panel{tokens};
+};
+
+// Sound calls of one kind from one gauge (any gauge when null), oldest first.
+inline std::vector<std::string> sounds(const host::Panel& panel, host::SoundCall call,
+                                       const host::Gauge* from = nullptr) {
+    std::vector<std::string> files;
+    for (const host::PlayedSound& s : panel.sounds())
+        if (s.call == call && (!from || s.gauge == from)) files.emplace_back(s.file.data());
+    return files;
+}
+
+// Events sent since the last cycle began, as (id, value).
+inline std::vector<std::pair<std::uint32_t, std::uint32_t>> events(const host::Panel& panel) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> sent;
+    for (const host::SentEvent& e : panel.events()) sent.emplace_back(e.id, e.value);
+    return sent;
+}
+
+inline std::size_t count_containing(const std::vector<std::string>& lines, std::string_view a, std::string_view b) {
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(a) != std::string::npos && line.find(b) != std::string::npos;
+    }));
+}
+
+// ---------------------------------------------------------------------------
+// The element table
+
+// One row of a gauge's element table, as a gauge's table gives it: the kind, the image
+// (or, for strings, the text shown), the position, the size (of the image, or the
+// string's box) and, for icons, the image count.
+struct Row {
+    std::size_t element;
+    std::uint32_t kind;
+    std::uint32_t image = frame::NO_RESOURCE;
+    const char* text = nullptr;
+    frame::Point at{};
+    frame::Point size{};
+    std::uint32_t count = 0;
+
+    // An image element: static image, needle, slider, icon (with its count), moving
+    // image or sprite.
+    Row(std::size_t index, std::uint32_t element_kind, std::uint32_t image_id, frame::Point position,
+        frame::Point image_size, std::uint32_t icon_count = 0)
+        : element(index), kind(element_kind), image(image_id), at(position), size(image_size), count(icon_count) {}
+    // A string element showing this text in this box.
+    Row(std::size_t index, const char* shown, frame::Point position, frame::Point box)
+        : element(index), kind(frame::KIND_STRING), text(shown), at(position), size(box) {}
+};
+
+inline const char* kind_name(std::uint32_t kind) {
+    static const char* const names[] = {"static image", "needle", "string", "slider", "icon", "moving image", "sprite"};
+    return kind < std::size(names) ? names[kind] : "unknown kind";
+}
+
+// The gauge's elements are these rows (after the draws so far, for the texts). Rows
+// may leave elements out; each row names its element.
+inline void expect_elements(const host::Gauge& gauge, std::initializer_list<Row> rows) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(gauge.name() + " element " + std::to_string(row.element));
+        ASSERT_LT(row.element, gauge.elements().size());
+        const frame::ElementHeader& e = *gauge.elements()[row.element];
+        ASSERT_EQ(e.kind, row.kind) << "is a " << kind_name(e.kind) << ", not a " << kind_name(row.kind);
+        EXPECT_EQ(e.position.x, row.at.x);
+        EXPECT_EQ(e.position.y, row.at.y);
+        if (row.kind == frame::KIND_STRING) {
+            const auto& s = element<frame::String>(gauge, row.element);
+            EXPECT_EQ(gauge.text(row.element), row.text);
+            EXPECT_EQ(s.width, row.size.x);
+            EXPECT_EQ(s.height, row.size.y);
+            continue;
+        }
+        EXPECT_EQ(e.resource_id, row.image) << std::hex << "image 0x" << e.resource_id << ", not 0x" << row.image;
+        if (const host::Image* image = gauge.images().find(row.image)) {
+            EXPECT_EQ(image->width(), row.size.x) << "image width";
+            EXPECT_EQ(image->height(), row.size.y) << "image height";
+        } else {
+            ADD_FAILURE() << std::hex << "the module holds no image 0x" << row.image;
+        }
+        if (row.kind == frame::KIND_ICON) {
+            EXPECT_EQ(element<frame::Icon>(gauge, row.element).count, row.count);
+        }
+    }
+}
+
+// The gauge's child areas are these boxes, in this order, all with one cursor and
+// trigger.
+inline void expect_areas(const host::Gauge& gauge, std::initializer_list<frame::Rect> boxes,
+                         std::int32_t cursor = frame::CURSOR_HAND,
+                         std::uint32_t trigger = frame::TRIGGER_LEFT_SINGLE) {
+    ASSERT_EQ(gauge.areas().size(), boxes.size());
+    std::size_t i = 0;
+    for (const frame::Rect& box : boxes) {
+        SCOPED_TRACE("area " + std::to_string(i));
+        const frame::MouseArea& area = *gauge.areas()[i++];
+        EXPECT_EQ(area.box.x, box.x);
+        EXPECT_EQ(area.box.y, box.y);
+        EXPECT_EQ(area.box.width, box.width);
+        EXPECT_EQ(area.box.height, box.height);
+        EXPECT_EQ(area.cursor, cursor);
+        EXPECT_EQ(area.trigger_flags, trigger);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Pictures
+
+// A gauge drawn into memory, as evaluated at its last draw, for reading pixels.
+class Picture {
+public:
+    struct Rgba {
+        int r, g, b, a;
+        bool operator==(const Rgba&) const = default;
+    };
+
+    explicit Picture(const host::Gauge& gauge, host::DrawOptions options = {}) {
+        static const host::Renderer renderer;
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gauge.width(), gauge.height());
+        cairo_t* cr = cairo_create(surface_);
+        renderer.draw(cr, gauge, options);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface_);
+    }
+    ~Picture() { cairo_surface_destroy(surface_); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    int width() const { return cairo_image_surface_get_width(surface_); }
+    int height() const { return cairo_image_surface_get_height(surface_); }
+    // Channels 0..255, premultiplied by alpha.
+    Rgba at(int x, int y) const {
+        const auto* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+        const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+        return {int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF), int(p >> 24)};
+    }
+    int red(int x, int y) const { return at(x, y).r; }
+    int green(int x, int y) const { return at(x, y).g; }
+    int blue(int x, int y) const { return at(x, y).b; }
+    cairo_surface_t* surface() const { return surface_; }
+
+private:
+    cairo_surface_t* surface_;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Picture::Rgba& c) {
+    return out << "rgba(" << c.r << "," << c.g << "," << c.b << "," << c.a << ")";
+}
+
+// Compares a gauge's picture with a stored PNG: every channel of every pixel within
+// `tolerance` (0..255). With UPDATE_GOLDEN=1 in the environment the stored picture is
+// written anew instead. The picture drawn is left beside the build as <name>.actual.png.
+inline ::testing::AssertionResult matches_golden(const host::Gauge& gauge, const fs::path& golden,
+                                                 int tolerance = 8, host::DrawOptions options = {}) {
+    static const host::Renderer renderer;
+    // Named after the module folder, the state and the process: tests run in parallel.
+    const fs::path actual = fs::temp_directory_path() / (golden.parent_path().parent_path().filename().string() +
+                                                         "_" + golden.stem().string() + "." +
+                                                         std::to_string(getpid()) + ".actual.png");
+    host::write_png(renderer, gauge, actual, 1.0, options);
+    if (const char* update = std::getenv("UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        fs::create_directories(golden.parent_path());
+        fs::copy_file(actual, golden, fs::copy_options::overwrite_existing);
+        return ::testing::AssertionSuccess() << "updated " << golden;
+    }
+    cairo_surface_t* a = cairo_image_surface_create_from_png(actual.c_str());
+    cairo_surface_t* b = cairo_image_surface_create_from_png(golden.c_str());
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    if (cairo_surface_status(b) != CAIRO_STATUS_SUCCESS) {
+        result = ::testing::AssertionFailure() << "no stored picture " << golden << " (run with UPDATE_GOLDEN=1)";
+    } else if (cairo_image_surface_get_width(a) != cairo_image_surface_get_width(b) ||
+               cairo_image_surface_get_height(a) != cairo_image_surface_get_height(b)) {
+        result = ::testing::AssertionFailure() << "picture size differs from " << golden;
+    } else {
+        const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+        const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
+        const unsigned char* pa = cairo_image_surface_get_data(a);
+        const unsigned char* pb = cairo_image_surface_get_data(b);
+        int worst = 0, off = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w * 4; ++x) {
+                const int d = std::abs(pa[y * sa + x] - pb[y * sb + x]);
+                worst = std::max(worst, d);
+                off += d > tolerance;
+            }
+        if (off)
+            result = ::testing::AssertionFailure() << off << " channel values differ by more than " << tolerance
+                                                   << " (worst " << worst << ") from " << golden
+                                                   << "; drawn: " << actual;
+    }
+    cairo_surface_destroy(a);
+    cairo_surface_destroy(b);
+    return result;
+}
+
+}  // namespace panel_test
