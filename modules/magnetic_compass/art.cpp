@@ -52,10 +52,10 @@ void window(art::Canvas& c) {
     c.fill(art::KEY);
     cairo_t* cr = c.cr();
     cairo_pattern_t* curve = cairo_pattern_create_linear(0, 0, WIDTH, 0);
-    cairo_pattern_add_color_stop_rgba(curve, 0.0, 0.03, 0.03, 0.035, 0.92);
-    cairo_pattern_add_color_stop_rgba(curve, 0.28, 0.03, 0.03, 0.035, 0.0);
-    cairo_pattern_add_color_stop_rgba(curve, 0.72, 0.03, 0.03, 0.035, 0.0);
-    cairo_pattern_add_color_stop_rgba(curve, 1.0, 0.03, 0.03, 0.035, 0.92);
+    cairo_pattern_add_color_stop_rgba(curve, 0.0, 0.03, 0.03, 0.035, 0.85);
+    cairo_pattern_add_color_stop_rgba(curve, 0.2, 0.03, 0.03, 0.035, 0.0);
+    cairo_pattern_add_color_stop_rgba(curve, 0.8, 0.03, 0.03, 0.035, 0.0);
+    cairo_pattern_add_color_stop_rgba(curve, 1.0, 0.03, 0.03, 0.035, 0.85);
     cairo_set_source(cr, curve);
     cairo_paint(cr);
     cairo_pattern_destroy(curve);
