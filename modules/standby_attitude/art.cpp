@@ -8,6 +8,7 @@
 // the altitude readout box is split over the sphere window, the altitude tape's window
 // and the background, each drawing its own part of one box.
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "art/art.h"
@@ -71,10 +72,6 @@ void face_path(cairo_t* cr) {
     cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
     cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
     cairo_close_path(cr);
-    // The knob's clearance is no part of the face.
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, KNOB_X, KNOB_Y, KNOB_CLEARANCE, 0, -2 * M_PI);
-    cairo_close_path(cr);
 }
 
 void knob(const Canvas& c) {
@@ -116,12 +113,9 @@ void case_and_face(const Canvas& c) {
 
     // The recess round the glass, then the glass.
     c.rounded_rect(FACE.x - 2, FACE.y - 2, FACE_SIZE.w + 4, FACE_SIZE.h + 4, FACE_CORNER + 2, CASE_DARK);
-    cairo_save(cr);
     face_path(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     c.set(FACE_GLASS);
     cairo_fill(cr);
-    cairo_restore(cr);
 
     // Painted labels.
     const Colour paint = art::rgb(0xdcdcd4);
@@ -208,15 +202,15 @@ void sphere(Canvas& c) {
 void sphere_window(Canvas& c) {
     cairo_t* cr = c.cr();
     case_and_face(c);
-    // The aperture: the face between the bands, the knob's corner cut away.
+    // The aperture: the face between the bands; the knob stands over its corner.
     cairo_save(cr);
     face_path(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     c.rect(SPEED.at.x, TOP_BAND_BOTTOM, SPHERE_WINDOW_SIZE.w - SPEED.at.x, BOTTOM_BAND_TOP - TOP_BAND_BOTTOM,
            art::KEY);
     cairo_restore(cr);
+    knob(c);
     readout_box(c);
 
     const double cx = ROLL_PIVOT.x, cy = ROLL_PIVOT.y;
@@ -247,7 +241,7 @@ void sphere_window(Canvas& c) {
 
 // A white triangle pointing out along +x from the pivot, its tip inside the arc.
 void roll_pointer(Canvas& c) {
-    const double y = ROLL_IMAGE_PIVOT.y + 0.5, tip = ROLL_IMAGE_PIVOT.x + ROLL_TIP;
+    const double y = ROLL_IMAGE_PIVOT.y, tip = ROLL_IMAGE_PIVOT.x + ROLL_TIP;
     polygon(c, {{tip, y}, {tip - 6, y - 3}, {tip - 6, y + 3}}, MARK, art::rgb(0x101010), 0.6);
 }
 
@@ -295,9 +289,20 @@ void altitude_tape(Canvas& c) {
     }
 }
 
+// The tape's window also repaints the top of the knob's well, which its lower corner
+// overlaps.
 void altitude_window(Canvas& c) {
     tape_window_ends(c);
-    at_gauge(c, ALTITUDE.at, [&] { readout_box(c); });
+    at_gauge(c, ALTITUDE.at, [&] {
+        readout_box(c);
+        cairo_t* cr = c.cr();
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, KNOB_X, KNOB_Y, KNOB_CLEARANCE, 0, 2 * M_PI);
+        cairo_clip(cr);
+        knob(c);
+        cairo_restore(cr);
+    });
 }
 
 // 00, 90, 80 ... 10, 00 from the top: each label where the drum's value puts it.
@@ -358,9 +363,13 @@ void cover(Canvas& c) {
     at_gauge(c, FACE, [&] {
         cairo_t* cr = c.cr();
         face_path(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         c.set(art::rgb(0x0b0d0f));
         cairo_fill(cr);
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_arc(cr, KNOB_X, KNOB_Y, KNOB_CLEARANCE, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_restore(cr);
     });
 }
 

@@ -4,15 +4,15 @@
 // travels, the roll pointer's table and the barometric knob. Marks on the tapes, the
 // drum and the heading strip stand where the host's mapping puts their values.
 // Gauge pixels, origin top left, y down.
-#include <cmath>
 #include <cstdint>
-#include <numbers>
+#include <span>
+
+#include "frame/abi.h"
+#include "frame/mapping.h"
 
 namespace standby_attitude {
 
-struct Pt {
-    int x, y;
-};
+using Pt = frame::Point;
 struct Size {
     int w, h;
 };
@@ -40,9 +40,8 @@ inline constexpr double FACE_CORNER = 6;
 inline constexpr double KNOB_X = 110.5, KNOB_Y = 111, KNOB_RADIUS = 17, KNOB_CLEARANCE = 19;
 
 // ---------------------------------------------------------------------------
-// Moving images: at the axis minimum the image's top (left) edge lies on the window's
-// top (left) edge, at the maximum its bottom (right) edge on the window's bottom
-// (right) edge, linear between; the host clamps outside.
+// Moving images (frame/mapping.h: the image's leading edge on the window's at the axis
+// minimum, its trailing edge on the window's at the maximum).
 
 struct Travel {
     Pt at;       // element position: the window's top left on the gauge
@@ -53,10 +52,12 @@ struct Travel {
     // Image row (column) that lies on window row `window_row` while the element shows
     // `value`. Beyond the range the scale continues, for the marks the ends never reach.
     constexpr double image_at(double value, double window_row) const {
-        return window_row - (value - min) / (max - min) * (window - image);
+        return window_row - frame::travel_share(value, min, max) * (window - image);
     }
     // The same for the middle of the window, where each scale is read.
     constexpr double middle(double value) const { return image_at(value, window / 2.0); }
+    // Window row (column) where the mark of `mark` stands while the element shows `shown`.
+    constexpr double seen_at(double shown, double mark) const { return middle(mark) - middle(shown) + window / 2.0; }
 };
 
 inline constexpr Size TAPE{15, 73};  // both tape windows
@@ -84,33 +85,22 @@ inline constexpr int BOTTOM_BAND_TOP = 100;
 inline constexpr Pt SPHERE_CENTRE{65, 64};   // the texture centre
 inline constexpr Size SPHERE_SIZE{141, 141};
 inline constexpr Size SPHERE_WINDOW_SIZE{101, 100};
-inline constexpr double PITCH_SCALE = 32.0 / 15.0;  // pixels per degree of pitch
-
-struct NeedlePoint {
-    int x, y;
-    double value;
-};
+inline constexpr double PITCH_SCALE = 2.13333333333333;  // pixels per degree of pitch (32/15)
 
 // The roll pointer: bank + 60, the arc from bank -60 on the left over the top to +60.
 inline constexpr Pt ROLL_PIVOT{65, 64};
 inline constexpr Pt ROLL_IMAGE_PIVOT{2, 3};
 inline constexpr Size ROLL_POINTER_SIZE{35, 7};
-inline constexpr NeedlePoint ROLL_POINTS[] = {{35, 46, 0}, {65, 30, 60}, {96, 45, 120}};
+inline constexpr frame::NeedlePoint ROLL_POINTS[] = {{35, 46, 0, 0}, {65, 30, 60, 0}, {96, 45, 120, 0}};
 inline constexpr double ROLL_OFFSET = 60, ROLL_LIMIT = 120;
 // The pointer's tip runs just inside the roll scale's arc.
 inline constexpr double ROLL_TIP = 31, ROLL_ARC = 33;
 
-// Screen direction (degrees, 0 along +x, clockwise) of the roll pointer for a needle
-// value, as the host turns it: linear between the table points, the short way round.
-inline double roll_angle(double value) {
-    auto direction = [](const NeedlePoint& p) {
-        return std::atan2(p.y - ROLL_PIVOT.y, p.x - ROLL_PIVOT.x) * 180.0 / std::numbers::pi;
-    };
-    const int i = value < ROLL_POINTS[1].value ? 0 : 1;
-    double turn = direction(ROLL_POINTS[i + 1]) - direction(ROLL_POINTS[i]);
-    turn -= 360.0 * std::round(turn / 360.0);
-    const double t = (value - ROLL_POINTS[i].value) / (ROLL_POINTS[i + 1].value - ROLL_POINTS[i].value);
-    return direction(ROLL_POINTS[i]) + t * turn;
-}
+// Screen direction (degrees, 0 along +x, clockwise) of the roll pointer for a value.
+inline double roll_angle(double value) { return frame::needle_angle(ROLL_PIVOT, ROLL_POINTS, value); }
+
+// The barometric knob's two halves.
+inline constexpr frame::Rect BARO_DOWN_AREA{90, 96, 17, 31};
+inline constexpr frame::Rect BARO_UP_AREA{114, 95, 16, 31};
 
 }  // namespace standby_attitude
