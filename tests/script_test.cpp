@@ -1,5 +1,7 @@
 // Panel scripts: a run from start to end, the value forms of tokens, errors that name
 // the file and line and stop the run, and failed expectations that are counted.
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "host/script.h"
@@ -31,6 +33,11 @@ TEST_F(ScriptTest, PowersThePanelAndDumpsTheState) {
     EXPECT_NE(json.find("\"tick\": 3"), std::string::npos) << json;
     EXPECT_NE(json.find("\"power\": 1"), std::string::npos) << json;
     EXPECT_NE(json.find("\"name\": \"panel_state\""), std::string::npos) << json;
+}
+
+TEST_F(ScriptTest, TheDumpShowsTheTickTokenBesideTheCycleCount) {
+    EXPECT_EQ(run("load panel_state\ntick 2\ntoken TICK 100\ntick\ndump\n"), 0) << err.str();
+    EXPECT_NE(out.str().find("\"tick\": 3, \"tick_token\": 101,"), std::string::npos) << out.str();
 }
 
 TEST_F(ScriptTest, TheDemoScenarioHolds) {
@@ -117,6 +124,22 @@ TEST_F(ScriptTest, AnErrorNamesFileAndLineAndStopsTheRun) {
         {"expect frobnicated", 1, "unknown expectation 'frobnicated'"},
         {"load panel_state\nexpect text panel_state 0 \"open", 2, "unterminated quoted text"},
         {"tick 1 2", 1, "usage: tick"},
+        {"expect", 1, "missing what to expect (expected text, shown"},
+        {"expect events ENG1_FUEL_VALVE", 1, "usage: expect events <event> <value> [<event> <value>]..."},
+        {"expect events ENG1_FUEL_VALVE 1 STROBE_LIGHTS_TOGGLE", 1, "usage: expect events"},
+        {"expect events ENG1_FUEL_VALVE 1 NO_SUCH_EVENT 0", 1, "unknown event 'NO_SUCH_EVENT'"},
+        {"expect events ENG1_FUEL_VALVE one", 1, "expected an event value, got 'one'"},
+        {"expect no sound please", 1, "usage: expect no sound"},
+        {"expect no noise", 1, "unknown expectation 'no noise' (expected"},
+        {"load panel_state\nexpect bright panel_state", 2, "usage: expect bright <module> <element>"},
+        {"load panel_state\nexpect dim panel_state 3", 2, "element 3 out of range"},
+        {"expect token N1_ENG1 == 5", 1, "expected a comparison =, <, >, <=, >= or ~, got '=='"},
+        {"expect token N1_ENG1 ~", 1, "usage: expect token <token> <op> <value>"},
+        {"expect token N1_ENG1 = fifty", 1, "expected a number, got 'fifty'"},
+        {"expect token NO_SUCH_TOKEN = 1", 1, "unknown token 'NO_SUCH_TOKEN'"},
+        {"expect token COM1_FREQUENCY = 2345", 1, "packed decimal: expected bcd:<digits> or 0x<hex>, got '2345'"},
+        {"expect token NAV1_IDENT < \"ABC\"", 1, "token NAV1_IDENT is text: only = compares it, got '<'"},
+        {"expect token NAV1_IDENT = ABC", 1, "is text: expected \"text\", got 'ABC'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -152,6 +175,81 @@ TEST_F(ScriptTest, FailedExpectationsAreCountedAndTheRunGoesOn) {
     EXPECT_NE(messages.find("test.panel:2: expect failed: shared power 1, got 0"), std::string::npos) << messages;
     EXPECT_NE(messages.find("test.panel:5: expect failed: event ENG1_FUEL_VALVE 1"), std::string::npos) << messages;
     EXPECT_EQ(messages.find("test.panel:4:"), std::string::npos) << messages;
+}
+
+// The newer expectations, each on a fresh probe: a line that holds, or one that fails with
+// what it expected and what it found.
+TEST(ScriptExpectations, HoldOrFailNamingWhatTheyFound) {
+    struct Case {
+        std::string lines;        // after the probe's start and one cycle
+        const char* failure;      // null where every expect holds
+    };
+    const Case cases[] = {
+        // Events: exactly these, in this order, since the last cycle began.
+        {"click probe 2 2\nclick probe 12 12\nexpect events STROBE_LIGHTS_TOGGLE 0 SPEED_BRAKE_LEVER 0x3000", nullptr},
+        {"click probe 2 2\nclick probe 12 12\nexpect events SPEED_BRAKE_LEVER 12288 STROBE_LIGHTS_TOGGLE 0",
+         "events SPEED_BRAKE_LEVER 12288, STROBE_LIGHTS_TOGGLE 0; "
+         "sent: STROBE_LIGHTS_TOGGLE 0, SPEED_BRAKE_LEVER 12288"},
+        {"click probe 2 2\nclick probe 12 12\nexpect events STROBE_LIGHTS_TOGGLE 0",
+         "events STROBE_LIGHTS_TOGGLE 0; sent: STROBE_LIGHTS_TOGGLE 0, SPEED_BRAKE_LEVER 12288"},
+        {"click probe 2 2\nexpect events STROBE_LIGHTS_TOGGLE 1",
+         "events STROBE_LIGHTS_TOGGLE 1; sent: STROBE_LIGHTS_TOGGLE 0"},
+        {"click probe 2 2\ntick\nexpect events STROBE_LIGHTS_TOGGLE 0", "events STROBE_LIGHTS_TOGGLE 0; sent: none"},
+        // Sounds: a click's sound and the system's sound count; a silent click and a new cycle don't.
+        {"click probe 12 12\nexpect no sound", nullptr},
+        {"click probe 2 2\ntick\nexpect no sound", nullptr},
+        {"click probe 2 2\nexpect no sound", "no sound; played: \"sound\\CLICK.WAV\" from probe"},
+        {"click probe 62 2\nexpect no sound", "no sound; played: \""},
+        // Bright: the needle is lit by its callback, the label is not.
+        {"expect bright probe 7\nexpect dim probe 2", nullptr},
+        {"expect dim probe 7", "dim, got bright"},
+        {"expect bright probe 2", "bright, got dim"},
+        // Tokens, read where the modules read them.
+        {"expect token N1_ENG1 = 50\nexpect token N1_ENG1 <= 50\nexpect token N1_ENG1 > 49.9", nullptr},
+        {"expect token N1_ENG1 ~ 50.2\nexpect token N1_ENG1 ~ 49.8", nullptr},
+        {"expect token N1_ENG1 ~ 50.3", "token N1_ENG1 ~ 50.3, got 50"},
+        {"expect token N1_ENG1 < 50", "token N1_ENG1 < 50, got 50"},
+        {"expect token N1_ENG1 >= 50.5", "token N1_ENG1 >= 50.5, got 50"},
+        {"token ALTITUDE 0.004\nexpect token ALTITUDE ~ 0", nullptr},
+        {"token ALTITUDE -0.006\nexpect token ALTITUDE ~ 0", "token ALTITUDE ~ 0, got -0.006"},
+        {"tick 2\nexpect token TICK = 3", nullptr},
+        {"expect token COM1_FREQUENCY = bcd:2345\nexpect token COM1_FREQUENCY > 0x2344", nullptr},
+        {"expect token COM1_FREQUENCY < bcd:2345", "token COM1_FREQUENCY < 0x2345, got 0x2345"},
+        {"expect token NAV1_IDENT = \"KXY\"", nullptr},
+        {"expect token NAV1_IDENT = \"KXZ\"", "token NAV1_IDENT = \"KXZ\", got \"KXY\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        host::TokenStore tokens;
+        host::Panel panel(tokens);
+        ASSERT_TRUE(panel.attach_sound_library(sound_library));
+        std::ostringstream out, err;
+        host::Script script(panel, tokens, PANEL_MODULE_DIR, out, err);
+        const int failures = script.run_text("load " + test_module_file("probe").string() +
+                                                 "\ntoken N1_ENG1 50\ntoken COM1_FREQUENCY bcd:2345\n"
+                                                 "token NAV1_IDENT \"KXY\"\ntick\n" + c.lines + "\n",
+                                             "case.panel");
+        if (!c.failure) {
+            EXPECT_EQ(failures, 0) << err.str();
+            continue;
+        }
+        EXPECT_EQ(failures, 1) << err.str();
+        EXPECT_NE(err.str().find(c.failure), std::string::npos) << err.str();
+    }
+}
+
+// The README's list of commands is written by hand: each verb has its line there, its
+// usage and then what it does, as the table gives them.
+TEST(ScriptExpectations, TheReadmeListsEveryVerbAsTheTableDoes) {
+    std::ifstream in(source_dir / "README.md");
+    ASSERT_TRUE(in);
+    const std::string readme{std::istreambuf_iterator<char>(in), {}};
+    for (const host::Script::Verb& verb : host::Script::verbs()) {
+        const std::size_t at = readme.find("\n    " + verb.command() + "  ");
+        ASSERT_NE(at, std::string::npos) << verb.command();
+        const std::string line = readme.substr(at + 1, readme.find('\n', at + 1) - at - 1);
+        EXPECT_TRUE(line.ends_with("  # " + std::string(verb.about))) << line;
+    }
 }
 
 }  // namespace

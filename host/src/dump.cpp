@@ -94,8 +94,16 @@ const char* kind_name(std::uint32_t kind) {
 }
 
 void write_json(std::ostream& out, const Panel& panel, const Gauge* only) {
+    // The cycle count, and the tick token as the modules read it: the two part when a
+    // script or a simulator sets the token.
     out << "{\n  \"tick\": ";
     number(out, static_cast<double>(panel.cycles()));
+    out << ", \"tick_token\": ";
+    const TokenSlot* tick = panel.simulator().slot(frame::tok::TICK);
+    if (tick)
+        number(out, tick->value.number);
+    else
+        out << "null";
     out << ",\n  \"shared\": {";
     bool first = true;
     for (const SharedVariable& v : panel.shared()) {

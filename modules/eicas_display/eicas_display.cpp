@@ -249,18 +249,17 @@ double spoiler_cover(Icon* e) {
 // ---------------------------------------------------------------------------
 // Elements, in drawing order
 
-NeedlePoint point(const eicas::DialPoint& p) { return {p.x, p.y, p.value, 0}; }
-Point pivot(const eicas::Dial& d) { return {d.pivot_x, d.pivot_y}; }
+Point pivot(const eicas::Dial& d) { return d.pivot; }
 Point at(const eicas::SliderMarker& m) { return {m.x, m.y}; }
 Point at(const eicas::WindowMarker& m) { return {m.x, m.y}; }
 Range travel(const eicas::WindowMarker& m) { return {m.min, m.max}; }
 constexpr Range NO_TRAVEL{0.0, 0.0};
 constexpr Point NEEDLE_PIVOT{eicas::NEEDLE_PIVOT_X, eicas::NEEDLE_PIVOT_Y};
 
-NeedlePoint n1_eng1_points[] = {point(eicas::N1_ENG1.low), point(eicas::N1_ENG1.high)};
-NeedlePoint n1_eng2_points[] = {point(eicas::N1_ENG2.low), point(eicas::N1_ENG2.high)};
-NeedlePoint itt_eng1_points[] = {point(eicas::ITT_ENG1.low), point(eicas::ITT_ENG1.high)};
-NeedlePoint itt_eng2_points[] = {point(eicas::ITT_ENG2.low), point(eicas::ITT_ENG2.high)};
+NeedlePoint n1_eng1_points[] = {eicas::N1_ENG1.low(), eicas::N1_ENG1.high()};
+NeedlePoint n1_eng2_points[] = {eicas::N1_ENG2.low(), eicas::N1_ENG2.high()};
+NeedlePoint itt_eng1_points[] = {eicas::ITT_ENG1.low(), eicas::ITT_ENG1.high()};
+NeedlePoint itt_eng2_points[] = {eicas::ITT_ENG2.low(), eicas::ITT_ENG2.high()};
 
 // Text styles: text colour on the declared background colour.
 constexpr TextStyle on(std::uint32_t colour, std::uint32_t background) { return {colour, background}; }
@@ -448,8 +447,8 @@ String spoilers_opn = text({182, 203}, {36, 14}, on(WHITE, 0x4080FF), spoilers_o
 String splrs_caption = text({143, 204}, {75, 14}, on(WHITE, 0x80FFFF), label<"SPLRS%400.0f">);                      // 83
 String eng1_shutoff_message = text({139, 6}, {79, 15}, narrow(0x4080FF, 0x4080FF), eng1_shutoff);         // 84
 String eng2_shutoff_message = text({139, 19}, {79, 15}, narrow(0x4080FF, 0x4080FF), eng2_shutoff);        // 85
-Icon flap_cover_image = icon(0x4800, {FLAP_COVER.x, FLAP_COVER.y}, 2, flap_cover);                        // 86
-Icon spoiler_cover_image = icon(0x4900, {SPOILER_COVER.x, SPOILER_COVER.y}, 2, spoiler_cover);            // 87
+Icon flap_cover_image = icon(0x4800, FLAP_COVER.at, 2, flap_cover);                        // 86
+Icon spoiler_cover_image = icon(0x4900, SPOILER_COVER.at, 2, spoiler_cover);            // 87
 
 // Power-off cover
 Icon power_off_cover = power_cover<power>(0x100);  // 88

@@ -14,6 +14,8 @@
 
 namespace {
 
+using panel_test::checked;
+
 using namespace frame::tok;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -421,7 +423,7 @@ TEST_F(Eicas, NeedlesPointWhereTheScaleMarksStand) {
         {ITT_NEEDLE_2, ITT_ENG2, eicas::ITT_ENG2, 492, {-20, 0, 400, 790, 830, 852}},
     };
     for (const Dial& d : dials) {
-        const auto& needle = *reinterpret_cast<const frame::Needle*>(gauge(EICAS).elements().at(d.element));
+        const auto& needle = *checked<frame::Needle>(gauge(EICAS).elements().at(d.element));
         for (double mark : d.marks) {
             SCOPED_TRACE(testing::Message() << "element " << d.element << " at " << mark);
             const double host = host::Renderer::needle_angle(needle, mark);

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/elements.h"
+#include "frame/mapping.h"
+
 namespace eicas {
 
 // The gauge: background image 0x100.
@@ -16,15 +19,12 @@ inline constexpr int HEIGHT = 223;
 // ---------------------------------------------------------------------------
 // Dials
 
-struct DialPoint {
-    int x, y;
-    double value;
-};
-
 // A needle's pivot on the gauge and its two-point table, lowest value first.
 struct Dial {
-    int pivot_x, pivot_y;
-    DialPoint low, high;
+    frame::Point pivot;
+    frame::NeedlePoint table[2];
+    constexpr const frame::NeedlePoint& low() const { return table[0]; }
+    constexpr const frame::NeedlePoint& high() const { return table[1]; }
 };
 
 // Needle images: 29x5, pivot at 1,2 inside the image, pointing along +x.
@@ -34,28 +34,13 @@ inline constexpr int NEEDLE_PIVOT_X = 1;
 inline constexpr int NEEDLE_PIVOT_Y = 2;
 
 // N1 in percent, ITT in degrees Celsius.
-inline constexpr Dial N1_ENG1{30, 33, {54, 22, 0.0}, {4, 34, 114.0}};
-inline constexpr Dial N1_ENG2{102, 33, {126, 22, 0.0}, {75, 34, 114.0}};
-inline constexpr Dial ITT_ENG1{31, 94, {55, 82, -20.0}, {4, 94, 852.0}};
-inline constexpr Dial ITT_ENG2{103, 94, {127, 82, -20.0}, {76, 94, 852.0}};
+inline constexpr Dial N1_ENG1{{30, 33}, {{54, 22, 0.0, 0}, {4, 34, 114.0, 0}}};
+inline constexpr Dial N1_ENG2{{102, 33}, {{126, 22, 0.0, 0}, {75, 34, 114.0, 0}}};
+inline constexpr Dial ITT_ENG1{{31, 94}, {{55, 82, -20.0, 0}, {4, 94, 852.0, 0}}};
+inline constexpr Dial ITT_ENG2{{103, 94}, {{127, 82, -20.0, 0}, {76, 94, 852.0, 0}}};
 
-inline constexpr double PI = 3.14159265358979323846;
-
-// Direction of a table point seen from the pivot, in screen degrees (0 along +x,
-// clockwise positive since y grows downward).
-inline double point_angle(const Dial& d, const DialPoint& p) {
-    return std::atan2(p.y - d.pivot_y, p.x - d.pivot_x) * 180.0 / PI;
-}
-
-// The direction the host turns a needle to for a value: between the two table points
-// linearly in value, the short way round, continued at the same rate beyond them.
-// Continuous in value (it may leave -180..180).
-inline double dial_angle(const Dial& d, double value) {
-    const double a0 = point_angle(d, d.low);
-    double turn = point_angle(d, d.high) - a0;
-    turn -= 360.0 * std::round(turn / 360.0);
-    return a0 + (value - d.low.value) / (d.high.value - d.low.value) * turn;
-}
+// The direction the host turns a dial's needle to for a value (screen degrees).
+inline double dial_angle(const Dial& d, double value) { return frame::needle_angle(d.pivot, d.table, value); }
 
 // Scale of the dials: the arc from the table's low value to its high value, marks
 // every `minor` with longer ones every `major`, and coloured ranges.
@@ -167,10 +152,7 @@ inline constexpr int TEMPERATURE_BOX_ENG2_X = 68;
 
 inline constexpr int GEAR_X = 145, GEAR_Y = 157, GEAR_WIDTH = 66, GEAR_HEIGHT = 18;
 
-struct Box {
-    int x, y, width, height;
-};
-inline constexpr Box FLAP_COVER{138, 175, 73, 22};
-inline constexpr Box SPOILER_COVER{138, 198, 73, 22};
+inline constexpr frame::Box FLAP_COVER{{138, 175}, {73, 22}};
+inline constexpr frame::Box SPOILER_COVER{{138, 198}, {73, 22}};
 
 }  // namespace eicas

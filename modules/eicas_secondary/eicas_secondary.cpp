@@ -90,9 +90,7 @@ double pitch_down_units(String* e) {
 const TextStyle caption{0xFFFFFF, 0x80FFFF};
 const TextStyle readout{0x00FF00, 0x00FF00};
 
-NeedlePoint roll_points[] = {{ROLL_POINTS[0].x, ROLL_POINTS[0].y, ROLL_POINTS[0].value, 0},
-                             {ROLL_POINTS[1].x, ROLL_POINTS[1].y, ROLL_POINTS[1].value, 0},
-                             {ROLL_POINTS[2].x, ROLL_POINTS[2].y, ROLL_POINTS[2].value, 0}};
+NeedlePoint roll_points[] = {ROLL_POINTS[0], ROLL_POINTS[1], ROLL_POINTS[2]};
 
 StaticImage background = static_image(BACKGROUND);                                                    // 0
 Icon symbology = icon(SYMBOLS, {0, 0}, 2, bright_pass_through<Icon>);                                                   // 1

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "frame/abi.h"
+#include "frame/mapping.h"
 
 namespace eicas_secondary {
 
@@ -28,11 +29,7 @@ inline constexpr int YAW_WINDOW_WIDTH = 45, YAW_WINDOW_HEIGHT = 4;
 // ROLL_OFFSET, full left trim at value 0, centred at 0.17, full right at 0.34.
 inline constexpr frame::Point ROLL_PIVOT{149, 29};
 inline constexpr double ROLL_OFFSET = 0.17;
-struct TablePoint {
-    int x, y;
-    double value;
-};
-inline constexpr TablePoint ROLL_POINTS[] = {{133, 22, 0.0}, {149, 13, 0.17}, {165, 24, 0.34}};
+inline constexpr frame::NeedlePoint ROLL_POINTS[] = {{133, 22, 0.0, 0}, {149, 13, 0.17, 0}, {165, 24, 0.34, 0}};
 
 // Yaw trim: the marker slides left to right through its window over this range.
 inline constexpr frame::Point YAW_AT{128, 38};
@@ -42,19 +39,13 @@ inline constexpr double YAW_MIN = -0.17, YAW_MAX = 0.17;
 inline constexpr frame::Point PITCH_AT{177, 2};
 inline constexpr double PITCH_TOP = 0.42, PITCH_BOTTOM = -0.42;
 
-// Where the host draws a moving image: its place between an axis's minimum and maximum
-// moves it from the window's leading edge to its trailing edge.
-constexpr double travel(double value, double min, double max) {
-    const double t = (value - min) / (max - min);
-    return t < 0 ? 0 : t > 1 ? 1 : t;
-}
 // Centre of the yaw marker for a yaw trim value, gauge x.
 constexpr double yaw_marker_x(double yaw) {
-    return YAW_AT.x + travel(yaw, YAW_MIN, YAW_MAX) * (YAW_WINDOW_WIDTH - YAW_MARKER_WIDTH) + YAW_MARKER_WIDTH / 2.0;
+    return YAW_AT.x + frame::travel_offset(yaw, YAW_MIN, YAW_MAX, YAW_WINDOW_WIDTH, YAW_MARKER_WIDTH) + YAW_MARKER_WIDTH / 2.0;
 }
 // Centre of the pitch marker for a pitch trim value, gauge y.
 constexpr double pitch_marker_y(double pitch) {
-    return PITCH_AT.y + travel(pitch, PITCH_TOP, PITCH_BOTTOM) * (PITCH_WINDOW_HEIGHT - PITCH_MARKER_HEIGHT) +
+    return PITCH_AT.y + frame::travel_offset(pitch, PITCH_TOP, PITCH_BOTTOM, PITCH_WINDOW_HEIGHT, PITCH_MARKER_HEIGHT) +
            PITCH_MARKER_HEIGHT / 2.0;
 }
 
@@ -64,14 +55,11 @@ struct Polar {
     double degrees, distance;
 };
 inline Polar roll_polar(double value) {
-    auto polar = [](const TablePoint& p) {
-        const double dx = p.x - ROLL_PIVOT.x, dy = p.y - ROLL_PIVOT.y;
-        return Polar{std::atan2(dy, dx) * 180.0 / M_PI, std::hypot(dx, dy)};
-    };
-    int i = value <= ROLL_POINTS[1].value ? 0 : 1;
-    const Polar a = polar(ROLL_POINTS[i]), b = polar(ROLL_POINTS[i + 1]);
+    auto distance = [](const frame::NeedlePoint& p) { return std::hypot(p.x - ROLL_PIVOT.x, p.y - ROLL_PIVOT.y); };
+    const int i = value <= ROLL_POINTS[1].value ? 0 : 1;
     const double t = (value - ROLL_POINTS[i].value) / (ROLL_POINTS[i + 1].value - ROLL_POINTS[i].value);
-    return {a.degrees + t * (b.degrees - a.degrees), a.distance + t * (b.distance - a.distance)};
+    return {frame::needle_angle(ROLL_PIVOT, ROLL_POINTS, value),
+            distance(ROLL_POINTS[i]) + t * (distance(ROLL_POINTS[i + 1]) - distance(ROLL_POINTS[i]))};
 }
 
 }  // namespace eicas_secondary

@@ -9,6 +9,8 @@
 
 namespace {
 
+using panel_test::checked;
+
 using namespace electrical_panel;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -51,7 +53,7 @@ TEST_F(ElectricalPanel, DeclaresTheElementTable) {
     for (const IconRow& row : icons) {
         SCOPED_TRACE(row.index);
         ASSERT_EQ(elements[row.index]->kind, frame::KIND_ICON);
-        const auto& icon = *reinterpret_cast<const frame::Icon*>(elements[row.index]);
+        const auto& icon = *checked<frame::Icon>(elements[row.index]);
         EXPECT_EQ(icon.header.resource_id, row.image);
         EXPECT_EQ(icon.header.position.x, row.at.x);
         EXPECT_EQ(icon.header.position.y, row.at.y);
@@ -81,7 +83,7 @@ TEST_F(ElectricalPanel, DeclaresTheElementTable) {
     for (const LabelRow& row : labels) {
         SCOPED_TRACE(row.text);
         ASSERT_EQ(elements[row.index]->kind, frame::KIND_STRING);
-        const auto& s = *reinterpret_cast<const frame::String*>(elements[row.index]);
+        const auto& s = *checked<frame::String>(elements[row.index]);
         EXPECT_EQ(text(GAUGE, row.index), row.text);
         EXPECT_TRUE(bright(GAUGE, row.index));
         EXPECT_EQ(s.header.position.x, row.at.x);

@@ -8,6 +8,8 @@
 
 namespace {
 
+using panel_test::checked;
+
 using namespace extinguisher;
 
 constexpr std::size_t HANDLE_ICON = 1;
@@ -48,7 +50,7 @@ TEST_F(Extinguisher, DeclaresItsHandle) {
     EXPECT_EQ(elements[0]->kind, frame::KIND_STATIC_IMAGE);
     EXPECT_EQ(elements[0]->resource_id, 0x100u);
     ASSERT_EQ(elements[1]->kind, frame::KIND_ICON);
-    const auto& icon = *reinterpret_cast<const frame::Icon*>(elements[1]);
+    const auto& icon = *checked<frame::Icon>(elements[1]);
     EXPECT_EQ(icon.header.resource_id, 0x100u);
     EXPECT_EQ(icon.header.position.x, 0);
     EXPECT_EQ(icon.header.position.y, 0);

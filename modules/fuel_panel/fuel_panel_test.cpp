@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "elements.h"
 #include "geometry.h"
 #include "panel_test.h"
 
@@ -14,8 +15,8 @@ using namespace fuel_panel;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* GAUGE = "fuel_panel";
 
-// Places in the chain.
-enum Element : std::size_t { PUMP_A = 1, PUMP_B = 2, VALVE_1 = 3, VALVE_2 = 4, SELECTOR_ICON = 21 };
+using element::PUMP_A, element::PUMP_B, element::VALVE_1, element::VALVE_2;
+constexpr std::size_t SELECTOR_ICON = element::SELECTOR;
 
 struct FuelPanelStarted : panel_test::PanelFixture {
     void SetUp() override { start({"panel_state", GAUGE}); }
@@ -57,69 +58,52 @@ struct FuelPanel : FuelPanelStarted {
 };
 
 TEST_F(FuelPanel, DeclaresTheElementTable) {
-    EXPECT_EQ(fuel().width(), 102);
-    EXPECT_EQ(fuel().height(), 117);
-    const auto& elements = fuel().elements();
-    ASSERT_EQ(elements.size(), 22u);
-    for (const frame::ElementHeader* e : elements)
+    using frame::KIND_ICON, frame::KIND_STATIC_IMAGE;
+    ASSERT_EQ(fuel().elements().size(), element::COUNT);
+    panel_test::expect_elements(fuel(), {
+        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {102, 117}},
+        {element::PUMP_A, KIND_ICON, 0x1400, {7, 42}, {31, 30}, 2},
+        {element::PUMP_B, KIND_ICON, 0x1600, {61, 42}, {31, 30}, 2},
+        {element::VALVE_1, KIND_ICON, 0x1200, {6, 79}, {36, 34}, 2},
+        {element::VALVE_2, KIND_ICON, 0x1200, {60, 79}, {36, 34}, 2},
+        {element::TITLE, "FUEL", {39, 1}, {65, 11}},
+        {element::ALL_CAPTION, "ALL", {42, 9}, {62, 11}},
+        {element::PUMP_A_OFF, "OFF", {19, 37}, {85, 10}},
+        {element::PUMP_B_OFF, "OFF", {71, 37}, {33, 10}},
+        {element::PUMP_A_ON, "ON", {38, 49}, {66, 10}},
+        {element::PUMP_B_ON, "ON", {90, 49}, {14, 10}},
+        {element::PUMP_A_CAPTION, "PUMP A", {13, 71}, {91, 11}},
+        {element::PUMP_B_CAPTION, "PUMP B", {70, 71}, {34, 11}},
+        {element::VALVE_1_OFF, "OFF", {6, 79}, {98, 10}},
+        {element::VALVE_1_ON, "ON", {40, 79}, {64, 10}},
+        {element::VALVE_2_OFF, "OFF", {54, 79}, {50, 10}},
+        {element::VALVE_2_ON, "ON", {93, 79}, {11, 10}},
+        {element::VALVE_1_CAPTION, "VALVE 1", {12, 108}, {92, 11}},
+        {element::VALVE_2_CAPTION, "VALVE 2", {64, 108}, {40, 11}},
+        {element::RIGHT_CAPTION, "R", {63, 17}, {41, 11}},
+        {element::LEFT_CAPTION, "L", {26, 17}, {78, 11}},
+        {element::SELECTOR, KIND_ICON, 0x1300, {32, 14}, {31, 30}, 3},
+    });
+
+    // What the rows leave out: the declared flags, the valve knobs' tokens, every image
+    // an icon can show, and the caption style (one caption on a pale background).
+    for (const frame::ElementHeader* e : fuel().elements())
         EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
-    EXPECT_EQ(elements[0]->kind, frame::KIND_STATIC_IMAGE);
-    EXPECT_EQ(elements[0]->resource_id, 0x100u);
-
-    struct IconRow {
-        std::size_t index;
-        std::uint32_t image;
-        frame::Point at;
-        std::uint32_t count;
-        std::uint32_t token;
-    } const icons[] = {
-        {1, 0x1400, {7, 42}, 2, frame::TOKEN_NONE}, {2, 0x1600, {61, 42}, 2, frame::TOKEN_NONE},
-        {3, 0x1200, {6, 79}, 2, 0x37F},             {4, 0x1200, {60, 79}, 2, 0x380},
-        {21, 0x1300, {32, 14}, 3, frame::TOKEN_NONE},
-    };
-    for (const IconRow& row : icons) {
-        SCOPED_TRACE(row.index);
-        ASSERT_EQ(elements[row.index]->kind, frame::KIND_ICON);
-        const auto& icon = *reinterpret_cast<const frame::Icon*>(elements[row.index]);
-        EXPECT_EQ(icon.header.resource_id, row.image);
-        EXPECT_EQ(icon.header.position.x, row.at.x);
-        EXPECT_EQ(icon.header.position.y, row.at.y);
-        EXPECT_EQ(icon.count, row.count);
-        EXPECT_EQ(icon.var.id, row.token);
-        EXPECT_EQ(icon.switch_type, 3u);
-        for (std::uint32_t k = 0; k < row.count; ++k) EXPECT_TRUE(fuel().images().holds(row.image + k)) << k;
+    EXPECT_EQ(panel_test::element<frame::Icon>(fuel(), VALVE_1).var.id, frame::tok::FUEL_VALVE_ENG1);
+    EXPECT_EQ(panel_test::element<frame::Icon>(fuel(), VALVE_2).var.id, frame::tok::FUEL_VALVE_ENG2);
+    const std::size_t icons[] = {PUMP_A, PUMP_B, VALVE_1, VALVE_2, SELECTOR_ICON};
+    for (std::size_t i : icons) {
+        const auto& icon = panel_test::element<frame::Icon>(fuel(), i);
+        for (std::uint32_t k = 0; k < icon.count; ++k) EXPECT_TRUE(fuel().images().holds(icon.header.resource_id + k));
     }
-
-    struct LabelRow {
-        std::size_t index;
-        const char* text;
-        frame::Point at, box;
-        std::uint32_t background = 0xFFFFFF;
-    } const labels[] = {
-        {5, "FUEL", {39, 1}, {65, 11}},      {6, "ALL", {42, 9}, {62, 11}},
-        {7, "OFF", {19, 37}, {85, 10}},      {8, "OFF", {71, 37}, {33, 10}},
-        {9, "ON", {38, 49}, {66, 10}},       {10, "ON", {90, 49}, {14, 10}},
-        {11, "PUMP A", {13, 71}, {91, 11}},  {12, "PUMP B", {70, 71}, {34, 11}},
-        {13, "OFF", {6, 79}, {98, 10}},      {14, "ON", {40, 79}, {64, 10}},
-        {15, "OFF", {54, 79}, {50, 10}, 0x80FFFF},
-        {16, "ON", {93, 79}, {11, 10}},      {17, "VALVE 1", {12, 108}, {92, 11}},
-        {18, "VALVE 2", {64, 108}, {40, 11}}, {19, "R", {63, 17}, {41, 11}},
-        {20, "L", {26, 17}, {78, 11}},
-    };
-    for (const LabelRow& row : labels) {
-        SCOPED_TRACE(row.index);
-        ASSERT_EQ(elements[row.index]->kind, frame::KIND_STRING);
-        const auto& s = *reinterpret_cast<const frame::String*>(elements[row.index]);
-        EXPECT_EQ(text(GAUGE, row.index), row.text);
-        EXPECT_TRUE(bright(GAUGE, row.index));
-        EXPECT_EQ(s.header.position.x, row.at.x);
-        EXPECT_EQ(s.header.position.y, row.at.y);
-        EXPECT_EQ(s.width, row.box.x);
-        EXPECT_EQ(s.height, row.box.y);
+    for (std::size_t i = element::TITLE; i <= element::LEFT_CAPTION; ++i) {
+        SCOPED_TRACE(i);
+        const auto& s = panel_test::element<frame::String>(fuel(), i);
+        EXPECT_TRUE(bright(GAUGE, i));
         EXPECT_STREQ(s.font, "Arial");
         EXPECT_EQ(s.weight, 500);
         EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, row.background);
+        EXPECT_EQ(s.background_colour, i == element::VALVE_2_OFF ? 0x80FFFFu : 0xFFFFFFu);
         EXPECT_EQ(s.size, 0);
         EXPECT_EQ(s.text_flags, 0x4240u);
     }

@@ -9,6 +9,8 @@
 
 namespace {
 
+using panel_test::checked;
+
 using namespace starter;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -80,7 +82,7 @@ TEST_F(STARTER_TEST, DeclaresItsSide) {
     EXPECT_EQ(elements[0]->kind, frame::KIND_STATIC_IMAGE);
     EXPECT_EQ(elements[0]->resource_id, 0x100u);
     ASSERT_EQ(elements[1]->kind, frame::KIND_ICON);
-    const auto& knob = *reinterpret_cast<const frame::Icon*>(elements[1]);
+    const auto& knob = *checked<frame::Icon>(elements[1]);
     EXPECT_EQ(knob.header.resource_id, 0x100u);
     EXPECT_EQ(knob.header.position.x, 0);
     EXPECT_EQ(knob.header.position.y, 0);

@@ -14,11 +14,12 @@
 #include <cstddef>
 #include <numbers>
 
+#include "frame/abi.h"
+#include "frame/mapping.h"
+
 namespace pfd::geo {
 
-struct Pt {
-    int x, y;
-};
+using Pt = frame::Point;
 
 struct Size {
     int w, h;
@@ -39,7 +40,7 @@ struct Travel {
     // Share of the travel, 0 at the minimum and 1 at the maximum. The host clamps the
     // value into the range; beyond it the share continues, which places the marks a
     // tape shows beyond the value its read row can reach.
-    constexpr double share(double value) const { return max == min ? 0.0 : (value - min) / (max - min); }
+    constexpr double share(double value) const { return frame::travel_share(value, min, max); }
     // Image row that lies on window row `window_row` while the element shows `value`.
     constexpr double image_row(double value, double window_row) const {
         return window_row - share(value) * (window.h - image.h);
@@ -89,42 +90,27 @@ inline constexpr Pt ALTITUDE_PATCH_HUNDREDS{328, 130};
 // ---------------------------------------------------------------------------
 // Needles
 
-struct NeedlePoint {
-    int x, y;
-    double value;
-};
-
 struct NeedleGeometry {
     Pt pivot;                   // on the gauge
     Pt image_pivot;             // inside the needle image, which points along +x
     Size image;
-    NeedlePoint points[3];
+    frame::NeedlePoint points[3];
     std::size_t count;
 
     // Screen direction in degrees (0 along +x, clockwise positive) for a value, as the
     // host turns the needle.
-    double angle(double value) const {
-        auto direction = [&](std::size_t i) {
-            return std::atan2(points[i].y - pivot.y, points[i].x - pivot.x) * 180.0 / std::numbers::pi;
-        };
-        std::size_t i = 0;
-        while (i + 2 < count && value >= points[i + 1].value) ++i;
-        double turn = direction(i + 1) - direction(i);
-        turn -= 360.0 * std::round(turn / 360.0);
-        const double span = points[i + 1].value - points[i].value;
-        return direction(i) + (value - points[i].value) / span * turn;
-    }
+    double angle(double value) const { return frame::needle_angle(pivot, {points, count}, value); }
 };
 
 // Roll pointer: bank + 60, the arc from bank -60 (left) over the top to +60.
 inline constexpr NeedleGeometry ROLL_POINTER{
-    {173, 142}, {2, 8}, {98, 17}, {{88, 93, 0}, {173, 44, 60}, {257, 94, 120}}, 3};
+    {173, 142}, {2, 8}, {98, 17}, {{88, 93, 0, 0}, {173, 44, 60, 0}, {257, 94, 120, 0}}, 3};
 // Heading marker: relative angle of the selected heading, 0 at the top of the rose.
 inline constexpr NeedleGeometry HEADING_MARKER{
-    {172, 354}, {3, 10}, {102, 22}, {{173, 265, 0}, {257, 354, 90}}, 2};
+    {172, 354}, {3, 10}, {102, 22}, {{173, 265, 0, 0}, {257, 354, 90, 0}}, 2};
 // Vertical speed: feet per minute + 4000, 0 .. 8000.
 inline constexpr NeedleGeometry VERTICAL_SPEED{
-    {391, 353}, {2, 4}, {87, 5}, {{352, 429, 0}, {351, 277, 8000}}, 2};
+    {391, 353}, {2, 4}, {87, 5}, {{352, 429, 0, 0}, {351, 277, 8000, 0}}, 2};
 inline constexpr double VERTICAL_SPEED_LEVEL = 4000;
 inline constexpr double VERTICAL_SPEED_RANGE = 8000;
 

@@ -356,7 +356,7 @@ template <std::size_t N>
 std::array<NeedlePoint, N> table(const geo::NeedleGeometry& needle) {
     std::array<NeedlePoint, N> points{};
     for (std::size_t i = 0; i < N; ++i)
-        points[i] = {needle.points[i].x, needle.points[i].y, needle.points[i].value, 0};
+        points[i] = needle.points[i];
     return points;
 }
 auto roll_points = table<geo::ROLL_POINTER.count>(geo::ROLL_POINTER);

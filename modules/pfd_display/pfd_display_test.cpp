@@ -18,6 +18,8 @@
 
 namespace {
 
+using panel_test::checked;
+
 using namespace frame;
 
 // Places in the element chain.
@@ -450,22 +452,22 @@ constexpr std::uint32_t N = TOKEN_NONE;
 // one slot first for the others, the three slots of a string.
 std::array<std::uint32_t, 3> declared_tokens(const ElementHeader* e) {
     switch (e->kind) {
-        case KIND_NEEDLE: return {reinterpret_cast<const Needle*>(e)->var.id, N, N};
+        case KIND_NEEDLE: return {checked<Needle>(e)->var.id, N, N};
         case KIND_STRING: {
-            const auto* s = reinterpret_cast<const String*>(e);
+            const auto* s = checked<String>(e);
             return {s->vars[0].id, s->vars[1].id, s->vars[2].id};
         }
         case KIND_SLIDER: {
-            const auto* s = reinterpret_cast<const Slider*>(e);
+            const auto* s = checked<Slider>(e);
             return {s->x_var.id, s->y_var.id, N};
         }
-        case KIND_ICON: return {reinterpret_cast<const Icon*>(e)->var.id, N, N};
+        case KIND_ICON: return {checked<Icon>(e)->var.id, N, N};
         case KIND_MOVING_IMAGE: {
-            const auto* m = reinterpret_cast<const MovingImage*>(e);
+            const auto* m = checked<MovingImage>(e);
             return {m->x_var.id, m->y_var.id, N};
         }
         case KIND_SPRITE: {
-            const auto* s = reinterpret_cast<const Sprite*>(e);
+            const auto* s = checked<Sprite>(e);
             return {s->x_var.id, s->y_var.id, s->rotation_var.id};
         }
         default: return {N, N, N};
@@ -563,7 +565,7 @@ TEST_F(PfdDisplay, DeclaresItsElementChain) {
         }
         EXPECT_EQ(declared_tokens(e), row.tokens);
         if (row.kind == KIND_ICON) {
-            const auto* icon = reinterpret_cast<const Icon*>(e);
+            const auto* icon = checked<Icon>(e);
             EXPECT_EQ(icon->switch_type, 3u);
             EXPECT_EQ(icon->count, 2u);
         }
@@ -586,7 +588,7 @@ TEST_F(PfdDisplay, DeclaresItsTapesScalesAndPointTables) {
     };
     for (const auto& [i, y] : tapes) {
         SCOPED_TRACE(testing::Message() << "moving image " << i);
-        const auto* m = reinterpret_cast<const MovingImage*>(as(i, KIND_MOVING_IMAGE));
+        const auto* m = checked<MovingImage>(as(i, KIND_MOVING_IMAGE));
         EXPECT_EQ(m->x_min, 0);
         EXPECT_EQ(m->x_max, 0);
         EXPECT_EQ(m->y_min, y.first);
@@ -599,7 +601,7 @@ TEST_F(PfdDisplay, DeclaresItsTapesScalesAndPointTables) {
     };
     for (const auto& [i, scale] : sliders) {
         SCOPED_TRACE(testing::Message() << "slider " << i);
-        const auto* s = reinterpret_cast<const Slider*>(as(i, KIND_SLIDER));
+        const auto* s = checked<Slider>(as(i, KIND_SLIDER));
         EXPECT_NEAR(s->x_scale, scale.first, 1e-14);
         EXPECT_NEAR(s->y_scale, scale.second, 1e-14);
     }
@@ -614,7 +616,7 @@ TEST_F(PfdDisplay, DeclaresItsTapesScalesAndPointTables) {
     };
     for (const SpriteRow& row : sprites) {
         SCOPED_TRACE(testing::Message() << "sprite " << row.i);
-        const auto* s = reinterpret_cast<const Sprite*>(as(row.i, KIND_SPRITE));
+        const auto* s = checked<Sprite>(as(row.i, KIND_SPRITE));
         EXPECT_NEAR(s->x_scale, row.x, 1e-14);
         EXPECT_EQ(s->y_scale, row.y);
         EXPECT_EQ(s->rotation_scale, row.rotation);
@@ -634,7 +636,7 @@ TEST_F(PfdDisplay, DeclaresItsTapesScalesAndPointTables) {
     };
     for (const NeedleRow& row : needles) {
         SCOPED_TRACE(testing::Message() << "needle " << row.i);
-        const auto* n = reinterpret_cast<const Needle*>(as(row.i, KIND_NEEDLE));
+        const auto* n = checked<Needle>(as(row.i, KIND_NEEDLE));
         EXPECT_EQ(n->header.image_offset.x, row.image_pivot.x);
         EXPECT_EQ(n->header.image_offset.y, row.image_pivot.y);
         EXPECT_EQ(n->max_turn, 0);
@@ -695,7 +697,7 @@ TEST_F(PfdDisplay, DeclaresItsTextBoxesAndColours) {
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "element " << row.i);
         ASSERT_EQ(elements.at(row.i)->kind, KIND_STRING);
-        const auto& s = *reinterpret_cast<const String*>(elements[row.i]);
+        const auto& s = *checked<String>(elements[row.i]);
         EXPECT_EQ(s.header.position.x + s.width, 397);
         EXPECT_EQ(s.height, row.height);
         EXPECT_EQ(s.text_colour, row.colour);

@@ -1,6 +1,7 @@
 #pragma once
-// The panel's state as JSON: the tick, every shared variable, the events and sounds
-// since the last cycle began, and each gauge's evaluated elements.
+// The panel's state as JSON: the cycle count ("tick") and the tick token as the modules
+// read it ("tick_token"), every shared variable, the events and sounds since the last
+// cycle began, and each gauge's evaluated elements.
 #include <ostream>
 
 #include "host/panel.h"

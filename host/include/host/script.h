@@ -1,24 +1,7 @@
 #pragma once
-// Panel scripts: one command per line, driving a panel from files and tests.
-//
-//   load <module>...                 load modules, then install and initialise them
-//   layout <file.toml>               load the modules a layout places, likewise
-//   token <token> <value>            a number, bcd:<digits> or 0x<hex> (packed), "text"
-//   tick [n]                         run n panel cycles (default 1)
-//   click <module> <x> <y>           left click at gauge pixel x,y
-//   hold <module> <x> <y> <cycles>   press, keep held for that many cycles, release
-//   drag <module> <x> <y> <x2> <y2>  press at x,y, move to x2,y2, release
-//   shared <name> <value>            write a shared variable
-//   render <file.png> [<module>]     draw the layout (or one gauge) to a PNG
-//   dump [<module>]                  print the state as JSON
-//   expect text <module> <element> "<text>"
-//   expect shown|hidden <module> <element>
-//   expect value <module> <element> <number> [x|y|rotation]
-//   expect image <module> <element> <id>|none
-//   expect shared <name> <value>
-//   expect event <event> <value>     sent since the last cycle began
-//   expect no event
-//   expect sound <module> "<file>"
+// Panel scripts: one command per line, driving a panel from files and tests. The verbs,
+// their arguments and what each does are the table Script::verbs(); `panelhost run --help`
+// prints it, and a line with the wrong arguments is refused with the verb's usage.
 //
 // `#` starts a comment; numbers may be decimal or 0x-hex; tokens and events may be
 // catalogue names. In "quoted text", \" and \\ stand for " and \; any other backslash
@@ -29,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -66,12 +50,51 @@ public:
 
     struct Line;  // one parsed line of a script
 
+    // One verb of the language. Its usage gives one word per argument; words in [ ] are
+    // optional and a word or group ending in ... may repeat. A line is checked against
+    // the usage before the verb runs.
+    struct Verb {
+        std::string_view name;   // one to three words: "tick", "expect text", "expect no sound"
+        std::string_view usage;  // the arguments: "<module> <x> <y>"
+        std::string_view about;  // one line for --help and the README's list
+        void (Script::*run)(const Line&);
+
+        std::string command() const;  // name and usage: "expect event <event> <value>"
+    };
+    // Every verb, in the order --help lists them.
+    static std::span<const Verb> verbs();
+    // The verb table as --help prints it: usage and about, one verb a line.
+    static std::string help();
+
 private:
-    void execute(const Line& line);
-    void expect(const Line& line);
+    void execute(Line& line);
     void fail(const Line& line, const std::string& what);
+    Gauge& gauge(const Line& line, std::size_t word) const;
     // Presses the mouse; a point in no area is worth a warning, not an error.
     void press(const Line& line, Gauge& gauge, frame::Point point);
+
+    // The verbs, in table order.
+    void load(const Line&);
+    void layout(const Line&);
+    void token(const Line&);
+    void tick(const Line&);
+    void click(const Line&);
+    void hold(const Line&);
+    void drag(const Line&);
+    void shared(const Line&);
+    void render(const Line&);
+    void dump(const Line&);
+    void expect_text(const Line&);
+    void expect_flag(const Line&);  // shown, hidden, bright, dim
+    void expect_value(const Line&);
+    void expect_image(const Line&);
+    void expect_shared(const Line&);
+    void expect_event(const Line&);
+    void expect_events(const Line&);
+    void expect_no_event(const Line&);
+    void expect_sound(const Line&);
+    void expect_no_sound(const Line&);
+    void expect_token(const Line&);
 
     Panel& panel_;
     TokenStore& tokens_;
