@@ -25,25 +25,11 @@ constexpr Colour DIAL_WHITE = art::rgb(0xf2f2ea);
 constexpr Colour HAND_RED = art::rgb(0xd8261e);
 constexpr Colour PAINT = art::rgb(0xdedcd4);
 
-// Text whose digits' ink middle lies on `middle`.
-void centred(const Canvas& c, double x, double middle, const std::string& s, double size, Colour colour,
-             Font font = Font::SansBold) {
-    c.text_width("0", size, font);
-    cairo_text_extents_t ink;
-    cairo_text_extents(c.cr(), "0", &ink);
-    c.text(x, middle - (ink.y_bearing + ink.height / 2), s, size, colour, Align::Centre, font);
-}
-
+// An arrow head pointing up or down, centred on x, y.
 void triangle(const Canvas& c, double x, double y, double size, bool up, Colour colour) {
-    cairo_t* cr = c.cr();
     const double d = up ? -1 : 1;
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, y + d * size * 0.55);
-    cairo_line_to(cr, x - size * 0.6, y - d * size * 0.45);
-    cairo_line_to(cr, x + size * 0.6, y - d * size * 0.45);
-    cairo_close_path(cr);
-    c.set(colour);
-    cairo_fill(cr);
+    c.polygon({{x, y + d * size * 0.55}, {x - size * 0.6, y - d * size * 0.45}, {x + size * 0.6, y - d * size * 0.45}},
+              colour);
 }
 
 // A round push button standing out of the case: a dark well, the skirt, the cap.
@@ -111,7 +97,8 @@ void dial(Canvas& c) {
     }
     for (int hour = 1; hour <= 12; ++hour) {
         const double a = art::radians(minute_direction(hour * 5));
-        centred(c, cx + std::cos(a) * NUMERALS, cy + std::sin(a) * NUMERALS, std::to_string(hour), 10.5, DIAL_WHITE);
+        c.text_at_middle(cx + std::cos(a) * NUMERALS, cy + std::sin(a) * NUMERALS, std::to_string(hour), 10.5,
+                         DIAL_WHITE, Align::Centre, Font::SansBold);
     }
     window(c, CHRONO_WINDOW);
     window(c, LOWER_WINDOW);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/art.h"
+#include "art/overhead.h"
 #include "geometry.h"
 
 namespace {
@@ -70,7 +71,7 @@ void unit(const Canvas& c, double x0, const std::vector<std::string>& top_keys) 
     cairo_fill(cr);
     cairo_pattern_destroy(sheen);
     c.line(x0 + 7, 2.5, x0 + UNIT_WIDTH - 7, 2.5, 1, BODY_LIGHT);
-    for (auto [x, y] : {std::pair{6.0, 6.0}, {194.0, 6.0}, {6.0, 244.0}, {194.0, 244.0}}) c.screw(x0 + x, y, 2.5);
+    for (auto [x, y] : {std::pair{6.0, 6.0}, {194.0, 6.0}, {6.0, 244.0}, {194.0, 244.0}}) art::overhead::screw(c, {x0 + x, y}, 2.5);
 
     const Box screen = x0 == 0 ? LEFT_SCREEN : RIGHT_SCREEN;
     glass(c, screen, art::SCREEN);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "art/overhead.h"
 #include "geometry.h"
 
 namespace {
@@ -34,31 +35,10 @@ constexpr Colour SKY_LOW = art::rgb(0x3b8de0);
 constexpr Colour GROUND_HIGH = art::rgb(0x94602c);
 constexpr Colour GROUND_LOW = art::rgb(0x5c3a17);
 
-// Text whose digits' ink middle lies on `middle`.
-void centred(const Canvas& c, double x, double middle, const std::string& s, double size, Colour colour,
-             Align align = Align::Centre, Font font = Font::NarrowBold) {
-    c.text_width("0", size, font);  // selects the face
-    cairo_text_extents_t ink;
-    cairo_text_extents(c.cr(), "0", &ink);
-    c.text(x, middle - (ink.y_bearing + ink.height / 2), s, size, colour, align, font);
-}
-
-void polygon(const Canvas& c, std::initializer_list<std::pair<double, double>> points, Colour fill,
-             Colour edge = {0, 0, 0, 0}, double width = 0) {
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    for (const auto& [x, y] : points) cairo_line_to(cr, x, y);
-    cairo_close_path(cr);
-    c.set(fill);
-    if (width > 0) {
-        cairo_fill_preserve(cr);
-        c.set(edge);
-        cairo_set_line_width(cr, width);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-        cairo_stroke(cr);
-    } else {
-        cairo_fill(cr);
-    }
+// Scale figures: narrow bold, their ink centred on the mark's row.
+void figure(const Canvas& c, double x, double middle, const std::string& s, Colour colour,
+            Align align = Align::Centre, double size = 6.5) {
+    c.text_at_middle(x, middle, s, size, colour, align, Font::NarrowBold);
 }
 
 // ---------------------------------------------------------------------------
@@ -109,7 +89,7 @@ void case_and_face(const Canvas& c) {
     cairo_fill(cr);
     cairo_pattern_destroy(sheen);
 
-    for (auto [x, y] : {std::pair{7.0, 7.0}, {125.0, 7.0}, {7.0, 125.0}}) c.screw(x, y, 3.2);
+    for (art::Point p : {art::Point{7, 7}, {125, 7}, {7, 125}}) art::overhead::screw(c, p, 3.2);
 
     // The recess round the glass, then the glass.
     c.rounded_rect(FACE.x - 2, FACE.y - 2, FACE_SIZE.w + 4, FACE_SIZE.h + 4, FACE_CORNER + 2, CASE_DARK);
@@ -191,8 +171,8 @@ void sphere(Canvas& c) {
         c.line(cx - half, y, cx + half, y, 1, MARK);
         if (ten && std::abs(degrees) <= 20) {
             const std::string label = std::to_string(std::abs(degrees));
-            centred(c, cx - half - 1.5, y, label, 6.5, MARK, Align::Right);
-            centred(c, cx + half + 1.5, y, label, 6.5, MARK, Align::Left);
+            figure(c, cx - half - 1.5, y, label, MARK, Align::Right, 6.5);
+            figure(c, cx + half + 1.5, y, label, MARK, Align::Left, 6.5);
         }
     }
 }
@@ -226,15 +206,15 @@ void sphere_window(Canvas& c) {
     }
     // Zero index, pointing down at the arc.
     const double top = cy - ROLL_ARC - 1;
-    polygon(c, {{cx, top}, {cx - 3.5, top - 5}, {cx + 3.5, top - 5}}, MARK);
+    c.polygon({{cx, top}, {cx - 3.5, top - 5}, {cx + 3.5, top - 5}}, MARK);
 
     // The aircraft: two wing bars with their inner ends bent down, and a centre dot.
     const Colour fill = art::rgb(0x141414);
     for (double side : {-1.0, 1.0}) {
         const double inner = cx + side * 9, outer = cx + side * 25;
-        polygon(c, {{outer, cy - 1.5}, {inner, cy - 1.5}, {inner, cy + 4}, {inner + side * 3, cy + 4},
-                    {inner + side * 3, cy + 1.5}, {outer, cy + 1.5}},
-                fill, SYMBOL, 1);
+        c.outlined_polygon({{outer, cy - 1.5}, {inner, cy - 1.5}, {inner, cy + 4}, {inner + side * 3, cy + 4},
+                            {inner + side * 3, cy + 1.5}, {outer, cy + 1.5}},
+                           fill, SYMBOL, 1);
     }
     c.rect(cx - 1.5, cy - 1.5, 3, 3, SYMBOL);
 }
@@ -242,7 +222,7 @@ void sphere_window(Canvas& c) {
 // A white triangle pointing out along +x from the pivot, its tip inside the arc.
 void roll_pointer(Canvas& c) {
     const double y = ROLL_IMAGE_PIVOT.y, tip = ROLL_IMAGE_PIVOT.x + ROLL_TIP;
-    polygon(c, {{tip, y}, {tip - 6, y - 3}, {tip - 6, y + 3}}, MARK, art::rgb(0x101010), 0.6);
+    c.outlined_polygon({{tip, y}, {tip - 6, y - 3}, {tip - 6, y + 3}}, MARK, art::rgb(0x101010), 0.6);
 }
 
 // ---------------------------------------------------------------------------
@@ -254,7 +234,7 @@ void speed_tape(Canvas& c) {
         const double y = std::round(SPEED.middle(knots)) + 0.5;
         const bool labelled = knots % 20 == 0;
         c.line(TAPE_IMAGE_WIDTH - (labelled ? 4 : 2.5), y, TAPE_IMAGE_WIDTH, y, 1, MARK);
-        if (labelled) centred(c, TAPE_IMAGE_WIDTH - 5, y, std::to_string(knots), 6.5, MARK, Align::Right);
+        if (labelled) figure(c, TAPE_IMAGE_WIDTH - 5, y, std::to_string(knots), MARK, Align::Right, 6.5);
     }
 }
 
@@ -275,7 +255,8 @@ void speed_window(Canvas& c) {
     tape_window_ends(c);
     const double row = TAPE.h / 2.0;
     c.line(0, row, TAPE.w, row, 1, SYMBOL);
-    polygon(c, {{TAPE.w - 4.5, row}, {TAPE.w, row - 3}, {TAPE.w, row + 3}}, SYMBOL);
+    c.polygon({{TAPE.w - 4.5, row}, {static_cast<double>(TAPE.w), row - 3}, {static_cast<double>(TAPE.w), row + 3}},
+              SYMBOL);
 }
 
 void altitude_tape(Canvas& c) {
@@ -285,7 +266,7 @@ void altitude_tape(Canvas& c) {
         if (y < 0 || y > c.height()) continue;
         const bool labelled = feet % 500 == 0;
         c.line(0, y, labelled ? 3.5 : 2, y, 1, MARK);
-        if (labelled) centred(c, TAPE_IMAGE_WIDTH - 0.5, y, std::to_string(feet / 100), 6.5, MARK, Align::Right);
+        if (labelled) figure(c, TAPE_IMAGE_WIDTH - 0.5, y, std::to_string(feet / 100), MARK, Align::Right, 6.5);
     }
 }
 
@@ -312,7 +293,7 @@ void drum(Canvas& c) {
     for (int feet = 0; feet <= 100; feet += 10) {
         char label[4];
         std::snprintf(label, sizeof label, "%02d", feet % 100);
-        centred(c, DRUM_WIDTH / 2.0 + 0.3, DRUM_TRAVEL.middle(feet), label, 8.5, green);
+        figure(c, DRUM_WIDTH / 2.0 + 0.3, DRUM_TRAVEL.middle(feet), label, green, Align::Centre, 8.5);
     }
 }
 
@@ -339,7 +320,7 @@ void heading_strip(Canvas& c) {
         c.line(x, 0, x, ten ? 3.5 : 2, 1, MARK);
         if (degrees % 20 == 0) {
             const int label = ((degrees % 360) + 360) % 360 / 10;
-            centred(c, x, 7.8, std::to_string(label), 6.5, MARK);
+            figure(c, x, 7.8, std::to_string(label), MARK);
         }
     }
 }
@@ -355,7 +336,7 @@ void heading_window(Canvas& c) {
     cairo_paint(cr);
     cairo_pattern_destroy(ends);
     const double x = c.width() / 2.0;
-    polygon(c, {{x, 4}, {x - 3, 0}, {x + 3, 0}}, SYMBOL);
+    c.polygon({{x, 4}, {x - 3, 0}, {x + 3, 0}}, SYMBOL);
 }
 
 // A plain dark face over the glass; the knob and the case round it stay in view.

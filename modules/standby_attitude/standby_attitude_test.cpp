@@ -57,7 +57,7 @@ TEST_F(Standby, DeclaresTheElementTable) {
     fly({.altitude = 12345, .baro = 1013});
     panel_test::expect_elements(standby(), {
         Row{element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {132, 132}},
-        Row{element::SPHERE, frame::KIND_SPRITE, 0x1200, {0, 0}, {141, 141}},
+        Row{element::SPHERE, frame::KIND_SPRITE, 0x1200, {65, 64}, {141, 141}},
         Row{element::SPEED_TAPE, frame::KIND_MOVING_IMAGE, 0x1500, {17, 26}, {15, 360}},
         Row{element::ALTITUDE_TAPE, frame::KIND_MOVING_IMAGE, 0x1800, {99, 26}, {15, 1831}},
         Row{element::LAST_TWO_DRUM, frame::KIND_MOVING_IMAGE, 0x1600, {106, 60}, {9, 93}},
@@ -86,8 +86,8 @@ TEST_F(Standby, DeclaresTheElementTable) {
 
 TEST_F(Standby, DeclaresItsMappingData) {
     const auto& sphere = panel_test::element<frame::Sprite>(standby(), element::SPHERE);
-    EXPECT_EQ(sphere.header.image_offset.x, 65);
-    EXPECT_EQ(sphere.header.image_offset.y, 64);
+    EXPECT_EQ(sphere.header.position.x, 0);
+    EXPECT_EQ(sphere.header.position.y, 0);
     EXPECT_EQ(sphere.x_scale, 0);
     EXPECT_DOUBLE_EQ(sphere.y_scale, 2.13333333333333);
     EXPECT_EQ(sphere.rotation_scale, -1);
