@@ -78,7 +78,7 @@ void clock_case(Canvas& c) {
 // Direction of minute `m` on the dial (screen degrees, 0 right, clockwise).
 double minute_direction(double m) { return -90 + m * 6; }
 
-void window(const Canvas& c, const Box& b) {
+void window(const Canvas& c, const Window& b) {
     c.rounded_rect(b.x - 1, b.y - 1, b.w + 2, b.h + 2, 2, art::rgb(0x55585c));
     c.rounded_rect(b.x, b.y, b.w, b.h, 1.5, art::rgb(0x141618));
     c.line(b.x + 1, b.y + 0.8, b.x + b.w - 1, b.y + 0.8, 1, art::rgb(0x050505));  // shadow under the lip
@@ -109,7 +109,7 @@ void dial(Canvas& c) {
 // A hand along +x from its pivot: a tail, a tapered blade, and the hub over the pivot.
 void hand(const Canvas& c, Pt pivot, double tail, double length, double width, Colour colour, double hub) {
     cairo_t* cr = c.cr();
-    const double y = pivot.y + 0.5, x = pivot.x + 0.5;
+    const double y = pivot.y, x = pivot.x;
     cairo_new_path(cr);
     cairo_move_to(cr, x - tail, y - width * 0.45);
     cairo_line_to(cr, x + length * 0.75, y - width / 2);
@@ -130,7 +130,7 @@ void minute_hand(Canvas& c) { hand(c, MINUTE_IMAGE_PIVOT, 6, 50, 3.6, HAND_RED, 
 
 // Thin and light, with a counterweight on its tail.
 void second_hand(Canvas& c) {
-    const double x = SECOND_IMAGE_PIVOT.x + 0.5, y = SECOND_IMAGE_PIVOT.y + 0.5;
+    const double x = SECOND_IMAGE_PIVOT.x, y = SECOND_IMAGE_PIVOT.y;
     const Colour light = art::rgb(0xf4e9b0);
     c.line(x - 6, y, x + 52, y, 1.1, light);
     c.circle(x - 4, y, 1.8, light);

@@ -2,15 +2,14 @@
 // Geometry of the cockpit clock, shared by the declaration and the artwork: the dial
 // about the hands' pivot, the hands' point tables, the two windows the texts read in,
 // the buttons and their mouse areas.
-#include <cmath>
 #include <cstdint>
-#include <numbers>
+
+#include "frame/abi.h"
+#include "frame/mapping.h"
 
 namespace clock_gauge {
 
-struct Pt {
-    int x, y;
-};
+using Pt = frame::Point;
 struct Size {
     int w, h;
 };
@@ -30,17 +29,20 @@ inline constexpr Pt CHRONO_BUTTON_AT{1, 112};
 inline constexpr Pt PIVOT{72, 72};
 inline constexpr Pt HOUR_IMAGE_PIVOT{6, 8}, MINUTE_IMAGE_PIVOT{7, 8}, SECOND_IMAGE_PIVOT{6, 8};
 
-struct NeedlePoint {
-    int x, y;
-    double value;
-};
-
 // The hour hand's table spans a day on the twelve-hour dial; minutes and seconds end
 // at 45 and carry on at the same rate to the top.
-inline constexpr NeedlePoint HOUR_POINTS[] = {{73, 18, 0},   {129, 73, 3}, {18, 73, 9}, {72, 18, 12},
-                                              {72, 130, 18}, {18, 72, 21}, {45, 25, 23}};
-inline constexpr NeedlePoint MINUTE_POINTS[] = {{72, 19, 0}, {129, 72, 15}, {72, 129, 30}, {17, 73, 45}};
-inline constexpr NeedlePoint SECOND_POINTS[] = {{72, 18, 0}, {127, 72, 15}, {72, 130, 30}, {17, 73, 45}};
+inline constexpr frame::NeedlePoint HOUR_POINTS[] = {{73, 18, 0, 0},   {129, 73, 3, 0}, {18, 73, 9, 0},
+                                                     {72, 18, 12, 0},  {72, 130, 18, 0}, {18, 72, 21, 0},
+                                                     {45, 25, 23, 0}};
+inline constexpr frame::NeedlePoint MINUTE_POINTS[] = {{72, 19, 0, 0}, {129, 72, 15, 0}, {72, 129, 30, 0},
+                                                       {17, 73, 45, 0}};
+inline constexpr frame::NeedlePoint SECOND_POINTS[] = {{72, 18, 0, 0}, {127, 72, 15, 0}, {72, 130, 30, 0},
+                                                       {17, 73, 45, 0}};
+
+// Screen directions (degrees, 0 along +x, clockwise) of the hands, as the host turns them.
+inline double hour_angle(double hours) { return frame::needle_angle(PIVOT, HOUR_POINTS, hours); }
+inline double minute_angle(double minutes) { return frame::needle_angle(PIVOT, MINUTE_POINTS, minutes); }
+inline double second_angle(double seconds) { return frame::needle_angle(PIVOT, SECOND_POINTS, seconds); }
 
 // The dial: the opening in the case, the minute marks out to the hour table's radius,
 // the numerals inside them.
@@ -49,11 +51,11 @@ inline constexpr double MARKS_OUTER = 57, MARKS_INNER = 52.5, NUMERALS = 44.5;
 
 // Windows on the dial round the texts: the chronometer's minutes, colon and seconds
 // above the pivot, the two-digit value below it.
-struct Box {
+struct Window {
     double x, y, w, h;
 };
-inline constexpr Box CHRONO_WINDOW{46.5, 43.5, 57, 18};
-inline constexpr Box LOWER_WINDOW{60.5, 87.5, 25, 18};
+inline constexpr Window CHRONO_WINDOW{46.5, 43.5, 57, 18};
+inline constexpr Window LOWER_WINDOW{60.5, 87.5, 25, 18};
 
 // The case's buttons: the chronometer button's centre (inside its image), the lower
 // right button that carries the two event areas, and the two dummy buttons above.
@@ -62,5 +64,10 @@ inline constexpr Pt CHRONO_BUTTON_CENTRE{14, 13};  // in the button image
 inline constexpr double LOWER_RIGHT_X = 122.5, LOWER_RIGHT_Y = 125.5;
 inline constexpr double UPPER_LEFT_X = 14.5, UPPER_LEFT_Y = 14.5;
 inline constexpr double UPPER_RIGHT_X = 127.5, UPPER_RIGHT_Y = 14.5;
+
+// Mouse areas: the chronometer button, and the lower right button's two halves.
+inline constexpr frame::Rect CHRONO_AREA{2, 110, 27, 28};
+inline constexpr frame::Rect DOWN_AREA{106, 116, 13, 19};
+inline constexpr frame::Rect UP_AREA{125, 115, 14, 21};
 
 }  // namespace clock_gauge

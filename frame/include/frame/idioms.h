@@ -197,6 +197,15 @@ std::int32_t to_int32(double value);
 // The same for unsigned words (negative values give 0).
 std::uint32_t to_uint32(double value);
 
+// A counter that the tick counter advances against a stored deadline: one step each
+// `period` ticks, wrapping to 0 after `last`. The tick that meets the deadline exactly
+// advances it, as the panel's timers compare; an update that did not see that tick
+// counts the periods that have passed instead of leaving the counter standing, and a
+// tick counter that went back by more than a period (a reset) sets the deadline one
+// period from that tick. Ticks beyond the 32-bit range of a deadline count nothing.
+void advance_on_deadline(std::int32_t& count, std::int32_t& deadline, double tick, std::int32_t period,
+                         std::int32_t last);
+
 // A flag token: lights and annunciations count exactly 1.0 alone.
 inline bool is_on(const TokenVar& flag) { return flag.number() == 1.0; }
 
