@@ -43,18 +43,18 @@ void key(const Canvas& c, double x, double y, double w, double h, const std::str
     if (!legend.empty()) c.text_in(x, y + 0.2, w, h, legend, size, colour, Font::SansBold);
 }
 
-void glass(const Canvas& c, const Box& s, Colour colour) {
-    c.rounded_rect(s.x - 3, s.y - 3, s.w + 6, s.h + 6, 3, BODY_DARK);
-    c.rect(s.x, s.y, s.w, s.h, colour);
+void glass(const Canvas& c, const frame::Rect& s, Colour colour) {
+    c.rounded_rect(s.x - 3, s.y - 3, s.width + 6, s.height + 6, 3, BODY_DARK);
+    c.rect(s.x, s.y, s.width, s.height, colour);
     cairo_t* cr = c.cr();
-    cairo_pattern_t* sheen = cairo_pattern_create_linear(s.x, s.y, s.x + s.w * 0.6, s.y + s.h);
+    cairo_pattern_t* sheen = cairo_pattern_create_linear(s.x, s.y, s.x + s.width * 0.6, s.y + s.height);
     cairo_pattern_add_color_stop_rgba(sheen, 0, 0.5, 0.6, 0.7, 0.07);
     cairo_pattern_add_color_stop_rgba(sheen, 0.5, 0.5, 0.6, 0.7, 0.0);
     cairo_set_source(cr, sheen);
-    cairo_rectangle(cr, s.x, s.y, s.w, s.h);
+    cairo_rectangle(cr, s.x, s.y, s.width, s.height);
     cairo_fill(cr);
     cairo_pattern_destroy(sheen);
-    c.frame_rect(s.x, s.y, s.w, s.h, 1, art::SCREEN_EDGE);
+    c.frame_rect(s.x, s.y, s.width, s.height, 1, art::SCREEN_EDGE);
 }
 
 // One unit with its left edge at x0.
@@ -73,7 +73,7 @@ void unit(const Canvas& c, double x0, const std::vector<std::string>& top_keys) 
     c.line(x0 + 7, 2.5, x0 + UNIT_WIDTH - 7, 2.5, 1, BODY_LIGHT);
     for (auto [x, y] : {std::pair{6.0, 6.0}, {194.0, 6.0}, {6.0, 244.0}, {194.0, 244.0}}) art::overhead::screw(c, {x0 + x, y}, 2.5);
 
-    const Box screen = x0 == 0 ? LEFT_SCREEN : RIGHT_SCREEN;
+    const frame::Rect screen = x0 == 0 ? LEFT_SCREEN : RIGHT_SCREEN;
     glass(c, screen, art::SCREEN);
 
     for (std::size_t i = 0; i < top_keys.size(); ++i)
@@ -86,7 +86,7 @@ void unit(const Canvas& c, double x0, const std::vector<std::string>& top_keys) 
         key(c, x0 + LINE_KEY_RIGHT_X, y, LINE_KEY_W, LINE_KEY_H, "", 5);
         const double mid = y + LINE_KEY_H / 2.0;
         c.line(x0 + LINE_KEY_LEFT_X + LINE_KEY_W + 2, mid, screen.x - 4, mid, 1, art::rgb(0x8a9096));
-        c.line(screen.x + screen.w + 4, mid, x0 + LINE_KEY_RIGHT_X - 2, mid, 1, art::rgb(0x8a9096));
+        c.line(screen.x + screen.width + 4, mid, x0 + LINE_KEY_RIGHT_X - 2, mid, 1, art::rgb(0x8a9096));
     }
 
     // Function keys.
@@ -120,11 +120,8 @@ void background(Canvas& c) {
 // Both screens unlit; between them the key colour lets the bezel show.
 void cover(Canvas& c) {
     c.fill(art::KEY);
-    for (const Box& s : {LEFT_SCREEN, RIGHT_SCREEN}) {
-        const Box at{s.x - COVER_X, s.y - COVER_Y, s.w, s.h};
-        c.rect(at.x, at.y, at.w, at.h, UNLIT);
-        glass(c, at, UNLIT);
-    }
+    for (const frame::Rect& s : {LEFT_SCREEN, RIGHT_SCREEN})
+        glass(c, {s.x - COVER_AT.x, s.y - COVER_AT.y, s.width, s.height}, UNLIT);
 }
 
 void draw(art::ImageSet& images) {

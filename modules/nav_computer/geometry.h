@@ -4,11 +4,9 @@
 // the texts and the power cover; the keys under the mouse areas.
 #include <cstdint>
 
-namespace nav_computer {
+#include "frame/abi.h"
 
-struct Box {
-    int x, y, w, h;
-};
+namespace nav_computer {
 
 inline constexpr int WIDTH = 400, HEIGHT = 250;
 inline constexpr int UNIT_WIDTH = 200;  // the right unit starts at x = UNIT_WIDTH
@@ -18,9 +16,10 @@ inline constexpr std::uint32_t BACKGROUND = 0x2300;
 inline constexpr std::uint32_t COVER = 0x2500;  // over both screens, at COVER_AT
 
 // The screens, gauge pixels; the cover spans both.
-inline constexpr Box LEFT_SCREEN{33, 29, 138, 87};
-inline constexpr Box RIGHT_SCREEN{233, 29, 138, 87};
-inline constexpr int COVER_X = 33, COVER_Y = 29, COVER_WIDTH = 338, COVER_HEIGHT = 87;
+inline constexpr frame::Rect LEFT_SCREEN{33, 29, 138, 87};
+inline constexpr frame::Rect RIGHT_SCREEN{233, 29, 138, 87};
+inline constexpr frame::Point COVER_AT{33, 29};
+inline constexpr int COVER_WIDTH = 338, COVER_HEIGHT = 87;
 
 // Keys, in one unit's own pixels (add UNIT_WIDTH for the right unit).
 inline constexpr int LINE_KEY_LEFT_X = 10, LINE_KEY_RIGHT_X = 180, LINE_KEY_W = 14, LINE_KEY_H = 9;
@@ -29,9 +28,9 @@ inline constexpr int TOP_KEY_X = 41, TOP_KEY_Y = 6, TOP_KEY_W = 18, TOP_KEY_H = 
 
 // Mouse areas: the top left key (two areas over it), the line key beside the
 // chronometer that restarts it, and the right unit's top left key.
-inline constexpr Box SYSTEM_CLICK_AREA{42, 6, 16, 9};
-inline constexpr Box RESTART_AREA{10, 45, 14, 9};
-inline constexpr Box LEFT_TOP_KEY_AREA{42, 7, 17, 8};
-inline constexpr Box RIGHT_TOP_KEY_AREA{240, 6, 17, 9};
+inline constexpr frame::Rect SYSTEM_CLICK_AREA{42, 6, 16, 9};
+inline constexpr frame::Rect RESTART_AREA{10, 45, 14, 9};
+inline constexpr frame::Rect LEFT_TOP_KEY_AREA{42, 7, 17, 8};
+inline constexpr frame::Rect RIGHT_TOP_KEY_AREA{240, 6, 17, 9};
 
 }  // namespace nav_computer
