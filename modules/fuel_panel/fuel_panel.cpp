@@ -75,15 +75,6 @@ std::int32_t valve_click(Point*, std::uint32_t) {
     return 0;
 }
 
-// Every click on a position sends its event, the current position included.
-template <SelectorPosition Position, std::uint32_t Event>
-std::int32_t selector_click(Point*, std::uint32_t) {
-    fuel_selector_pos = Position;
-    send_key_event(Event, 0);
-    play(Sound::Click);
-    return 0;
-}
-
 // The declaration
 
 const TextStyle caption{0xFFFFFF, 0xFFFFFF};
@@ -117,14 +108,16 @@ Chain<element::COUNT> chain{background, pump_a, pump_b, valve_1, valve_2, title,
             valve_1_on, valve_2_off, valve_2_on, valve_1_caption, valve_2_caption,
             right_caption, left_caption, selector};
 
+// A selector position is set, then its event is sent, then the click sounds; clicking the
+// current position sends its event again.
 MouseAreas mouse_areas{
     Area{PUMP_A_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, pump_a_click},
     Area{PUMP_B_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, pump_b_click},
     Area{VALVE_1_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, valve_click<evt::ENG1_FUEL_VALVE>},
     Area{VALVE_2_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, valve_click<evt::ENG2_FUEL_VALVE>},
-    Area{SELECTOR_LEFT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, selector_click<LEFT, evt::FUEL_SELECTOR_LEFT>},
-    Area{SELECTOR_ALL_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, selector_click<ALL, evt::FUEL_SELECTOR_ALL>},
-    Area{SELECTOR_RIGHT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, selector_click<RIGHT, evt::FUEL_SELECTOR_RIGHT>},
+    Area{SELECTOR_LEFT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, set_click<fuel_selector_pos, LEFT, event(evt::FUEL_SELECTOR_LEFT), CLICK>},
+    Area{SELECTOR_ALL_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, set_click<fuel_selector_pos, ALL, event(evt::FUEL_SELECTOR_ALL), CLICK>},
+    Area{SELECTOR_RIGHT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, set_click<fuel_selector_pos, RIGHT, event(evt::FUEL_SELECTOR_RIGHT), CLICK>},
 };
 
 Module module{{
