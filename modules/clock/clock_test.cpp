@@ -3,11 +3,14 @@
 // its tick deadlines (start, count, stop, skipped ticks, a tick counter gone back, tick
 // 0 while stopped), the buttons and their sounds, the first-draw reset and pictures.
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include "elements.h"
 #include "geometry.h"
+#include "host/layout.h"
 #include "panel_test.h"
 
 namespace {
@@ -358,6 +361,30 @@ TEST_F(ClockStarted, FirstDrawResetsTheChronometerOnce) {
     panel.draw(clock());
     panel.cycle(18);
     EXPECT_EQ(text(GAUGE, element::CHRONO_SECONDS), ": 02");
+}
+
+// The texts' boxes reach two pixels past the clock's right edge; on a panel the clock
+// is clipped to itself, so a long reading never paints its neighbour.
+TEST_F(Clock, TextsStopAtTheGaugesRightEdge) {
+    const auto layout = std::filesystem::temp_directory_path() / ("clock_clip." + std::to_string(getpid()) + ".toml");
+    std::ofstream(layout) << "[panel]\nwidth = 160\nheight = 141\nbackground = 0x102030\n"
+                             "[[gauge]]\nmodule = \"clock\"\nx = 0\ny = 0\n";
+    std::ostringstream err;
+    const host::Renderer renderer;
+    host::PanelView view(panel, renderer, PANEL_MODULE_DIR, err);
+    view.load(layout);
+    tokens.set_number(tok::CLOCK_LOWER_WINDOW, 8888888888);
+    panel.cycle();
+    ASSERT_EQ(text(GAUGE, element::LOWER_WINDOW), "8888889344") << "through single precision";
+    cairo_surface_t* surface = view.draw();
+    const auto* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 86; y < 106; ++y)
+        for (int x = 142; x < 146; ++x)
+            EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x], 0xFF102030u) << x << "," << y;
+    cairo_surface_destroy(surface);
+    std::filesystem::remove(layout);
+    EXPECT_TRUE(err.str().empty()) << err.str();
 }
 
 TEST_F(Clock, Pictures) {
