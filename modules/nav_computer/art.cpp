@@ -76,17 +76,15 @@ void unit(const Canvas& c, double x0, const std::vector<std::string>& top_keys) 
     const frame::Rect screen = x0 == 0 ? LEFT_SCREEN : RIGHT_SCREEN;
     glass(c, screen, art::SCREEN);
 
-    for (std::size_t i = 0; i < top_keys.size(); ++i)
-        key(c, x0 + TOP_KEY_X + i * TOP_KEY_PITCH, TOP_KEY_Y, TOP_KEY_W, TOP_KEY_H, top_keys[i], 5);
+    int column = 0;
+    for (const std::string& legend : top_keys)
+        key(c, x0 + TOP_KEY_X + column++ * TOP_KEY_PITCH, TOP_KEY_Y, TOP_KEY_W, TOP_KEY_H, legend, 5);
 
-    // Line keys, each with a short mark pointing at its line of the screen.
+    // Line keys either side of the screen.
     for (int i = 0; i < LINE_KEYS; ++i) {
         const double y = LINE_KEY_TOP + i * LINE_KEY_PITCH;
         key(c, x0 + LINE_KEY_LEFT_X, y, LINE_KEY_W, LINE_KEY_H, "", 5);
         key(c, x0 + LINE_KEY_RIGHT_X, y, LINE_KEY_W, LINE_KEY_H, "", 5);
-        const double mid = y + LINE_KEY_H / 2.0;
-        c.line(x0 + LINE_KEY_LEFT_X + LINE_KEY_W + 2, mid, screen.x - 4, mid, 1, art::rgb(0x8a9096));
-        c.line(screen.x + screen.width + 4, mid, x0 + LINE_KEY_RIGHT_X - 2, mid, 1, art::rgb(0x8a9096));
     }
 
     // Function keys.
