@@ -44,22 +44,6 @@ void first_draw() {
 
 // Element callbacks
 
-double lower_window_text(String* e) {
-    bright(e);
-    print(e, "%02.0f", single(own_value(e)));
-    return 0;
-}
-double seconds_text(String* e) {
-    bright(e);
-    print(e, ": %02.0f", static_cast<double>(chrono_seconds));
-    return 0;
-}
-double minutes_text(String* e) {
-    bright(e);
-    print(e, "%02.0f", static_cast<double>(chrono_minutes));
-    return 0;
-}
-
 // The hour hand steps forward by ten-minute bands of the hour: nothing at minute 0, 1/6
 // of an hour from minute 1 to 9, 2/6 from 10 to 19, and so on to 11/12 from 50 to 59.
 // Each minute, whole or not, falls in one band.
@@ -108,9 +92,9 @@ Needle declared_0x4083(Needle n) {
 
 StaticImage clock_case = static_image(CASE);                                                         // 0
 Icon dial = icon(DIAL, {0, 0}, 2, bright_pass_through<Icon>);                                        // 1
-String lower_window = text({63, 86}, {81, 20}, lower_style, lower_window_text, tok::CLOCK_LOWER_WINDOW);  // 2
-String seconds = text({70, 42}, {74, 20}, seconds_style, seconds_text);                              // 3
-String minutes = text({49, 42}, {95, 20}, minutes_style, minutes_text);                              // 4
+String lower_window = text({63, 86}, {81, 20}, lower_style, single_readout<"%02.0f">, tok::CLOCK_LOWER_WINDOW);  // 2
+String seconds = text({70, 42}, {74, 20}, seconds_style, word_readout<": %02.0f", chrono_seconds>);                              // 3
+String minutes = text({49, 42}, {95, 20}, minutes_style, word_readout<"%02.0f", chrono_minutes>);                              // 4
 Needle hour_hand = declared_0x4083(                                                                  // 5
     needle(HOUR_HAND, PIVOT, HOUR_IMAGE_PIVOT, hour_points, hour_hand_value, tok::CLOCK_HOUR));
 Needle minute_hand =                                                                                 // 6

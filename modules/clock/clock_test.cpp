@@ -131,23 +131,9 @@ TEST_F(Clock, DeclaresTheElementTable) {
 }
 
 TEST_F(Clock, DeclaresThreeSingleClickAreas) {
-    const struct {
-        frame::Rect box;
-        std::int32_t cursor;
-    } areas[] = {{{2, 110, 27, 28}, frame::CURSOR_HAND},
-                 {{106, 116, 13, 19}, frame::CURSOR_DOWN_ARROW},
-                 {{125, 115, 14, 21}, frame::CURSOR_UP_ARROW}};
-    ASSERT_EQ(clock().areas().size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        const frame::MouseArea& a = *clock().areas()[i];
-        EXPECT_EQ(a.box.x, areas[i].box.x);
-        EXPECT_EQ(a.box.y, areas[i].box.y);
-        EXPECT_EQ(a.box.width, areas[i].box.width);
-        EXPECT_EQ(a.box.height, areas[i].box.height);
-        EXPECT_EQ(a.cursor, areas[i].cursor);
-        EXPECT_EQ(a.trigger_flags, frame::TRIGGER_LEFT_SINGLE);
-    }
+    panel_test::expect_area_rows(clock(), {{{2, 110, 27, 28}, frame::CURSOR_HAND},
+                                           {{106, 116, 13, 19}, frame::CURSOR_DOWN_ARROW},
+                                           {{125, 115, 14, 21}, frame::CURSOR_UP_ARROW}});
 }
 
 // Six steps an hour by ten-minute bands; a fraction of a minute between two bands gets

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "art/display.h"
 #include "geometry.h"
 
 namespace {
@@ -50,15 +51,7 @@ void card(art::Canvas& c) {
 // stands in the middle. Everything else is the key colour, so the card shows.
 void window(art::Canvas& c) {
     c.fill(art::KEY);
-    cairo_t* cr = c.cr();
-    cairo_pattern_t* curve = cairo_pattern_create_linear(0, 0, WIDTH, 0);
-    cairo_pattern_add_color_stop_rgba(curve, 0.0, 0.03, 0.03, 0.035, 0.85);
-    cairo_pattern_add_color_stop_rgba(curve, 0.2, 0.03, 0.03, 0.035, 0.0);
-    cairo_pattern_add_color_stop_rgba(curve, 0.8, 0.03, 0.03, 0.035, 0.0);
-    cairo_pattern_add_color_stop_rgba(curve, 1.0, 0.03, 0.03, 0.035, 0.85);
-    cairo_set_source(cr, curve);
-    cairo_paint(cr);
-    cairo_pattern_destroy(curve);
+    art::display::strip_shading(c, 10);
     c.frame_rect(0, 0, WIDTH, HEIGHT, 1, art::rgb(0x2a2c30));
     c.line(LUBBER_X, 1, LUBBER_X, HEIGHT - 1, 1.4, LUBBER);
 }

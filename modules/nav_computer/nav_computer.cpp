@@ -139,21 +139,6 @@ double altitude_metres_text(String* e) {
     return 0;
 }
 
-template <Literal Format, std::int32_t& Count>
-double chrono_text(String* e) {
-    bright(e);
-    print(e, Format.text, static_cast<double>(Count));
-    return 0;
-}
-
-// Ground speed, bearing and distance: the element's own token through single precision.
-template <Literal Format>
-double own_single_text(String* e) {
-    bright(e);
-    print(e, Format.text, single(own_value(e)));
-    return 0;
-}
-
 double identifier_text(String* e) {
     bright(e);
     print(e, "%s", e->vars[0].text());
@@ -207,14 +192,14 @@ String wp_ln_w = text({237, 74}, {165, 16}, orange, label_while<"N WP LN W", way
 String wp_lon_degrees = text({310, 74}, {92, 16}, pale, waypoint_degrees<waypoint_lon>);  // 17
 String wp_lon_minutes = text({328, 74}, {74, 16}, orange, waypoint_minutes<waypoint_lon_fraction>);       // 18
 String height_above_ground = text({237, 88}, {165, 16}, pale, height_above_ground_text);                  // 19
-String chrono_hours = text({38, 32}, {364, 16}, green, chrono_text<"TIME %02.0f", chrono_hour>);          // 20
-String chrono_minutes = text({95, 32}, {307, 16}, green, chrono_text<": %02.0f", chrono_min>);            // 21
-String chrono_seconds = text({127, 32}, {275, 16}, green, chrono_text<": %02.0f", chrono_sec>);           // 22
+String chrono_hours = text({38, 32}, {364, 16}, green, word_readout<"TIME %02.0f", chrono_hour>);          // 20
+String chrono_minutes = text({95, 32}, {307, 16}, green, word_readout<": %02.0f", chrono_min>);            // 21
+String chrono_seconds = text({127, 32}, {275, 16}, green, word_readout<": %02.0f", chrono_sec>);           // 22
 String altitude_feet_readout = text({38, 46}, {364, 16}, green, altitude_feet_text);                      // 23
 String altitude_metres_readout = text({38, 60}, {364, 16}, green, altitude_metres_text);                  // 24
-String ground_speed = text({38, 74}, {364, 16}, green_highlight, own_single_text<"GD SPD %.0f">, tok::GROUND_SPEED);  // 25
-String bearing = text({38, 88}, {364, 16}, green, own_single_text<"BRG TO WP %03.0f">, tok::WAYPOINT_BEARING);  // 26
-String distance = text({38, 102}, {364, 16}, green, own_single_text<"D. TO WP %.0f NM">, tok::WAYPOINT_DISTANCE);  // 27
+String ground_speed = text({38, 74}, {364, 16}, green_highlight, single_readout<"GD SPD %.0f">, tok::GROUND_SPEED);  // 25
+String bearing = text({38, 88}, {364, 16}, green, single_readout<"BRG TO WP %03.0f">, tok::WAYPOINT_BEARING);  // 26
+String distance = text({38, 102}, {364, 16}, green, single_readout<"D. TO WP %.0f NM">, tok::WAYPOINT_DISTANCE);  // 27
 String waypoint_id = text({310, 102}, {92, 16}, green, identifier_text, tok::NEXT_WAYPOINT_IDENT);        // 28
 String wp_id_label = text({237, 102}, {165, 16}, green, label<"N. WP ID">);                               // 29
 Icon cover = power_cover<power>(COVER, COVER_AT);                                                         // 30

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "art/display.h"
 #include "art/overhead.h"
 #include "geometry.h"
 
@@ -238,19 +239,10 @@ void speed_tape(Canvas& c) {
     }
 }
 
-// A yellow reference line at the read row, the tape darkening toward the ends.
-void tape_window_ends(const Canvas& c) {
-    cairo_t* cr = c.cr();
-    cairo_pattern_t* ends = cairo_pattern_create_linear(0, 0, 0, TAPE.h);
-    cairo_pattern_add_color_stop_rgba(ends, 0, 0.02, 0.03, 0.04, 0.85);
-    cairo_pattern_add_color_stop_rgba(ends, 0.16, 0.02, 0.03, 0.04, 0);
-    cairo_pattern_add_color_stop_rgba(ends, 0.84, 0.02, 0.03, 0.04, 0);
-    cairo_pattern_add_color_stop_rgba(ends, 1, 0.02, 0.03, 0.04, 0.85);
-    cairo_set_source(cr, ends);
-    cairo_paint(cr);
-    cairo_pattern_destroy(ends);
-}
+// The tapes darken toward the ends of their windows.
+void tape_window_ends(const Canvas& c) { art::display::drum_shading(c, 12); }
 
+// A yellow reference line at the read row, with its pointer at the tape's marks.
 void speed_window(Canvas& c) {
     tape_window_ends(c);
     const double row = TAPE.h / 2.0;
@@ -297,19 +289,7 @@ void drum(Canvas& c) {
     }
 }
 
-void drum_window(Canvas& c) {
-    cairo_t* cr = c.cr();
-    const double h = c.height();
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, h);
-    const Colour s = FACE_GLASS;
-    cairo_pattern_add_color_stop_rgba(shade, 0, s.r, s.g, s.b, 0.9);
-    cairo_pattern_add_color_stop_rgba(shade, 0.25, s.r, s.g, s.b, 0);
-    cairo_pattern_add_color_stop_rgba(shade, 0.75, s.r, s.g, s.b, 0);
-    cairo_pattern_add_color_stop_rgba(shade, 1, s.r, s.g, s.b, 0.9);
-    cairo_set_source(cr, shade);
-    cairo_paint(cr);
-    cairo_pattern_destroy(shade);
-}
+void drum_window(Canvas& c) { art::display::drum_shading(c, 3.5); }
 
 void heading_strip(Canvas& c) {
     c.fill(TAPE_GREY);
@@ -325,16 +305,9 @@ void heading_strip(Canvas& c) {
     }
 }
 
+// The strip darkening toward the window's ends, and the yellow index at its middle.
 void heading_window(Canvas& c) {
-    cairo_t* cr = c.cr();
-    cairo_pattern_t* ends = cairo_pattern_create_linear(0, 0, c.width(), 0);
-    cairo_pattern_add_color_stop_rgba(ends, 0, 0.02, 0.03, 0.04, 0.9);
-    cairo_pattern_add_color_stop_rgba(ends, 0.2, 0.02, 0.03, 0.04, 0);
-    cairo_pattern_add_color_stop_rgba(ends, 0.8, 0.02, 0.03, 0.04, 0);
-    cairo_pattern_add_color_stop_rgba(ends, 1, 0.02, 0.03, 0.04, 0.9);
-    cairo_set_source(cr, ends);
-    cairo_paint(cr);
-    cairo_pattern_destroy(ends);
+    art::display::strip_shading(c, 9);
     const double x = c.width() / 2.0;
     c.polygon({{x, 4}, {x - 3, 0}, {x + 3, 0}}, SYMBOL);
 }

@@ -37,14 +37,7 @@ double roll_pointer_value(Needle*) { return std::max(std::min(bank.number() + RO
 // The altitude in whole hundreds, beside the drum.
 double hundreds_text(String* e) {
     bright(e);
-    const double a = single(own_value(e));
-    print(e, "%3.0f", single((a - std::fmod(a, 100.0)) / 100.0));
-    return 0;
-}
-
-double baro_text(String* e) {
-    bright(e);
-    print(e, "%4.0f", single(own_value(e)));
+    print(e, "%3.0f", whole_hundreds(own_value(e)));
     return 0;
 }
 
@@ -82,7 +75,7 @@ MovingImage heading_strip = moving_image({.image = HEADING_STRIP, .at = HEADING.
                                           .x_token = tok::HEADING});
 Needle roll_pointer = needle(ROLL_POINTER, ROLL_PIVOT, ROLL_IMAGE_PIVOT, roll_points, roll_pointer_value);  // 6
 String hundreds = text({90, 58}, {44, 15}, altitude_style, hundreds_text, tok::ALTITUDE);   // 7
-String baro_setting = text({73, 13}, {61, 14}, baro_style, baro_text, tok::BARO_HPA);       // 8
+String baro_setting = text({73, 13}, {61, 14}, baro_style, single_readout<"%4.0f">, tok::BARO_HPA);       // 8
 String hpa_label = text({95, 13}, {39, 14}, caption, label<"HPA">);                         // 9
 Icon cover = power_cover<power>(COVER, FACE);                                               // 10
 

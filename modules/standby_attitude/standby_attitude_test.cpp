@@ -152,21 +152,9 @@ TEST_F(Standby, DeclaresItsMappingData) {
 }
 
 TEST_F(Standby, DeclaresTheKnobHalvesAsRepeatingAreas) {
-    const struct {
-        frame::Rect box;
-        std::int32_t cursor;
-    } areas[] = {{{90, 96, 17, 31}, frame::CURSOR_DOWN_ARROW}, {{114, 95, 16, 31}, frame::CURSOR_UP_ARROW}};
-    ASSERT_EQ(standby().areas().size(), 2u);
-    for (std::size_t i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        const frame::MouseArea& a = *standby().areas()[i];
-        EXPECT_EQ(a.box.x, areas[i].box.x);
-        EXPECT_EQ(a.box.y, areas[i].box.y);
-        EXPECT_EQ(a.box.width, areas[i].box.width);
-        EXPECT_EQ(a.box.height, areas[i].box.height);
-        EXPECT_EQ(a.cursor, areas[i].cursor);
-        EXPECT_EQ(a.trigger_flags, frame::TRIGGER_LEFT_REPEAT);
-    }
+    panel_test::expect_area_rows(standby(),
+                                 {{{90, 96, 17, 31}, frame::CURSOR_DOWN_ARROW, frame::TRIGGER_LEFT_REPEAT},
+                                  {{114, 95, 16, 31}, frame::CURSOR_UP_ARROW, frame::TRIGGER_LEFT_REPEAT}});
 }
 
 // Sphere, tapes and heading strip pass their tokens through unchanged; the host clamps.

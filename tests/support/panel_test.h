@@ -241,6 +241,30 @@ inline void expect_areas(const host::Gauge& gauge, std::initializer_list<frame::
     }
 }
 
+// One child area as a gauge's table gives it: its box, cursor and trigger.
+struct AreaRow {
+    frame::Rect box;
+    std::int32_t cursor = frame::CURSOR_HAND;
+    std::uint32_t trigger = frame::TRIGGER_LEFT_SINGLE;
+};
+
+// The gauge's child areas are these rows, in this order, each with its own cursor and
+// trigger.
+inline void expect_area_rows(const host::Gauge& gauge, std::initializer_list<AreaRow> rows) {
+    ASSERT_EQ(gauge.areas().size(), rows.size());
+    std::size_t i = 0;
+    for (const AreaRow& row : rows) {
+        SCOPED_TRACE("area " + std::to_string(i));
+        const frame::MouseArea& area = *gauge.areas()[i++];
+        EXPECT_EQ(area.box.x, row.box.x);
+        EXPECT_EQ(area.box.y, row.box.y);
+        EXPECT_EQ(area.box.width, row.box.width);
+        EXPECT_EQ(area.box.height, row.box.height);
+        EXPECT_EQ(area.cursor, row.cursor);
+        EXPECT_EQ(area.trigger_flags, row.trigger);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Pictures
 

@@ -7,7 +7,9 @@
 //              label_while<"UP%400.0f", condition>, print, power_cover<power>
 //   clicks     click<event(evt::X), CLICK>, event_click<evt::X>, silent_event<evt::X>,
 //              set_click<word, value, CLICK>
-//   values     single, to_int32, to_uint32, is_on, relative_angle
+//   readouts   single_readout<"%4.0f">, word_readout<"%02.0f", word>
+//   values     single, to_int32, to_uint32, whole_hundreds, is_on, relative_angle,
+//              advance_on_deadline
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -206,6 +208,10 @@ std::uint32_t to_uint32(double value);
 void advance_on_deadline(std::int32_t& count, std::int32_t& deadline, double tick, std::int32_t period,
                          std::int32_t last);
 
+// The whole hundreds of a value through single precision, as an altitude readout beside
+// a drum of the last two digits prints them: 12345 gives 123, -250 gives -2.
+double whole_hundreds(double value);
+
 // A flag token: lights and annunciations count exactly 1.0 alone.
 inline bool is_on(const TokenVar& flag) { return flag.number() == 1.0; }
 
@@ -214,6 +220,25 @@ inline bool is_on(const TokenVar& flag) { return flag.number() == 1.0; }
 inline double relative_angle(double target, double heading) {
     const double angle = target + 360.0 - heading;
     return angle > 359.0 ? angle - 360.0 : angle;
+}
+
+// ---------------------------------------------------------------------------
+// Readouts
+
+// Bright, its format printed with its own value through single precision.
+template <Literal Format>
+double single_readout(String* element) {
+    bright(element);
+    print(element, Format.text, single(own_value(element)));
+    return 0;
+}
+
+// Bright, its format printed with a module state word.
+template <Literal Format, auto& Word>
+double word_readout(String* element) {
+    bright(element);
+    print(element, Format.text, static_cast<double>(Word));
+    return 0;
 }
 
 }  // namespace frame
