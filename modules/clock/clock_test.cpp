@@ -64,17 +64,18 @@ TEST_F(Clock, DeclaresTheElementTable) {
     EXPECT_EQ(clock().width(), 142);
     EXPECT_EQ(clock().height(), 141);
     ASSERT_EQ(clock().elements().size(), element::COUNT);
-    panel_test::expect_elements(clock(), {
-        Row{element::CASE, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {142, 141}},
-        Row{element::DIAL, frame::KIND_ICON, 0x1200, {0, 0}, {142, 141}, 2},
-        Row{element::LOWER_WINDOW, "00", {63, 86}, {81, 20}},
-        Row{element::CHRONO_SECONDS, ": 00", {70, 42}, {74, 20}},
-        Row{element::CHRONO_MINUTES, "00", {49, 42}, {95, 20}},
-        Row{element::HOUR_HAND, frame::KIND_NEEDLE, 0x1300, {72, 72}, {60, 13}},
-        Row{element::MINUTE_HAND, frame::KIND_NEEDLE, 0x1400, {72, 72}, {60, 13}},
-        Row{element::SECOND_HAND, frame::KIND_NEEDLE, 0x1500, {72, 72}, {60, 13}},
-        Row{element::CHRONO_BUTTON, frame::KIND_ICON, 0x1600, {1, 112}, {28, 26}, 2},
-    });
+    panel_test::expect_elements(clock(),
+                                {
+                                    Row{element::CASE, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {142, 141}},
+                                    Row{element::DIAL, frame::KIND_ICON, 0x1200, {0, 0}, {142, 141}, 2},
+                                    Row{element::LOWER_WINDOW, "00", {63, 86}, {81, 20}},
+                                    Row{element::CHRONO_SECONDS, ": 00", {70, 42}, {74, 20}},
+                                    Row{element::CHRONO_MINUTES, "00", {49, 42}, {95, 20}},
+                                    Row{element::HOUR_HAND, frame::KIND_NEEDLE, 0x1300, {72, 72}, {60, 13}},
+                                    Row{element::MINUTE_HAND, frame::KIND_NEEDLE, 0x1400, {72, 72}, {60, 13}},
+                                    Row{element::SECOND_HAND, frame::KIND_NEEDLE, 0x1500, {72, 72}, {60, 13}},
+                                    Row{element::CHRONO_BUTTON, frame::KIND_ICON, 0x1600, {1, 112}, {28, 26}, 2},
+                                });
     EXPECT_FALSE(clock().images().holds(0x1201)) << "the dial's second image does not exist";
     ASSERT_TRUE(clock().images().holds(0x1601));
     EXPECT_EQ(clock().images().find(0x1601)->width(), 28);
@@ -90,12 +91,23 @@ TEST_F(Clock, DeclaresTheElementTable) {
         std::uint32_t token;
         std::vector<frame::NeedlePoint> points;
     } const hands[] = {
-        {element::HOUR_HAND, {6, 8}, tok::CLOCK_HOUR,
-         {{73, 18, 0, 0}, {129, 73, 3, 0}, {18, 73, 9, 0}, {72, 18, 12, 0}, {72, 130, 18, 0}, {18, 72, 21, 0},
+        {element::HOUR_HAND,
+         {6, 8},
+         tok::CLOCK_HOUR,
+         {{73, 18, 0, 0},
+          {129, 73, 3, 0},
+          {18, 73, 9, 0},
+          {72, 18, 12, 0},
+          {72, 130, 18, 0},
+          {18, 72, 21, 0},
           {45, 25, 23, 0}}},
-        {element::MINUTE_HAND, {7, 8}, tok::CLOCK_MINUTE,
+        {element::MINUTE_HAND,
+         {7, 8},
+         tok::CLOCK_MINUTE,
          {{72, 19, 0, 0}, {129, 72, 15, 0}, {72, 129, 30, 0}, {17, 73, 45, 0}}},
-        {element::SECOND_HAND, {6, 8}, tok::CLOCK_SECOND,
+        {element::SECOND_HAND,
+         {6, 8},
+         tok::CLOCK_SECOND,
          {{72, 18, 0, 0}, {127, 72, 15, 0}, {72, 130, 30, 0}, {17, 73, 45, 0}}},
     };
     for (const Hand& h : hands) {
@@ -142,11 +154,11 @@ TEST_F(Clock, HourHandStepsAtTheTenMinuteBands) {
     struct Case {
         double hour, minute, value;
     } const cases[] = {
-        {14, 0, 14},          {14, 1, 14.167},     {14, 9, 14.167},    {14, 9.5, 14.167},  {14, 10, 14.333},
-        {14, 19, 14.333},     {14, 19.99, 14.333}, {14, 20, 14.5},     {14, 29, 14.5},     {14, 30, 14.667},
-        {14, 35, 14.667},     {14, 39.5, 14.667},  {14, 40, 14.833},   {14, 49, 14.833},   {14, 49.5, 14.833},
-        {14, 50, 14.917},     {14, 59, 14.917},    {14, 59.5, 14.917}, {14, 60, 14},       {14, 0.5, 14.167},
-        {14, -1, 14},         {0, 30, 0.667},      {23, 55, 23.917},
+        {14, 0, 14},      {14, 1, 14.167},     {14, 9, 14.167},    {14, 9.5, 14.167}, {14, 10, 14.333},
+        {14, 19, 14.333}, {14, 19.99, 14.333}, {14, 20, 14.5},     {14, 29, 14.5},    {14, 30, 14.667},
+        {14, 35, 14.667}, {14, 39.5, 14.667},  {14, 40, 14.833},   {14, 49, 14.833},  {14, 49.5, 14.833},
+        {14, 50, 14.917}, {14, 59, 14.917},    {14, 59.5, 14.917}, {14, 60, 14},      {14, 0.5, 14.167},
+        {14, -1, 14},     {0, 30, 0.667},      {23, 55, 23.917},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
@@ -165,8 +177,8 @@ TEST_F(Clock, MinuteAndSecondHandsAndTheLowerWindowPassTheirTokens) {
     struct Case {
         double minute, second, lower;
         const char* shown;
-    } const cases[] = {{0, 0, 0, "00"}, {15.5, 42.25, 7, "07"}, {59, 59.9, 42.4, "42"}, {30, 30, 99.6, "100"},
-                       {45, 45, -3, "-3"}};
+    } const cases[] = {
+        {0, 0, 0, "00"}, {15.5, 42.25, 7, "07"}, {59, 59.9, 42.4, "42"}, {30, 30, 99.6, "100"}, {45, 45, -3, "-3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lower);
         tokens.set_number(tok::CLOCK_LOWER_WINDOW, c.lower);

@@ -31,13 +31,12 @@ inline constexpr Pt HOUR_IMAGE_PIVOT{6, 8}, MINUTE_IMAGE_PIVOT{7, 8}, SECOND_IMA
 
 // The hour hand's table spans a day on the twelve-hour dial; minutes and seconds end
 // at 45 and carry on at the same rate to the top.
-inline constexpr frame::NeedlePoint HOUR_POINTS[] = {{73, 18, 0, 0},   {129, 73, 3, 0}, {18, 73, 9, 0},
-                                                     {72, 18, 12, 0},  {72, 130, 18, 0}, {18, 72, 21, 0},
-                                                     {45, 25, 23, 0}};
-inline constexpr frame::NeedlePoint MINUTE_POINTS[] = {{72, 19, 0, 0}, {129, 72, 15, 0}, {72, 129, 30, 0},
-                                                       {17, 73, 45, 0}};
-inline constexpr frame::NeedlePoint SECOND_POINTS[] = {{72, 18, 0, 0}, {127, 72, 15, 0}, {72, 130, 30, 0},
-                                                       {17, 73, 45, 0}};
+inline constexpr frame::NeedlePoint HOUR_POINTS[] = {{73, 18, 0, 0},   {129, 73, 3, 0}, {18, 73, 9, 0}, {72, 18, 12, 0},
+                                                     {72, 130, 18, 0}, {18, 72, 21, 0}, {45, 25, 23, 0}};
+inline constexpr frame::NeedlePoint MINUTE_POINTS[] = {
+    {72, 19, 0, 0}, {129, 72, 15, 0}, {72, 129, 30, 0}, {17, 73, 45, 0}};
+inline constexpr frame::NeedlePoint SECOND_POINTS[] = {
+    {72, 18, 0, 0}, {127, 72, 15, 0}, {72, 130, 30, 0}, {17, 73, 45, 0}};
 
 // Screen directions (degrees, 0 along +x, clockwise) of the hands, as the host turns them.
 inline double hour_angle(double hours) { return frame::needle_angle(PIVOT, HOUR_POINTS, hours); }

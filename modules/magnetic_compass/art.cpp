@@ -42,8 +42,7 @@ void card(art::Canvas& c) {
     }
     for (int h = -30; h <= 390; h += 30) {
         const bool cardinal = h % 90 == 0;
-        c.text(card_column(h), 10, label(h), cardinal ? 9.5 : 8.5, MARKS, art::Align::Centre,
-               art::Font::NarrowBold);
+        c.text(card_column(h), 10, label(h), cardinal ? 9.5 : 8.5, MARKS, art::Align::Centre, art::Font::NarrowBold);
     }
 }
 

@@ -5,10 +5,6 @@
 
 namespace magnetic_compass::element {
 
-enum : std::size_t {
-    BACKGROUND,
-    CARD,
-    COUNT
-};
+enum : std::size_t { BACKGROUND, CARD, COUNT };
 
 }  // namespace magnetic_compass::element

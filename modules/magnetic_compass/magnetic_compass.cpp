@@ -1,7 +1,7 @@
 // Standby magnetic compass: the card strip slides behind its window with the compass
 // heading. It needs no power and has no controls.
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;

@@ -33,10 +33,11 @@ TEST_F(MagneticCompass, DeclaresTheElementTable) {
     EXPECT_EQ(compass().width(), WIDTH);
     EXPECT_EQ(compass().height(), HEIGHT);
     ASSERT_EQ(compass().elements().size(), element::COUNT);
-    panel_test::expect_elements(compass(), {
-        Row{element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x1400, {0, 0}, {51, 18}},
-        Row{element::CARD, frame::KIND_MOVING_IMAGE, 0x100, {0, 0}, {266, 18}},
-    });
+    panel_test::expect_elements(compass(),
+                                {
+                                    Row{element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x1400, {0, 0}, {51, 18}},
+                                    Row{element::CARD, frame::KIND_MOVING_IMAGE, 0x100, {0, 0}, {266, 18}},
+                                });
     ASSERT_TRUE(compass().images().holds(0x101));
     EXPECT_EQ(compass().images().find(0x101)->width(), 51);
     EXPECT_EQ(compass().images().find(0x101)->height(), 18);

@@ -71,7 +71,8 @@ void unit(const Canvas& c, double x0, const std::vector<std::string>& top_keys) 
     cairo_fill(cr);
     cairo_pattern_destroy(sheen);
     c.line(x0 + 7, 2.5, x0 + UNIT_WIDTH - 7, 2.5, 1, BODY_LIGHT);
-    for (auto [x, y] : {std::pair{6.0, 6.0}, {194.0, 6.0}, {6.0, 244.0}, {194.0, 244.0}}) art::overhead::screw(c, {x0 + x, y}, 2.5);
+    for (auto [x, y] : {std::pair{6.0, 6.0}, {194.0, 6.0}, {6.0, 244.0}, {194.0, 244.0}})
+        art::overhead::screw(c, {x0 + x, y}, 2.5);
 
     const frame::Rect screen = x0 == 0 ? LEFT_SCREEN : RIGHT_SCREEN;
     glass(c, screen, art::SCREEN);
@@ -91,22 +92,23 @@ void unit(const Canvas& c, double x0, const std::vector<std::string>& top_keys) 
     static const char* const functions[2][5] = {{"NAV", "FPL", "PERF", "DTO", "LIST"},
                                                 {"MENU", "PREV", "NEXT", "DATA", "EXEC"}};
     for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 5; ++col)
-            key(c, x0 + 14 + col * 35, 125 + row * 16, 30, 12, functions[row][col], 6);
+        for (int col = 0; col < 5; ++col) key(c, x0 + 14 + col * 35, 125 + row * 16, 30, 12, functions[row][col], 6);
 
     // Keypad: digits on the left, letters on the right.
     static const char* const digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "+/-"};
-    for (int i = 0; i < 12; ++i)
-        key(c, x0 + 14 + (i % 3) * 18, 166 + (i / 3) * 15, 15, 11, digits[i], i == 11 ? 5 : 7);
+    for (int i = 0; i < 12; ++i) key(c, x0 + 14 + (i % 3) * 18, 166 + (i / 3) * 15, 15, 11, digits[i], i == 11 ? 5 : 7);
     key(c, x0 + 14, 226, 24, 11, "CLR", 5.5, art::rgb(0xffc040));
     key(c, x0 + 41, 226, 24, 11, "DEL", 5.5, art::rgb(0xffc040));
     static const char* const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     for (int i = 0; i < 30; ++i) {
-        const std::string legend = i < 26 ? std::string(1, letters[i]) : i == 26 ? "SP" : i == 27 ? "/" : i == 28 ? "BCK" : "ENT";
+        const std::string legend = i < 26    ? std::string(1, letters[i])
+                                   : i == 26 ? "SP"
+                                   : i == 27 ? "/"
+                                   : i == 28 ? "BCK"
+                                             : "ENT";
         key(c, x0 + 74 + (i % 6) * 19, 166 + (i / 6) * 15, 16, 11, legend, legend.size() > 1 ? 5 : 7);
     }
-    c.text(x0 + UNIT_WIDTH / 2.0, 160.5, "NAVIGATION COMPUTER", 4.5, art::rgb(0x9aa0a6), Align::Centre,
-           Font::SansBold);
+    c.text(x0 + UNIT_WIDTH / 2.0, 160.5, "NAVIGATION COMPUTER", 4.5, art::rgb(0x9aa0a6), Align::Centre, Font::SansBold);
 }
 
 void background(Canvas& c) {

@@ -7,8 +7,8 @@
 // the power cover while power is 0.
 #include <cmath>
 
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -69,8 +69,8 @@ void split_degrees(double degrees, float& whole, float& fraction) {
 }
 
 void update() {
-    // Present position: degrees / 40 007 000 x 360 and x 2^-48 x 360, in hundredths of
-    // a minute, left to right.
+    // Present position: latitude token / 40 007 000 x 360 and longitude token x 2^-48 x
+    // 360 are degrees; x 60 x 100, hundredths of a minute, left to right.
     lat_hm = hundredths_of_minute(static_cast<long double>(latitude.number()) / 40007000.0L * 360 * 60 * 100);
     lon_hm = hundredths_of_minute(static_cast<long double>(longitude.number()) * 0x1p-48L * 360 * 60 * 100);
 
@@ -172,44 +172,46 @@ const TextStyle orange{0x00FF00, 0x4080FF, ARIAL, 600};
 const TextStyle green{0x00FF00, 0x00FF00, ARIAL, 600};
 const TextStyle green_highlight{0x00FF00, 0x00FF00, ARIAL, 600, 0x00FF00};
 
-StaticImage background = static_image(BACKGROUND);                                                        // 0
-String pos_lt_n = text({237, 32}, {165, 16}, pale, label_while<"POS LT N", north>);                       // 1
-String pos_lt_s = text({237, 32}, {165, 16}, orange, label_while<"POS LT S", south>);                     // 2
-String lat_degrees = text({310, 32}, {92, 16}, pale, position_text<"%.0f", lat_hm, degrees_of>);          // 3
-String lat_minutes = text({328, 32}, {74, 16}, orange, position_text<"%02.0f", lat_hm, minutes_of>);      // 4
+StaticImage background = static_image(BACKGROUND);                                                          // 0
+String pos_lt_n = text({237, 32}, {165, 16}, pale, label_while<"POS LT N", north>);                         // 1
+String pos_lt_s = text({237, 32}, {165, 16}, orange, label_while<"POS LT S", south>);                       // 2
+String lat_degrees = text({310, 32}, {92, 16}, pale, position_text<"%.0f", lat_hm, degrees_of>);            // 3
+String lat_minutes = text({328, 32}, {74, 16}, orange, position_text<"%02.0f", lat_hm, minutes_of>);        // 4
 String lat_hundredths = text({343, 32}, {59, 16}, pale, position_text<".%02.0f'", lat_hm, hundredths_of>);  // 5
-String pos_ln_e = text({237, 46}, {165, 16}, pale, label_while<"POS LN E", east>);                        // 6
-String pos_ln_w = text({237, 46}, {165, 16}, orange, label_while<"POS LN W", west>);                      // 7
-String lon_degrees = text({310, 46}, {92, 16}, pale, position_text<"%.0f", lon_hm, degrees_of>);          // 8
-String lon_minutes = text({328, 46}, {74, 16}, orange, position_text<"%02.0f", lon_hm, minutes_of>);      // 9
+String pos_ln_e = text({237, 46}, {165, 16}, pale, label_while<"POS LN E", east>);                          // 6
+String pos_ln_w = text({237, 46}, {165, 16}, orange, label_while<"POS LN W", west>);                        // 7
+String lon_degrees = text({310, 46}, {92, 16}, pale, position_text<"%.0f", lon_hm, degrees_of>);            // 8
+String lon_minutes = text({328, 46}, {74, 16}, orange, position_text<"%02.0f", lon_hm, minutes_of>);        // 9
 String lon_hundredths = text({343, 46}, {59, 16}, pale, position_text<".%02.0f'", lon_hm, hundredths_of>);  // 10
-String wp_lt_n = text({237, 60}, {165, 16}, pale, label_while<"N WP LT N", waypoint_north>);              // 11
-String wp_lt_s = text({237, 60}, {165, 16}, orange, label_while<"N WP LT S", waypoint_south>);            // 12
-String wp_lat_degrees = text({310, 60}, {92, 16}, pale, waypoint_degrees<waypoint_lat>);  // 13
-String wp_lat_minutes = text({328, 60}, {74, 16}, orange, waypoint_minutes<waypoint_lat_fraction>);       // 14
-String wp_ln_e = text({237, 74}, {165, 16}, pale, label_while<"N WP LN E", waypoint_east>);               // 15
-String wp_ln_w = text({237, 74}, {165, 16}, orange, label_while<"N WP LN W", waypoint_west>);             // 16
-String wp_lon_degrees = text({310, 74}, {92, 16}, pale, waypoint_degrees<waypoint_lon>);  // 17
-String wp_lon_minutes = text({328, 74}, {74, 16}, orange, waypoint_minutes<waypoint_lon_fraction>);       // 18
-String height_above_ground = text({237, 88}, {165, 16}, pale, height_above_ground_text);                  // 19
-String chrono_hours = text({38, 32}, {364, 16}, green, word_readout<"TIME %02.0f", chrono_hour>);          // 20
-String chrono_minutes = text({95, 32}, {307, 16}, green, word_readout<": %02.0f", chrono_min>);            // 21
-String chrono_seconds = text({127, 32}, {275, 16}, green, word_readout<": %02.0f", chrono_sec>);           // 22
-String altitude_feet_readout = text({38, 46}, {364, 16}, green, altitude_feet_text);                      // 23
-String altitude_metres_readout = text({38, 60}, {364, 16}, green, altitude_metres_text);                  // 24
-String ground_speed = text({38, 74}, {364, 16}, green_highlight, single_readout<"GD SPD %.0f">, tok::GROUND_SPEED);  // 25
-String bearing = text({38, 88}, {364, 16}, green, single_readout<"BRG TO WP %03.0f">, tok::WAYPOINT_BEARING);  // 26
+String wp_lt_n = text({237, 60}, {165, 16}, pale, label_while<"N WP LT N", waypoint_north>);                // 11
+String wp_lt_s = text({237, 60}, {165, 16}, orange, label_while<"N WP LT S", waypoint_south>);              // 12
+String wp_lat_degrees = text({310, 60}, {92, 16}, pale, waypoint_degrees<waypoint_lat>);                    // 13
+String wp_lat_minutes = text({328, 60}, {74, 16}, orange, waypoint_minutes<waypoint_lat_fraction>);         // 14
+String wp_ln_e = text({237, 74}, {165, 16}, pale, label_while<"N WP LN E", waypoint_east>);                 // 15
+String wp_ln_w = text({237, 74}, {165, 16}, orange, label_while<"N WP LN W", waypoint_west>);               // 16
+String wp_lon_degrees = text({310, 74}, {92, 16}, pale, waypoint_degrees<waypoint_lon>);                    // 17
+String wp_lon_minutes = text({328, 74}, {74, 16}, orange, waypoint_minutes<waypoint_lon_fraction>);         // 18
+String height_above_ground = text({237, 88}, {165, 16}, pale, height_above_ground_text);                    // 19
+String chrono_hours = text({38, 32}, {364, 16}, green, word_readout<"TIME %02.0f", chrono_hour>);           // 20
+String chrono_minutes = text({95, 32}, {307, 16}, green, word_readout<": %02.0f", chrono_min>);             // 21
+String chrono_seconds = text({127, 32}, {275, 16}, green, word_readout<": %02.0f", chrono_sec>);            // 22
+String altitude_feet_readout = text({38, 46}, {364, 16}, green, altitude_feet_text);                        // 23
+String altitude_metres_readout = text({38, 60}, {364, 16}, green, altitude_metres_text);                    // 24
+String ground_speed =
+    text({38, 74}, {364, 16}, green_highlight, single_readout<"GD SPD %.0f">, tok::GROUND_SPEED);                 // 25
+String bearing = text({38, 88}, {364, 16}, green, single_readout<"BRG TO WP %03.0f">, tok::WAYPOINT_BEARING);     // 26
 String distance = text({38, 102}, {364, 16}, green, single_readout<"D. TO WP %.0f NM">, tok::WAYPOINT_DISTANCE);  // 27
-String waypoint_id = text({310, 102}, {92, 16}, green, identifier_text, tok::NEXT_WAYPOINT_IDENT);        // 28
-String wp_id_label = text({237, 102}, {165, 16}, green, label<"N. WP ID">);                               // 29
-Icon cover = power_cover<power>(COVER, COVER_AT);                                                         // 30
+String waypoint_id = text({310, 102}, {92, 16}, green, identifier_text, tok::NEXT_WAYPOINT_IDENT);                // 28
+String wp_id_label = text({237, 102}, {165, 16}, green, label<"N. WP ID">);                                       // 29
+Icon cover = power_cover<power>(COVER, COVER_AT);                                                                 // 30
 
 Chain<element::COUNT> chain{
-    background,     pos_lt_n,       pos_lt_s,       lat_degrees,    lat_minutes,          lat_hundredths,
-    pos_ln_e,       pos_ln_w,       lon_degrees,    lon_minutes,    lon_hundredths,       wp_lt_n,
-    wp_lt_s,        wp_lat_degrees, wp_lat_minutes, wp_ln_e,        wp_ln_w,              wp_lon_degrees,
-    wp_lon_minutes, height_above_ground, chrono_hours, chrono_minutes, chrono_seconds, altitude_feet_readout,
-    altitude_metres_readout, ground_speed, bearing,  distance,       waypoint_id,          wp_id_label,
+    background,     pos_lt_n,       pos_lt_s,       lat_degrees,           lat_minutes,
+    lat_hundredths, pos_ln_e,       pos_ln_w,       lon_degrees,           lon_minutes,
+    lon_hundredths, wp_lt_n,        wp_lt_s,        wp_lat_degrees,        wp_lat_minutes,
+    wp_ln_e,        wp_ln_w,        wp_lon_degrees, wp_lon_minutes,        height_above_ground,
+    chrono_hours,   chrono_minutes, chrono_seconds, altitude_feet_readout, altitude_metres_readout,
+    ground_speed,   bearing,        distance,       waypoint_id,           wp_id_label,
     cover};
 
 // Areas 1 and 3 lie over almost the same key; the host gives a click to the first that
@@ -225,8 +227,8 @@ Module module{{
     .root = chain.root(),
     .mouse_areas = mouse_areas.list(),
     .links = {&power},
-    .refreshed = {&latitude, &longitude, &waypoint_latitude, &waypoint_longitude, &altitude_feet,
-                  &ground_elevation, &altitude_metres, &master_battery, &tick},
+    .refreshed = {&latitude, &longitude, &waypoint_latitude, &waypoint_longitude, &altitude_feet, &ground_elevation,
+                  &altitude_metres, &master_battery, &tick},
     .zero_at_first_draw = {&power},
     .update = update,
     .first_draw = first_draw,

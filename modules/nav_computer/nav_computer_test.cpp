@@ -54,43 +54,46 @@ TEST_F(NavComputer, DeclaresTheElementTable) {
     EXPECT_EQ(nav().width(), 400);
     EXPECT_EQ(nav().height(), 250);
     ASSERT_EQ(nav().elements().size(), element::COUNT);
-    set({{tok::LATITUDE, 5279000}, {tok::LONGITUDE, -95589000000000}, {tok::NEXT_WAYPOINT_LATITUDE, -33.9},
+    set({{tok::LATITUDE, 5279000},
+         {tok::LONGITUDE, -95589000000000},
+         {tok::NEXT_WAYPOINT_LATITUDE, -33.9},
          {tok::NEXT_WAYPOINT_LONGITUDE, 151.18}});
     tokens.set_text(tok::NEXT_WAYPOINT_IDENT, "SYD");
     panel.cycle();
-    panel_test::expect_elements(nav(), {
-        Row{element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x2300, {0, 0}, {400, 250}},
-        Row{element::POS_LT_N, "POS LT N", {237, 32}, {165, 16}},
-        Row{element::POS_LT_S, "POS LT S", {237, 32}, {165, 16}},
-        Row{element::LAT_DEGREES, "47", {310, 32}, {92, 16}},
-        Row{element::LAT_MINUTES, "30", {328, 32}, {74, 16}},
-        Row{element::LAT_HUNDREDTHS, ".16'", {343, 32}, {59, 16}},
-        Row{element::POS_LN_E, "POS LN E", {237, 46}, {165, 16}},
-        Row{element::POS_LN_W, "POS LN W", {237, 46}, {165, 16}},
-        Row{element::LON_DEGREES, "122", {310, 46}, {92, 16}},
-        Row{element::LON_MINUTES, "15", {328, 46}, {74, 16}},
-        Row{element::LON_HUNDREDTHS, ".36'", {343, 46}, {59, 16}},
-        Row{element::WP_LT_N, "N WP LT N", {237, 60}, {165, 16}},
-        Row{element::WP_LT_S, "N WP LT S", {237, 60}, {165, 16}},
-        Row{element::WP_LAT_DEGREES, "33", {310, 60}, {92, 16}},
-        Row{element::WP_LAT_MINUTES, "54.00'", {328, 60}, {74, 16}},
-        Row{element::WP_LN_E, "N WP LN E", {237, 74}, {165, 16}},
-        Row{element::WP_LN_W, "N WP LN W", {237, 74}, {165, 16}},
-        Row{element::WP_LON_DEGREES, "151", {310, 74}, {92, 16}},
-        Row{element::WP_LON_MINUTES, "10.80'", {328, 74}, {74, 16}},
-        Row{element::HEIGHT_ABOVE_GROUND, "ALT F. GD   0 Ft", {237, 88}, {165, 16}},
-        Row{element::CHRONO_HOURS, "TIME 00", {38, 32}, {364, 16}},
-        Row{element::CHRONO_MINUTES, ": 00", {95, 32}, {307, 16}},
-        Row{element::CHRONO_SECONDS, ": 00", {127, 32}, {275, 16}},
-        Row{element::ALTITUDE_FEET, "POS ALT 0 FT", {38, 46}, {364, 16}},
-        Row{element::ALTITUDE_METRES, "POS ALT 0 M", {38, 60}, {364, 16}},
-        Row{element::GROUND_SPEED, "GD SPD 0", {38, 74}, {364, 16}},
-        Row{element::BEARING, "BRG TO WP 000", {38, 88}, {364, 16}},
-        Row{element::DISTANCE, "D. TO WP 0 NM", {38, 102}, {364, 16}},
-        Row{element::WAYPOINT_ID, "SYD", {310, 102}, {92, 16}},
-        Row{element::WP_ID_LABEL, "N. WP ID", {237, 102}, {165, 16}},
-        Row{element::COVER, frame::KIND_ICON, 0x2500, {33, 29}, {338, 87}, 2},
-    });
+    panel_test::expect_elements(nav(),
+                                {
+                                    Row{element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x2300, {0, 0}, {400, 250}},
+                                    Row{element::POS_LT_N, "POS LT N", {237, 32}, {165, 16}},
+                                    Row{element::POS_LT_S, "POS LT S", {237, 32}, {165, 16}},
+                                    Row{element::LAT_DEGREES, "47", {310, 32}, {92, 16}},
+                                    Row{element::LAT_MINUTES, "30", {328, 32}, {74, 16}},
+                                    Row{element::LAT_HUNDREDTHS, ".16'", {343, 32}, {59, 16}},
+                                    Row{element::POS_LN_E, "POS LN E", {237, 46}, {165, 16}},
+                                    Row{element::POS_LN_W, "POS LN W", {237, 46}, {165, 16}},
+                                    Row{element::LON_DEGREES, "122", {310, 46}, {92, 16}},
+                                    Row{element::LON_MINUTES, "15", {328, 46}, {74, 16}},
+                                    Row{element::LON_HUNDREDTHS, ".36'", {343, 46}, {59, 16}},
+                                    Row{element::WP_LT_N, "N WP LT N", {237, 60}, {165, 16}},
+                                    Row{element::WP_LT_S, "N WP LT S", {237, 60}, {165, 16}},
+                                    Row{element::WP_LAT_DEGREES, "33", {310, 60}, {92, 16}},
+                                    Row{element::WP_LAT_MINUTES, "54.00'", {328, 60}, {74, 16}},
+                                    Row{element::WP_LN_E, "N WP LN E", {237, 74}, {165, 16}},
+                                    Row{element::WP_LN_W, "N WP LN W", {237, 74}, {165, 16}},
+                                    Row{element::WP_LON_DEGREES, "151", {310, 74}, {92, 16}},
+                                    Row{element::WP_LON_MINUTES, "10.80'", {328, 74}, {74, 16}},
+                                    Row{element::HEIGHT_ABOVE_GROUND, "ALT F. GD   0 Ft", {237, 88}, {165, 16}},
+                                    Row{element::CHRONO_HOURS, "TIME 00", {38, 32}, {364, 16}},
+                                    Row{element::CHRONO_MINUTES, ": 00", {95, 32}, {307, 16}},
+                                    Row{element::CHRONO_SECONDS, ": 00", {127, 32}, {275, 16}},
+                                    Row{element::ALTITUDE_FEET, "POS ALT 0 FT", {38, 46}, {364, 16}},
+                                    Row{element::ALTITUDE_METRES, "POS ALT 0 M", {38, 60}, {364, 16}},
+                                    Row{element::GROUND_SPEED, "GD SPD 0", {38, 74}, {364, 16}},
+                                    Row{element::BEARING, "BRG TO WP 000", {38, 88}, {364, 16}},
+                                    Row{element::DISTANCE, "D. TO WP 0 NM", {38, 102}, {364, 16}},
+                                    Row{element::WAYPOINT_ID, "SYD", {310, 102}, {92, 16}},
+                                    Row{element::WP_ID_LABEL, "N. WP ID", {237, 102}, {165, 16}},
+                                    Row{element::COVER, frame::KIND_ICON, 0x2500, {33, 29}, {338, 87}, 2},
+                                });
     EXPECT_FALSE(nav().images().holds(0x2501)) << "the cover's second image does not exist";
     for (const frame::ElementHeader* e : nav().elements())
         EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
@@ -99,9 +102,9 @@ TEST_F(NavComputer, DeclaresTheElementTable) {
 
 TEST_F(NavComputer, TextsAreGreenBoldArialOnTheirDeclaredBackgrounds) {
     constexpr std::uint32_t PALE = 0x80FFFF, ORANGE = 0x4080FF, GREEN = 0x00FF00;
-    const std::uint32_t backgrounds[] = {PALE,  ORANGE, PALE,  ORANGE, PALE,  PALE,  ORANGE, PALE,  ORANGE, PALE,
-                                         PALE,  ORANGE, PALE,  ORANGE, PALE,  ORANGE, PALE, ORANGE, PALE,  GREEN,
-                                         GREEN, GREEN,  GREEN, GREEN,  GREEN, GREEN,  GREEN, GREEN, GREEN};
+    const std::uint32_t backgrounds[] = {PALE,  ORANGE, PALE,  ORANGE, PALE,  PALE,   ORANGE, PALE,   ORANGE, PALE,
+                                         PALE,  ORANGE, PALE,  ORANGE, PALE,  ORANGE, PALE,   ORANGE, PALE,   GREEN,
+                                         GREEN, GREEN,  GREEN, GREEN,  GREEN, GREEN,  GREEN,  GREEN,  GREEN};
     for (std::size_t e = element::POS_LT_N; e <= element::WP_ID_LABEL; ++e) {
         SCOPED_TRACE(e);
         const auto& s = panel_test::element<frame::String>(nav(), e);
@@ -114,11 +117,11 @@ TEST_F(NavComputer, TextsAreGreenBoldArialOnTheirDeclaredBackgrounds) {
         EXPECT_EQ(s.size, 0);
         EXPECT_EQ(s.text_flags, 0x4240u);
         EXPECT_TRUE(bright(GAUGE, e));
-        const std::uint32_t token = e == element::GROUND_SPEED        ? tok::GROUND_SPEED
-                                    : e == element::BEARING           ? tok::WAYPOINT_BEARING
-                                    : e == element::DISTANCE          ? tok::WAYPOINT_DISTANCE
-                                    : e == element::WAYPOINT_ID       ? tok::NEXT_WAYPOINT_IDENT
-                                                                      : frame::TOKEN_NONE;
+        const std::uint32_t token = e == element::GROUND_SPEED  ? tok::GROUND_SPEED
+                                    : e == element::BEARING     ? tok::WAYPOINT_BEARING
+                                    : e == element::DISTANCE    ? tok::WAYPOINT_DISTANCE
+                                    : e == element::WAYPOINT_ID ? tok::NEXT_WAYPOINT_IDENT
+                                                                : frame::TOKEN_NONE;
         EXPECT_EQ(s.vars[0].id, token);
     }
 }
@@ -135,19 +138,20 @@ TEST_F(NavComputer, PresentPosition) {
         double latitude, longitude;
         const char *north, *south, *lat_degrees, *lat_minutes, *lat_hundredths;
         const char *east, *west, *lon_degrees, *lon_minutes, *lon_hundredths;
-    } const H = {}, cases[] = {
-        {"Seattle", 5279000, -95589000000000, "POS LT N", H.south, "47", "30", ".16'", H.east, "POS LN W", "122",
-         "15", ".36'"},
-        {"mirrored", -5279000, 95589000000000, H.north, "POS LT S", "47", "30", ".16'", "POS LN E", H.west, "122",
-         "15", ".36'"},
-        {"on the equator and the meridian", 0, 0, H.north, H.south, "0", "00", ".00'", H.east, H.west, "0", "00",
-         ".00'"},
-        {"beyond 32 bits", 1e30, -1e30, "POS LT N", H.south, "357913", "56", ".47'", H.east, "POS LN W", "357913",
-         "56", ".47'"},
-        {"far beyond", -1e300, 1e300, H.north, "POS LT S", "357913", "56", ".47'", "POS LN E", H.west, "357913",
-         "56", ".47'"},
-        {"not a number", NaN, NaN, H.north, H.south, "0", "00", ".00'", H.east, H.west, "0", "00", ".00'"},
-    };
+    } const H = {},
+            cases[] = {
+                {"Seattle", 5279000, -95589000000000, "POS LT N", H.south, "47", "30", ".16'", H.east, "POS LN W",
+                 "122", "15", ".36'"},
+                {"mirrored", -5279000, 95589000000000, H.north, "POS LT S", "47", "30", ".16'", "POS LN E", H.west,
+                 "122", "15", ".36'"},
+                {"on the equator and the meridian", 0, 0, H.north, H.south, "0", "00", ".00'", H.east, H.west, "0",
+                 "00", ".00'"},
+                {"beyond 32 bits", 1e30, -1e30, "POS LT N", H.south, "357913", "56", ".47'", H.east, "POS LN W",
+                 "357913", "56", ".47'"},
+                {"far beyond", -1e300, 1e300, H.north, "POS LT S", "357913", "56", ".47'", "POS LN E", H.west, "357913",
+                 "56", ".47'"},
+                {"not a number", NaN, NaN, H.north, H.south, "0", "00", ".00'", H.east, H.west, "0", "00", ".00'"},
+            };
     auto or_hidden = [](const char* label) { return std::string(label ? label : "(hidden)"); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -171,9 +175,9 @@ TEST_F(NavComputer, WaypointPosition) {
         double degrees;
         const char *positive, *negative, *whole, *minutes;
     } const cases[] = {
-        {-33.9, nullptr, "S", "33", "54.00'"},  {151.18, "N", nullptr, "151", "10.80'"},
-        {0, nullptr, nullptr, "00", "0.00'"},   {5.0916667, "N", nullptr, "05", "5.50'"},
-        {-0.25, nullptr, "S", "00", "15.00'"},  {89.999999, "N", nullptr, "90", "0.00'"},
+        {-33.9, nullptr, "S", "33", "54.00'"}, {151.18, "N", nullptr, "151", "10.80'"},
+        {0, nullptr, nullptr, "00", "0.00'"},  {5.0916667, "N", nullptr, "05", "5.50'"},
+        {-0.25, nullptr, "S", "00", "15.00'"}, {89.999999, "N", nullptr, "90", "0.00'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.degrees);
@@ -198,15 +202,18 @@ TEST_F(NavComputer, AltitudesAndWaypointReadouts) {
          "BRG TO WP 045", "D. TO WP 123 NM"},
         {-12.4, 2560, 0, 359.7, 0.4, "POS ALT -41 FT", "POS ALT -12 M", "ALT F. GD   -73 Ft", "GD SPD 0",
          "BRG TO WP 360", "D. TO WP 0 NM"},
-        {11000.7, 0, 480.6, 7, 1999.6, "POS ALT 36082 FT", "POS ALT 11001 M", "ALT F. GD   36082 Ft",
-         "GD SPD 481", "BRG TO WP 007", "D. TO WP 2000 NM"},
+        {11000.7, 0, 480.6, 7, 1999.6, "POS ALT 36082 FT", "POS ALT 11001 M", "ALT F. GD   36082 Ft", "GD SPD 481",
+         "BRG TO WP 007", "D. TO WP 2000 NM"},
         {1e39, 0, 1e39, -1e39, 1e39, "POS ALT inf FT", "POS ALT inf M", "ALT F. GD   inf Ft", "GD SPD inf",
          "BRG TO WP -inf", "D. TO WP inf NM"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.metres);
-        set({{tok::ALTITUDE_METRES, c.metres}, {tok::GROUND_ELEVATION, c.ground}, {tok::GROUND_SPEED, c.speed},
-             {tok::WAYPOINT_BEARING, c.bearing}, {tok::WAYPOINT_DISTANCE, c.distance}});
+        set({{tok::ALTITUDE_METRES, c.metres},
+             {tok::GROUND_ELEVATION, c.ground},
+             {tok::GROUND_SPEED, c.speed},
+             {tok::WAYPOINT_BEARING, c.bearing},
+             {tok::WAYPOINT_DISTANCE, c.distance}});
         EXPECT_EQ(text(GAUGE, element::ALTITUDE_FEET), c.feet);
         EXPECT_EQ(text(GAUGE, element::ALTITUDE_METRES), c.metres_text);
         EXPECT_EQ(text(GAUGE, element::HEIGHT_ABOVE_GROUND), c.above_ground);
@@ -370,10 +377,14 @@ TEST_F(NavComputer, Pictures) {
         const char* name;
         std::int32_t power;
     } const cases[] = {{"en_route", 1}, {"unpowered", 0}};
-    set({{tok::LATITUDE, 5279000},          {tok::LONGITUDE, -95589000000000},
-         {tok::NEXT_WAYPOINT_LATITUDE, 47.45}, {tok::NEXT_WAYPOINT_LONGITUDE, -122.31},
-         {tok::ALTITUDE_METRES, 1000},      {tok::GROUND_ELEVATION, 25600},
-         {tok::GROUND_SPEED, 245},          {tok::WAYPOINT_BEARING, 45},
+    set({{tok::LATITUDE, 5279000},
+         {tok::LONGITUDE, -95589000000000},
+         {tok::NEXT_WAYPOINT_LATITUDE, 47.45},
+         {tok::NEXT_WAYPOINT_LONGITUDE, -122.31},
+         {tok::ALTITUDE_METRES, 1000},
+         {tok::GROUND_ELEVATION, 25600},
+         {tok::GROUND_SPEED, 245},
+         {tok::WAYPOINT_BEARING, 45},
          {tok::WAYPOINT_DISTANCE, 123}});
     tokens.set_text(tok::NEXT_WAYPOINT_IDENT, "KSEA");
     next_tick(100);

@@ -37,8 +37,8 @@ constexpr Colour GROUND_HIGH = art::rgb(0x94602c);
 constexpr Colour GROUND_LOW = art::rgb(0x5c3a17);
 
 // Scale figures: narrow bold, their ink centred on the mark's row.
-void figure(const Canvas& c, double x, double middle, const std::string& s, Colour colour,
-            Align align = Align::Centre, double size = 6.5) {
+void figure(const Canvas& c, double x, double middle, const std::string& s, Colour colour, Align align = Align::Centre,
+            double size = 6.5) {
     c.text_at_middle(x, middle, s, size, colour, align, Font::NarrowBold);
 }
 
@@ -188,8 +188,7 @@ void sphere_window(Canvas& c) {
     face_path(cr);
     cairo_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    c.rect(SPEED.at.x, TOP_BAND_BOTTOM, SPHERE_WINDOW_SIZE.w - SPEED.at.x, BOTTOM_BAND_TOP - TOP_BAND_BOTTOM,
-           art::KEY);
+    c.rect(SPEED.at.x, TOP_BAND_BOTTOM, SPHERE_WINDOW_SIZE.w - SPEED.at.x, BOTTOM_BAND_TOP - TOP_BAND_BOTTOM, art::KEY);
     cairo_restore(cr);
     knob(c);
     readout_box(c);
@@ -197,8 +196,8 @@ void sphere_window(Canvas& c) {
     const double cx = ROLL_PIVOT.x, cy = ROLL_PIVOT.y;
     auto radial = [&](double degrees, double from, double to, double width) {
         const double a = art::radians(degrees);
-        c.line(cx + std::cos(a) * from, cy + std::sin(a) * from, cx + std::cos(a) * to, cy + std::sin(a) * to,
-               width, MARK);
+        c.line(cx + std::cos(a) * from, cy + std::sin(a) * from, cx + std::cos(a) * to, cy + std::sin(a) * to, width,
+               MARK);
     };
     c.arc(cx, cy, ROLL_ARC, roll_angle(0), roll_angle(ROLL_LIMIT), 1, MARK);
     for (int bank : {-60, -45, -30, -20, -10, 10, 20, 30, 45, 60}) {
@@ -213,8 +212,12 @@ void sphere_window(Canvas& c) {
     const Colour fill = art::rgb(0x141414);
     for (double side : {-1.0, 1.0}) {
         const double inner = cx + side * 9, outer = cx + side * 25;
-        c.outlined_polygon({{outer, cy - 1.5}, {inner, cy - 1.5}, {inner, cy + 4}, {inner + side * 3, cy + 4},
-                            {inner + side * 3, cy + 1.5}, {outer, cy + 1.5}},
+        c.outlined_polygon({{outer, cy - 1.5},
+                            {inner, cy - 1.5},
+                            {inner, cy + 4},
+                            {inner + side * 3, cy + 4},
+                            {inner + side * 3, cy + 1.5},
+                            {outer, cy + 1.5}},
                            fill, SYMBOL, 1);
     }
     c.rect(cx - 1.5, cy - 1.5, 3, 3, SYMBOL);

@@ -82,7 +82,7 @@ inline constexpr int BOTTOM_BAND_TOP = 100;
 // ---------------------------------------------------------------------------
 // Attitude
 
-inline constexpr Pt SPHERE_CENTRE{65, 64};   // the texture centre
+inline constexpr Pt SPHERE_CENTRE{65, 64};  // the texture centre
 inline constexpr Size SPHERE_SIZE{141, 141};
 inline constexpr Size SPHERE_WINDOW_SIZE{101, 100};
 inline constexpr double PITCH_SCALE = 2.13333333333333;  // pixels per degree of pitch (32/15)

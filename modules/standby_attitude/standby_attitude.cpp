@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -49,38 +49,42 @@ const TextStyle caption{0xFFFFFF, 0x4080FF, ARIAL_NARROW};
 
 NeedlePoint roll_points[] = {ROLL_POINTS[0], ROLL_POINTS[1], ROLL_POINTS[2]};
 
-StaticImage background = static_image(BACKGROUND);                                          // 0
-Sprite sphere = sprite(SPHERE, SPHERE_CENTRE, {0, PITCH_SCALE, -1},                         // 1
+StaticImage background = static_image(BACKGROUND);                   // 0
+Sprite sphere = sprite(SPHERE, SPHERE_CENTRE, {0, PITCH_SCALE, -1},  // 1
                        {bright_pass_through_x<Sprite>, bright_pass_through_y<Sprite>, bright_pass_through_rotation},
                        {.y = tok::PITCH, .rotation = tok::BANK});
-MovingImage speed_tape = moving_image({.image = SPEED_TAPE, .at = SPEED.at,                 // 2
+MovingImage speed_tape = moving_image({.image = SPEED_TAPE,
+                                       .at = SPEED.at,  // 2
                                        .y = {SPEED.min, SPEED.max},
                                        .x_callback = bright_pass_through_x,
                                        .y_callback = bright_pass_through_y,
                                        .y_token = tok::AIRSPEED});
-MovingImage altitude_tape = moving_image({.image = ALTITUDE_TAPE, .at = ALTITUDE.at,        // 3
+MovingImage altitude_tape = moving_image({.image = ALTITUDE_TAPE,
+                                          .at = ALTITUDE.at,  // 3
                                           .y = {ALTITUDE.min, ALTITUDE.max},
                                           .x_callback = bright_pass_through_x,
                                           .y_callback = bright_pass_through_y,
                                           .y_token = tok::ALTITUDE});
-MovingImage last_two_drum = moving_image({.image = DRUM, .at = DRUM_TRAVEL.at,              // 4
+MovingImage last_two_drum = moving_image({.image = DRUM,
+                                          .at = DRUM_TRAVEL.at,  // 4
                                           .y = {DRUM_TRAVEL.min, DRUM_TRAVEL.max},
                                           .x_callback = bright_pass_through_x,
                                           .y_callback = last_two_digits,
                                           .y_token = tok::ALTITUDE});
-MovingImage heading_strip = moving_image({.image = HEADING_STRIP, .at = HEADING.at,         // 5
+MovingImage heading_strip = moving_image({.image = HEADING_STRIP,
+                                          .at = HEADING.at,  // 5
                                           .x = {HEADING.min, HEADING.max},
                                           .x_callback = bright_pass_through_x,
                                           .y_callback = bright_pass_through_y,
                                           .x_token = tok::HEADING});
 Needle roll_pointer = needle(ROLL_POINTER, ROLL_PIVOT, ROLL_IMAGE_PIVOT, roll_points, roll_pointer_value);  // 6
-String hundreds = text({90, 58}, {44, 15}, altitude_style, hundreds_text, tok::ALTITUDE);   // 7
-String baro_setting = text({73, 13}, {61, 14}, baro_style, single_readout<"%4.0f">, tok::BARO_HPA);       // 8
-String hpa_label = text({95, 13}, {39, 14}, caption, label<"HPA">);                         // 9
-Icon cover = power_cover<power>(COVER, FACE);                                               // 10
+String hundreds = text({90, 58}, {44, 15}, altitude_style, hundreds_text, tok::ALTITUDE);                   // 7
+String baro_setting = text({73, 13}, {61, 14}, baro_style, single_readout<"%4.0f">, tok::BARO_HPA);         // 8
+String hpa_label = text({95, 13}, {39, 14}, caption, label<"HPA">);                                         // 9
+Icon cover = power_cover<power>(COVER, FACE);                                                               // 10
 
-Chain<element::COUNT> chain{background,    sphere,       speed_tape, altitude_tape, last_two_drum, heading_strip,
-                            roll_pointer,  hundreds,     baro_setting, hpa_label,   cover};
+Chain<element::COUNT> chain{background,   sphere,   speed_tape,   altitude_tape, last_two_drum, heading_strip,
+                            roll_pointer, hundreds, baro_setting, hpa_label,     cover};
 
 // The knob's halves work whatever the power: they repeat while held.
 MouseAreas mouse_areas{

@@ -55,19 +55,20 @@ TEST_F(Standby, DeclaresTheElementTable) {
     EXPECT_EQ(standby().height(), 132);
     ASSERT_EQ(standby().elements().size(), element::COUNT);
     fly({.altitude = 12345, .baro = 1013});
-    panel_test::expect_elements(standby(), {
-        Row{element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {132, 132}},
-        Row{element::SPHERE, frame::KIND_SPRITE, 0x1200, {65, 64}, {141, 141}},
-        Row{element::SPEED_TAPE, frame::KIND_MOVING_IMAGE, 0x1500, {17, 26}, {15, 360}},
-        Row{element::ALTITUDE_TAPE, frame::KIND_MOVING_IMAGE, 0x1800, {99, 26}, {15, 1831}},
-        Row{element::LAST_TWO_DRUM, frame::KIND_MOVING_IMAGE, 0x1600, {106, 60}, {9, 93}},
-        Row{element::HEADING_STRIP, frame::KIND_MOVING_IMAGE, 0x2000, {43, 100}, {403, 12}},
-        Row{element::ROLL_POINTER, frame::KIND_NEEDLE, 0x1400, {65, 64}, {35, 7}},
-        Row{element::HUNDREDS, "123", {90, 58}, {44, 15}},
-        Row{element::BARO_SETTING, "1013", {73, 13}, {61, 14}},
-        Row{element::HPA_LABEL, "HPA", {95, 13}, {39, 14}},
-        Row{element::COVER, frame::KIND_ICON, 0x2200, {16, 16}, {100, 99}, 2},
-    });
+    panel_test::expect_elements(standby(),
+                                {
+                                    Row{element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {132, 132}},
+                                    Row{element::SPHERE, frame::KIND_SPRITE, 0x1200, {65, 64}, {141, 141}},
+                                    Row{element::SPEED_TAPE, frame::KIND_MOVING_IMAGE, 0x1500, {17, 26}, {15, 360}},
+                                    Row{element::ALTITUDE_TAPE, frame::KIND_MOVING_IMAGE, 0x1800, {99, 26}, {15, 1831}},
+                                    Row{element::LAST_TWO_DRUM, frame::KIND_MOVING_IMAGE, 0x1600, {106, 60}, {9, 93}},
+                                    Row{element::HEADING_STRIP, frame::KIND_MOVING_IMAGE, 0x2000, {43, 100}, {403, 12}},
+                                    Row{element::ROLL_POINTER, frame::KIND_NEEDLE, 0x1400, {65, 64}, {35, 7}},
+                                    Row{element::HUNDREDS, "123", {90, 58}, {44, 15}},
+                                    Row{element::BARO_SETTING, "1013", {73, 13}, {61, 14}},
+                                    Row{element::HPA_LABEL, "HPA", {95, 13}, {39, 14}},
+                                    Row{element::COVER, frame::KIND_ICON, 0x2200, {16, 16}, {100, 99}, 2},
+                                });
     struct Window {
         std::uint32_t image;
         int width, height;
@@ -152,9 +153,8 @@ TEST_F(Standby, DeclaresItsMappingData) {
 }
 
 TEST_F(Standby, DeclaresTheKnobHalvesAsRepeatingAreas) {
-    panel_test::expect_area_rows(standby(),
-                                 {{{90, 96, 17, 31}, frame::CURSOR_DOWN_ARROW, frame::TRIGGER_LEFT_REPEAT},
-                                  {{114, 95, 16, 31}, frame::CURSOR_UP_ARROW, frame::TRIGGER_LEFT_REPEAT}});
+    panel_test::expect_area_rows(standby(), {{{90, 96, 17, 31}, frame::CURSOR_DOWN_ARROW, frame::TRIGGER_LEFT_REPEAT},
+                                             {{114, 95, 16, 31}, frame::CURSOR_UP_ARROW, frame::TRIGGER_LEFT_REPEAT}});
 }
 
 // Sphere, tapes and heading strip pass their tokens through unchanged; the host clamps.
@@ -185,8 +185,8 @@ TEST_F(Standby, MovingPartsPassTheirTokensThrough) {
 TEST_F(Standby, RollPointerClamps) {
     struct Case {
         double bank, value;
-    } const cases[] = {{0, 60},       {30, 90},        {59.5, 119.5},  {60, 120}, {70, 120},
-                       {180, 120},    {-30, 30},       {-60, 0},       {-70, 0},  {-60.25, 0}};
+    } const cases[] = {{0, 60},    {30, 90},  {59.5, 119.5}, {60, 120}, {70, 120},
+                       {180, 120}, {-30, 30}, {-60, 0},      {-70, 0},  {-60.25, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bank);
         fly({.bank = c.bank});
@@ -204,9 +204,9 @@ TEST_F(Standby, AltitudeReadout) {
         const char* hundreds;
         double drum;
     } const cases[] = {
-        {12345, "123", 45},   {950, "  9", 50},    {0, "  0", 0},       {99.75, "  0", 99.75},
-        {100, "  1", 0},      {43900, "439", 0},   {99999, "999", 99},  {-250, " -2", -50},
-        {-50, "  0", -50},    {-100, " -1", -0.0}, {-1234, "-12", -34},
+        {12345, "123", 45}, {950, "  9", 50},    {0, "  0", 0},       {99.75, "  0", 99.75},
+        {100, "  1", 0},    {43900, "439", 0},   {99999, "999", 99},  {-250, " -2", -50},
+        {-50, "  0", -50},  {-100, " -1", -0.0}, {-1234, "-12", -34},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.altitude);
@@ -256,7 +256,8 @@ TEST_F(Standby, PowerCoverLeavesTheKnobAndBezelInView) {
     const Picture unpowered(standby());
     // The face inside the bezel goes dark; the knob (inside the cover's box too), the
     // bezel and its labels stay as they were.
-    for (auto [x, y] : {std::pair{65, 45}, {24, 62}, {60, 106}}) EXPECT_NE(powered.at(x, y), unpowered.at(x, y)) << x << "," << y;
+    for (auto [x, y] : {std::pair{65, 45}, {24, 62}, {60, 106}})
+        EXPECT_NE(powered.at(x, y), unpowered.at(x, y)) << x << "," << y;
     for (auto [x, y] : {std::pair{100, 100}, {110, 111}, {120, 120}, {5, 60}, {32, 125}})
         EXPECT_EQ(powered.at(x, y), unpowered.at(x, y)) << x << "," << y;
 
@@ -378,7 +379,9 @@ TEST_F(Standby, Pictures) {
         std::int32_t power;
     } const cases[] = {
         {"level", {.speed = 160, .altitude = 2000, .heading = 0, .baro = 1013}, 1},
-        {"climbing_left_turn", {.pitch = -8, .bank = 25, .speed = 210, .altitude = 12345, .heading = 287, .baro = 998}, 1},
+        {"climbing_left_turn",
+         {.pitch = -8, .bank = 25, .speed = 210, .altitude = 12345, .heading = 287, .baro = 998},
+         1},
         {"unpowered", {.pitch = -8, .bank = 25, .speed = 210, .altitude = 12345, .heading = 287, .baro = 998}, 0},
     };
     for (const Case& c : cases) {
