@@ -53,26 +53,26 @@ StaticImage background = static_image(BACKGROUND);                   // 0
 Sprite sphere = sprite(SPHERE, SPHERE_CENTRE, {0, PITCH_SCALE, -1},  // 1
                        {bright_pass_through_x<Sprite>, bright_pass_through_y<Sprite>, bright_pass_through_rotation},
                        {.y = tok::PITCH, .rotation = tok::BANK});
-MovingImage speed_tape = moving_image({.image = SPEED_TAPE,
-                                       .at = SPEED.at,  // 2
+MovingImage speed_tape = moving_image({.image = SPEED_TAPE,  // 2
+                                       .at = SPEED.at,
                                        .y = {SPEED.min, SPEED.max},
                                        .x_callback = bright_pass_through_x,
                                        .y_callback = bright_pass_through_y,
                                        .y_token = tok::AIRSPEED});
-MovingImage altitude_tape = moving_image({.image = ALTITUDE_TAPE,
-                                          .at = ALTITUDE.at,  // 3
+MovingImage altitude_tape = moving_image({.image = ALTITUDE_TAPE,  // 3
+                                          .at = ALTITUDE.at,
                                           .y = {ALTITUDE.min, ALTITUDE.max},
                                           .x_callback = bright_pass_through_x,
                                           .y_callback = bright_pass_through_y,
                                           .y_token = tok::ALTITUDE});
-MovingImage last_two_drum = moving_image({.image = DRUM,
-                                          .at = DRUM_TRAVEL.at,  // 4
+MovingImage last_two_drum = moving_image({.image = DRUM,  // 4
+                                          .at = DRUM_TRAVEL.at,
                                           .y = {DRUM_TRAVEL.min, DRUM_TRAVEL.max},
                                           .x_callback = bright_pass_through_x,
                                           .y_callback = last_two_digits,
                                           .y_token = tok::ALTITUDE});
-MovingImage heading_strip = moving_image({.image = HEADING_STRIP,
-                                          .at = HEADING.at,  // 5
+MovingImage heading_strip = moving_image({.image = HEADING_STRIP,  // 5
+                                          .at = HEADING.at,
                                           .x = {HEADING.min, HEADING.max},
                                           .x_callback = bright_pass_through_x,
                                           .y_callback = bright_pass_through_y,
