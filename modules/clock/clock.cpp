@@ -56,8 +56,6 @@ double hour_hand_value(Needle* e) {
     return h;
 }
 
-double chrono_button_image(Icon*) { return chrono_running; }
-
 // Click functions
 
 // Starts the chronometer from the counts it holds, or stops it and sets it back to zero.
@@ -101,7 +99,7 @@ Needle minute_hand =  // 6
     needle(MINUTE_HAND, PIVOT, MINUTE_IMAGE_PIVOT, minute_points, bright_pass_through<Needle>, tok::CLOCK_MINUTE);
 Needle second_hand =  // 7
     needle(SECOND_HAND, PIVOT, SECOND_IMAGE_PIVOT, second_points, bright_pass_through<Needle>, tok::CLOCK_SECOND);
-Icon chrono_button = icon(CHRONO_BUTTON, CHRONO_BUTTON_AT, 2, chrono_button_image);  // 8
+Icon chrono_button = icon(CHRONO_BUTTON, CHRONO_BUTTON_AT, 2, unsigned_index<chrono_running>);  // 8
 
 Chain<element::COUNT> chain{clock_case, dial,        lower_window, seconds,      minutes,
                             hour_hand,  minute_hand, second_hand,  chrono_button};

@@ -143,9 +143,9 @@ TEST_F(Clock, DeclaresTheElementTable) {
 }
 
 TEST_F(Clock, DeclaresThreeSingleClickAreas) {
-    panel_test::expect_area_rows(clock(), {{{2, 110, 27, 28}, frame::CURSOR_HAND},
-                                           {{106, 116, 13, 19}, frame::CURSOR_DOWN_ARROW},
-                                           {{125, 115, 14, 21}, frame::CURSOR_UP_ARROW}});
+    panel_test::expect_area_rows(clock(), {{{2, 110, 27, 28}, frame::CURSOR_HAND, frame::TRIGGER_LEFT_SINGLE},
+                                           {{106, 116, 13, 19}, frame::CURSOR_DOWN_ARROW, frame::TRIGGER_LEFT_SINGLE},
+                                           {{125, 115, 14, 21}, frame::CURSOR_UP_ARROW, frame::TRIGGER_LEFT_SINGLE}});
 }
 
 // Six steps an hour by ten-minute bands; a fraction of a minute between two bands gets
