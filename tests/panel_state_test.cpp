@@ -20,6 +20,12 @@ struct PanelStateTest : PanelFixture {
     }
 };
 
+TEST_F(PanelStateTest, DrawsOnlyItsBackgroundAndHasNoMouseArea) {
+    expect_elements(*state, {{0, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {state->width(), state->height()}}});
+    EXPECT_EQ(state->elements().size(), 1u);
+    expect_areas(*state, {});
+}
+
 TEST_F(PanelStateTest, RegistersTheTwentyInOrderAndWithdrawsThemAtKill) {
     std::vector<std::string> names;
     for (const host::SharedVariable& v : panel.shared()) {

@@ -143,13 +143,13 @@ TEST_F(ScriptTest, AnErrorNamesFileAndLineAndStopsTheRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        host::TokenStore tokens;
-        host::Panel panel(tokens);
-        std::ostringstream out, err;
-        host::Script script(panel, tokens, PANEL_MODULE_DIR, out, err);
-        const std::uint64_t cycles_before = panel.cycles();
+        host::TokenStore fresh_tokens;
+        host::Panel fresh_panel(fresh_tokens);
+        std::ostringstream fresh_out, fresh_err;
+        host::Script fresh_script(fresh_panel, fresh_tokens, PANEL_MODULE_DIR, fresh_out, fresh_err);
+        const std::uint64_t cycles_before = fresh_panel.cycles();
         try {
-            script.run_text(c.script + "\ntick 5\n", "broken.panel");
+            fresh_script.run_text(c.script + "\ntick 5\n", "broken.panel");
             ADD_FAILURE() << "ran to the end";
         } catch (const host::ScriptError& e) {
             const std::string message = e.what();
@@ -157,7 +157,7 @@ TEST_F(ScriptTest, AnErrorNamesFileAndLineAndStopsTheRun) {
             EXPECT_EQ(message.rfind(where, 0), 0u) << message;
             EXPECT_NE(message.find(c.message), std::string::npos) << message;
         }
-        EXPECT_EQ(panel.cycles(), cycles_before) << "the line after the error ran";
+        EXPECT_EQ(fresh_panel.cycles(), cycles_before) << "the line after the error ran";
     }
 }
 

@@ -24,6 +24,25 @@ Canvas::~Canvas() {
 
 void Canvas::set(Colour c) const { cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a); }
 
+namespace {
+// Hands the pattern to the context, which keeps it as long as it is the source.
+void set_pattern(cairo_t* cr, cairo_pattern_t* pattern, std::initializer_list<Stop> stops) {
+    for (const Stop& s : stops)
+        cairo_pattern_add_color_stop_rgba(pattern, s.at, s.colour.r, s.colour.g, s.colour.b, s.colour.a);
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
+}
+}  // namespace
+
+void Canvas::set_linear(double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) const {
+    set_pattern(cr_, cairo_pattern_create_linear(x0, y0, x1, y1), stops);
+}
+
+void Canvas::set_radial(double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+                        std::initializer_list<Stop> stops) const {
+    set_pattern(cr_, cairo_pattern_create_radial(cx0, cy0, r0, cx1, cy1, r1), stops);
+}
+
 void Canvas::fill(Colour c) const {
     cairo_save(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
@@ -38,21 +57,19 @@ void Canvas::rect(double x, double y, double w, double h, Colour c) const {
     cairo_fill(cr_);
 }
 
-namespace {
-void rounded_path(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
+void Canvas::rounded_path(double x, double y, double w, double h, double radius) const {
+    const double r = std::min({radius, w / 2, h / 2});
+    cairo_new_sub_path(cr_);
+    cairo_arc(cr_, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr_, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr_, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr_, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr_);
 }
-}  // namespace
 
 void Canvas::rounded_rect(double x, double y, double w, double h, double radius, Colour c) const {
     set(c);
-    rounded_path(cr_, x, y, w, h, radius);
+    rounded_path(x, y, w, h, radius);
     cairo_fill(cr_);
 }
 
@@ -88,14 +105,10 @@ void Canvas::ring(double cx, double cy, double r, double width, Colour c) const 
 }
 
 void Canvas::shaded_disc(double cx, double cy, double r, Colour light, Colour dark) const {
-    cairo_pattern_t* shade = cairo_pattern_create_radial(cx - r / 3, cy - r / 3, r / 6, cx, cy, r);
-    cairo_pattern_add_color_stop_rgb(shade, 0, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(shade, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr_, shade);
+    set_radial(cx - r / 3, cy - r / 3, r / 6, cx, cy, r, {{0, light}, {1, dark}});
     cairo_new_path(cr_);
     cairo_arc(cr_, cx, cy, r, 0, 2 * M_PI);
     cairo_fill(cr_);
-    cairo_pattern_destroy(shade);
 }
 
 void Canvas::arc(double cx, double cy, double r, double from_deg, double to_deg, double width, Colour c) const {
@@ -105,6 +118,39 @@ void Canvas::arc(double cx, double cy, double r, double from_deg, double to_deg,
     cairo_new_path(cr_);
     cairo_arc(cr_, cx, cy, r, radians(from_deg), radians(to_deg));
     cairo_stroke(cr_);
+}
+
+namespace {
+void polygon_path(cairo_t* cr, const std::vector<Point>& points) {
+    cairo_new_path(cr);
+    for (const Point& p : points) cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+}
+
+void stroke_edge(cairo_t* cr, Colour c, double width) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo_stroke(cr);
+}
+}  // namespace
+
+void Canvas::polygon(const std::vector<Point>& points, Colour c) const {
+    polygon_path(cr_, points);
+    set(c);
+    cairo_fill(cr_);
+}
+
+void Canvas::outlined_polygon(const std::vector<Point>& points, Colour fill, Colour edge, double width) const {
+    polygon_path(cr_, points);
+    set(fill);
+    cairo_fill_preserve(cr_);
+    stroke_edge(cr_, edge, width);
+}
+
+void Canvas::frame_polygon(const std::vector<Point>& points, double width, Colour c) const {
+    polygon_path(cr_, points);
+    stroke_edge(cr_, c, width);
 }
 
 void Canvas::select(Font font, double size) const {
@@ -133,6 +179,14 @@ void Canvas::text(double x, double y, std::string_view s, double size, Colour c,
     cairo_new_path(cr_);
 }
 
+void Canvas::text_at_middle(double x, double middle, std::string_view s, double size, Colour c, Align align,
+                            Font font) const {
+    select(font, size);
+    cairo_text_extents_t ink;
+    cairo_text_extents(cr_, "0", &ink);
+    text(x, middle - (ink.y_bearing + ink.height / 2), s, size, c, align, font);
+}
+
 void Canvas::text_in(double x, double y, double w, double h, std::string_view s, double size, Colour c,
                      Font font) const {
     select(font, size);
@@ -140,59 +194,6 @@ void Canvas::text_in(double x, double y, double w, double h, std::string_view s,
     cairo_font_extents(cr_, &fe);
     const double baseline = y + h / 2 + (fe.ascent - fe.descent) / 2;
     text(x + w / 2, baseline, s, size, c, Align::Centre, font);
-}
-
-void Canvas::screen(double x, double y, double w, double h) const {
-    rounded_rect(x - 4, y - 4, w + 8, h + 8, 4, BEZEL_DARK);
-    rect(x, y, w, h, SCREEN);
-    frame_rect(x, y, w, h, 1, SCREEN_EDGE);
-}
-
-void Canvas::panel_face(Colour c) const {
-    fill(c);
-    // Light from above: a bright top edge, a dark bottom edge.
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, height_);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 1, 1, 1, 0.06);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0.12);
-    cairo_set_source(cr_, shade);
-    cairo_paint(cr_);
-    cairo_pattern_destroy(shade);
-    line(0, 0.5, width_, 0.5, 1, PANEL_GREY_LIGHT);
-    line(0.5, 0, 0.5, height_, 1, PANEL_GREY_LIGHT);
-    line(0, height_ - 0.5, width_, height_ - 0.5, 1, PANEL_GREY_DARK);
-    line(width_ - 0.5, 0, width_ - 0.5, height_, 1, PANEL_GREY_DARK);
-}
-
-void Canvas::screw(double cx, double cy, double r) const {
-    circle(cx, cy, r, rgb(0x8a8f94));
-    ring(cx, cy, r, 0.6, rgb(0x2a2d30));
-    line(cx - r * 0.7, cy - r * 0.7, cx + r * 0.7, cy + r * 0.7, 0.8, rgb(0x2a2d30));
-}
-
-void Canvas::knob(double cx, double cy, double r, double pointer_deg) const {
-    circle(cx + 1, cy + 2, r, rgb(0x101112, 0.6));  // shadow
-    shaded_disc(cx, cy, r, {0.33, 0.35, 0.37}, {0.09, 0.10, 0.11});
-    ring(cx, cy, r - 0.5, 1, rgb(0x050505, 0.8));
-    const double a = radians(pointer_deg);
-    line(cx + std::cos(a) * r * 0.25, cy + std::sin(a) * r * 0.25, cx + std::cos(a) * r * 0.95,
-         cy + std::sin(a) * r * 0.95, std::max(1.5, r / 6), WHITE);
-}
-
-void Canvas::push_button(double x, double y, double w, double h, std::string_view caption, Colour legend,
-                         bool lit) const {
-    rounded_rect(x, y, w, h, 2, rgb(0x141516));
-    rounded_rect(x + 1.5, y + 1.5, w - 3, h - 3, 1.5, rgb(0x2a2c2e));
-    const Colour text_colour = lit ? legend : rgb(0x8a8c8e);
-    if (lit) rounded_rect(x + 3, y + 3, w - 6, h - 6, 1, Colour{legend.r, legend.g, legend.b, 0.18});
-    text_in(x, y, w, h, caption, std::min(h * 0.42, 11.0), text_colour, Font::SansBold);
-}
-
-void Canvas::toggle(double cx, double cy, bool up) const {
-    circle(cx, cy, 6, rgb(0x9aa0a6));
-    ring(cx, cy, 6, 1, rgb(0x30333a));
-    const double tip = up ? cy - 14 : cy + 14;
-    line(cx, cy, cx, tip, 4, rgb(0xd0d4d8));
-    circle(cx, tip, 3.2, rgb(0xe8ecf0));
 }
 
 // ---------------------------------------------------------------------------

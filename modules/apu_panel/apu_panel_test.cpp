@@ -2,10 +2,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "elements.h"
 #include "geometry.h"
 #include "panel_test.h"
 
 namespace {
+
+using panel_test::checked;
 
 using namespace apu_panel;
 using frame::tok::TICK;
@@ -191,18 +194,16 @@ TEST_F(ApuPanelTest, StartWithATickThatIsNotANumberArmsNothing) {
 TEST_F(ApuPanelTest, DeclaresTheElementTable) {
     const host::Gauge& g = gauge("apu_panel");
     const auto& elements = g.elements();
-    ASSERT_EQ(elements.size(), 5u);
+    ASSERT_EQ(elements.size(), element::COUNT);
+    panel_test::expect_elements(g, {
+        {element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {40, 44}},
+        {element::KNOB, frame::KIND_ICON, 0x100, {0, 0}, {40, 44}, 3},
+        {element::OFF_TEXT, "OFF", {0, 8}, {42, 10}},
+        {element::ON_TEXT, "ON", {14, 1}, {28, 10}},
+        {element::START_TEXT, "STR", {29, 8}, {13, 10}},
+    });
     for (const frame::ElementHeader* e : elements)
         EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
-    EXPECT_EQ(elements[0]->kind, frame::KIND_STATIC_IMAGE);
-    EXPECT_EQ(elements[0]->resource_id, 0x100u);
-    ASSERT_EQ(elements[1]->kind, frame::KIND_ICON);
-    const auto& knob = *reinterpret_cast<const frame::Icon*>(elements[1]);
-    EXPECT_EQ(knob.header.resource_id, 0x100u);
-    EXPECT_EQ(knob.header.position.x, 0);
-    EXPECT_EQ(knob.header.position.y, 0);
-    EXPECT_EQ(knob.switch_type, 3u);
-    EXPECT_EQ(knob.count, 3u);
     for (std::uint32_t k = 0; k < 3; ++k) EXPECT_TRUE(g.images().holds(0x100 + k)) << k;
 
     struct LabelRow {
@@ -212,7 +213,7 @@ TEST_F(ApuPanelTest, DeclaresTheElementTable) {
     for (const LabelRow& row : labels) {
         SCOPED_TRACE(row.index);
         ASSERT_EQ(elements[row.index]->kind, frame::KIND_STRING);
-        const auto& s = *reinterpret_cast<const frame::String*>(elements[row.index]);
+        const auto& s = *checked<frame::String>(elements[row.index]);
         EXPECT_EQ(s.header.position.x, row.at.x);
         EXPECT_EQ(s.header.position.y, row.at.y);
         EXPECT_EQ(s.width, row.box.x);

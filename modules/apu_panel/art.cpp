@@ -2,18 +2,21 @@
 // toward the OFF, ON and STR captions (the captions themselves are text elements), and
 // the engraved APU caption under the knob. One plate per knob position.
 #include "art/art.h"
-#include "geometry.h"
 #include "art/overhead.h"
+#include "geometry.h"
 
 namespace {
 
 using namespace apu_panel;
 
+constexpr art::Point KNOB{KNOB_X, KNOB_Y};
+
+// The knob stands close under its captions: longer ticks, a tighter well.
 void plate(art::Canvas& c, int position) {
-    c.panel_face(art::PANEL_GREY);
-    for (double deg : POINTER_DEG) art::overhead::tick(c, KNOB_X, KNOB_Y, deg, KNOB_RADIUS + 1.5, KNOB_RADIUS + 4.5);
-    art::overhead::knob_well(c, KNOB_X, KNOB_Y, KNOB_RADIUS + 1.2);
-    art::overhead::bar_knob(c, KNOB_X, KNOB_Y, KNOB_RADIUS, POINTER_DEG[position]);
+    art::overhead::plate(c);
+    for (double deg : POINTER_DEG) art::overhead::tick(c, KNOB, deg, KNOB_RADIUS + 1.5, KNOB_RADIUS + 4.5);
+    art::overhead::knob_well(c, KNOB, KNOB_RADIUS + 1.2);
+    art::overhead::bar_knob(c, KNOB, KNOB_RADIUS, POINTER_DEG[position]);
     art::overhead::engraved(c, KNOB_X, HEIGHT - 2.0, "APU", 6.0, art::Align::Centre, art::Font::NarrowBold);
 }
 

@@ -8,12 +8,16 @@
 #include <utility>
 
 #include "art/art.h"
+#include "art/display.h"
+#include "art/shapes.h"
 #include "geometry.h"
 
 namespace {
 
 using art::Canvas;
 using art::Colour;
+using art::display::glass;
+using art::display::see_through;
 using namespace eicas;
 
 // Display colours.
@@ -33,30 +37,12 @@ Colour range_colour(DialRange::Colour c) {
     return RED;
 }
 
-// The glass as it looks at gauge pixel (ox, oy) and right of and below it: near-black,
-// a shade lighter at the top, with a thin edge. The covers repeat it exactly.
-void glass(Canvas& c, int ox, int oy) {
-    cairo_t* cr = c.cr();
-    cairo_save(cr);
-    cairo_translate(cr, -ox, -oy);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, HEIGHT);
-    cairo_pattern_add_color_stop_rgb(shade, 0.0, 0x0b / 255.0, 0x0f / 255.0, 0x14 / 255.0);
-    cairo_pattern_add_color_stop_rgb(shade, 1.0, 0x04 / 255.0, 0x06 / 255.0, 0x08 / 255.0);
-    cairo_set_source(cr, shade);
-    cairo_rectangle(cr, 0, 0, WIDTH, HEIGHT);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
-    c.frame_rect(0, 0, WIDTH, HEIGHT, 1, art::SCREEN_EDGE);
-    cairo_restore(cr);
-}
-
 // ---------------------------------------------------------------------------
 // Dials
 
-void radial(Canvas& c, const Dial& d, double value, double r1, double r2, double width, Colour colour) {
-    const double a = art::radians(dial_angle(d, value));
-    c.line(d.pivot.x + r1 * std::cos(a), d.pivot.y + r1 * std::sin(a), d.pivot.x + r2 * std::cos(a),
-           d.pivot.y + r2 * std::sin(a), width, colour);
+// A mark toward a value on a dial, between radii r1 and r2.
+void mark(Canvas& c, const Dial& d, double value, double r1, double r2, double width, Colour colour) {
+    art::radial(c, art::point(d.pivot), r1, r2, dial_angle(d, value), width, colour);
 }
 
 // A dial scale: coloured ranges just inside a white arc from the table's low value to
@@ -70,26 +56,14 @@ void dial(Canvas& c, const Dial& d, const DialScale& s) {
     const double first = std::ceil(d.low().value / s.minor) * s.minor;
     for (double v = first; v <= d.high().value + 1e-9; v += s.minor) {
         const bool major = std::fabs(std::remainder(v, s.major)) < 1e-9;
-        radial(c, d, v, DIAL_RADIUS - (major ? 4.5 : 2.8), DIAL_RADIUS + (major ? 1.8 : 0.6), major ? 1.3 : 1.0,
-               WHITE);
+        mark(c, d, v, DIAL_RADIUS - (major ? 4.5 : 2.8), DIAL_RADIUS + (major ? 1.8 : 0.6), major ? 1.3 : 1.0, WHITE);
     }
-    radial(c, d, s.red_line, DIAL_RADIUS - 5.0, DIAL_RADIUS + 2.2, 1.6, RED);
+    mark(c, d, s.red_line, DIAL_RADIUS - 5.0, DIAL_RADIUS + 2.2, 1.6, RED);
     // The needle's hub.
     c.circle(cx, cy, 2.4, art::rgb(0x6a7480));
 }
 
-void needle(Canvas& c) {
-    cairo_t* cr = c.cr();
-    const double y = NEEDLE_PIVOT_Y + 0.5;
-    cairo_move_to(cr, 0.0, y - 1.4);
-    cairo_line_to(cr, 22.0, y - 1.1);
-    cairo_line_to(cr, NEEDLE_WIDTH, y);
-    cairo_line_to(cr, 22.0, y + 1.1);
-    cairo_line_to(cr, 0.0, y + 1.4);
-    cairo_close_path(cr);
-    c.set(WHITE);
-    cairo_fill(cr);
-}
+void needle(Canvas& c) { art::display::needle(c, NEEDLE_PIVOT_Y + 0.5, NEEDLE_WIDTH, 7, WHITE); }
 
 // ---------------------------------------------------------------------------
 // Bar scales
@@ -111,34 +85,28 @@ void caps(Canvas& c, int x, double top, double bottom) {
     c.line(x - 1, bottom + 0.5, x + SCALE_WIDTH + 1, bottom + 0.5, 1.0, WHITE);
 }
 
+// A bar scale of four coloured bands between five rows, bottom first, capped in white.
+void bar_scale(Canvas& c, int x, const double (&rows)[5], const Colour (&colours)[4]) {
+    for (int i = 0; i < 4; ++i) band(c, x, rows[i], rows[i + 1], colours[i]);
+    caps(c, x, rows[4], rows[0]);
+}
+
 void pressure_scale(Canvas& c) {
     const PressureMarkers& m = PRESSURE_ENG1;  // both engines' markers move alike
-    const double bottom = lower_end(m.low_red.middle(0));
-    const double low_green = meet(m.low_red.middle(1000), m.green.middle(1000));
-    const double green_amber = meet(m.green.middle(9350), m.amber.middle(9351));
-    const double amber_red = meet(m.amber.middle(9400), m.high_red.middle(9401));
-    const double top = upper_end(m.high_red.middle(9500));
-    const int x = PRESSURE_SCALE_X;
-    band(c, x, bottom, low_green, RED);
-    band(c, x, low_green, green_amber, GREEN);
-    band(c, x, green_amber, amber_red, AMBER);
-    band(c, x, amber_red, top, RED);
-    caps(c, x, top, bottom);
+    bar_scale(c, PRESSURE_SCALE_X,
+              {lower_end(m.low_red.middle(0)), meet(m.low_red.middle(1000), m.green.middle(1000)),
+               meet(m.green.middle(9350), m.amber.middle(9351)), meet(m.amber.middle(9400), m.high_red.middle(9401)),
+               upper_end(m.high_red.middle(9500))},
+              {RED, GREEN, AMBER, RED});
 }
 
 void temperature_scale(Canvas& c) {
     const TemperatureMarkers& m = TEMPERATURE_ENG1;  // engine 2's cold marker stops higher
-    const double bottom = lower_end(m.cold.middle(-20));
-    const double cold_green = meet(m.cold.middle(10), m.green.middle(11));
-    const double green_warm = meet(m.green.middle(50), m.warm.middle(51));
-    const double warm_red = meet(m.warm.middle(80), m.red.middle(81));
-    const double top = upper_end(m.red.middle(100));
-    const int x = TEMPERATURE_SCALE_X;
-    band(c, x, bottom, cold_green, AMBER);
-    band(c, x, cold_green, green_warm, GREEN);
-    band(c, x, green_warm, warm_red, AMBER);
-    band(c, x, warm_red, top, RED);
-    caps(c, x, top, bottom);
+    bar_scale(c, TEMPERATURE_SCALE_X,
+              {lower_end(m.cold.middle(-20)), meet(m.cold.middle(10), m.green.middle(11)),
+               meet(m.green.middle(50), m.warm.middle(51)), meet(m.warm.middle(80), m.red.middle(81)),
+               upper_end(m.red.middle(100))},
+              {AMBER, GREEN, AMBER, RED});
 }
 
 // Vibration: a dark track with white marks every 0.6, the middle one longer.
@@ -154,15 +122,9 @@ void vibration_scale(Canvas& c, const WindowMarker& m, int x) {
 
 // A marker: a filled pointer whose tip, on its middle row, touches the scale.
 void pointer(Canvas& c, bool points_right, Colour colour) {
-    cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
     const double base = points_right ? 0.0 : w, tip = points_right ? w : 0.0;
-    cairo_move_to(cr, base, 0.3);
-    cairo_line_to(cr, tip, h / 2.0);
-    cairo_line_to(cr, base, h - 0.3);
-    cairo_close_path(cr);
-    c.set(colour);
-    cairo_fill(cr);
+    c.polygon({{base, 0.3}, {tip, h / 2.0}, {base, h - 0.3}}, colour);
 }
 
 // A readout box that turns red or amber around a value out of its green band.
@@ -227,7 +189,7 @@ void symbology(Canvas& c) {
 }
 
 void draw(art::ImageSet& images) {
-    images.add(0x100, WIDTH, HEIGHT, [](Canvas& c) { glass(c, 0, 0); });
+    images.add(0x100, WIDTH, HEIGHT, [](Canvas& c) { glass(c, WIDTH, HEIGHT); });
     images.add(0x1100, WIDTH, HEIGHT, symbology);
 
     for (std::uint32_t id : {0x1200u, 0x1300u, 0x1400u, 0x1500u}) images.add(id, NEEDLE_WIDTH, NEEDLE_HEIGHT, needle);
@@ -253,7 +215,7 @@ void draw(art::ImageSet& images) {
         const Colour colour = m.colour;
         images.add(m.id, MARKER_WIDTH, MARKER_HEIGHT, [right, colour](Canvas& c) { pointer(c, right, colour); });
         // Windows are clear: the marker is seen through them, clipped to their box.
-        if (m.window_height) images.add(m.id + 1, MARKER_WIDTH, m.window_height, [](Canvas&) {});
+        if (m.window_height) images.add(m.id + 1, MARKER_WIDTH, m.window_height, see_through);
     }
 
     // Vibration markers and their windows.
@@ -263,7 +225,7 @@ void draw(art::ImageSet& images) {
     for (const auto& [id, m] : vibration) {
         const bool right = m == &VIBRATION_LP_ENG1 || m == &VIBRATION_HP_ENG1;
         images.add(id, MARKER_WIDTH, m->height, [right](Canvas& c) { pointer(c, right, WHITE); });
-        images.add(id + 1, MARKER_WIDTH, m->window_height, [](Canvas&) {});
+        images.add(id + 1, MARKER_WIDTH, m->window_height, see_through);
     }
 
     images.add(0x1900, BOX_WIDTH, BOX_HEIGHT, [](Canvas& c) { readout_box(c, RED); });
@@ -273,9 +235,10 @@ void draw(art::ImageSet& images) {
     images.add(0x4701, GEAR_WIDTH, GEAR_HEIGHT, [](Canvas& c) { gear(c, Gear::Transit); });
     images.add(0x4702, GEAR_WIDTH, GEAR_HEIGHT, [](Canvas& c) { gear(c, Gear::Down); });
 
-    images.add(0x4800, FLAP_COVER.width, FLAP_COVER.height, [](Canvas& c) { glass(c, FLAP_COVER.x, FLAP_COVER.y); });
-    images.add(0x4900, SPOILER_COVER.width, SPOILER_COVER.height,
-               [](Canvas& c) { glass(c, SPOILER_COVER.x, SPOILER_COVER.y); });
+    // The covers repeat the glass where they stand.
+    for (auto [id, cover] : {std::pair{0x4800u, FLAP_COVER}, {0x4900u, SPOILER_COVER}})
+        images.add(id, cover.size.x, cover.size.y,
+                   [cover](Canvas& c) { glass(c, WIDTH, HEIGHT, cover.at); });
 }
 
 }  // namespace

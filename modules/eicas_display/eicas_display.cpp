@@ -447,8 +447,8 @@ String spoilers_opn = text({182, 203}, {36, 14}, on(WHITE, 0x4080FF), spoilers_o
 String splrs_caption = text({143, 204}, {75, 14}, on(WHITE, 0x80FFFF), label<"SPLRS%400.0f">);                      // 83
 String eng1_shutoff_message = text({139, 6}, {79, 15}, narrow(0x4080FF, 0x4080FF), eng1_shutoff);         // 84
 String eng2_shutoff_message = text({139, 19}, {79, 15}, narrow(0x4080FF, 0x4080FF), eng2_shutoff);        // 85
-Icon flap_cover_image = icon(0x4800, {FLAP_COVER.x, FLAP_COVER.y}, 2, flap_cover);                        // 86
-Icon spoiler_cover_image = icon(0x4900, {SPOILER_COVER.x, SPOILER_COVER.y}, 2, spoiler_cover);            // 87
+Icon flap_cover_image = icon(0x4800, FLAP_COVER.at, 2, flap_cover);                        // 86
+Icon spoiler_cover_image = icon(0x4900, SPOILER_COVER.at, 2, spoiler_cover);            // 87
 
 // Power-off cover
 Icon power_off_cover = power_cover<power>(0x100);  // 88

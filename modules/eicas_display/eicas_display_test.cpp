@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "geometry.h"
+#include "elements.h"
 #include "panel_test.h"
 
 namespace {
+
+using panel_test::checked;
 
 using namespace frame::tok;
 
@@ -407,6 +410,103 @@ TEST_F(Eicas, ReadoutsConvertAndPassThroughSinglePrecision) {
     EXPECT_EQ(text(EICAS, N2_UNIT_1), "o/o");
 }
 
+TEST_F(Eicas, DeclaresTheElementTable) {
+    namespace el = eicas::element;
+    using frame::KIND_ICON, frame::KIND_MOVING_IMAGE, frame::KIND_NEEDLE, frame::KIND_SLIDER, frame::KIND_STATIC_IMAGE;
+    ASSERT_EQ(gauge(EICAS).elements().size(), el::COUNT);
+    panel_test::expect_elements(gauge(EICAS), {
+        {el::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {216, 223}},
+        {el::SYMBOLOGY, KIND_ICON, 0x1100, {0, 0}, {216, 223}, 2},
+        {el::N1_ENG1, KIND_NEEDLE, 0x1200, {30, 33}, {29, 5}},
+        {el::N1_ENG2, KIND_NEEDLE, 0x1300, {102, 33}, {29, 5}},
+        {el::ITT_ENG1, KIND_NEEDLE, 0x1400, {31, 94}, {29, 5}},
+        {el::ITT_ENG2, KIND_NEEDLE, 0x1500, {103, 94}, {29, 5}},
+        {el::N1_ENG1_READOUT, nullptr, {14, 6}, {204, 18}},
+        {el::N1_ENG2_READOUT, nullptr, {85, 6}, {133, 18}},
+        {el::ITT_ENG1_READOUT, nullptr, {19, 67}, {199, 18}},
+        {el::ITT_ENG2_READOUT, nullptr, {90, 67}, {128, 18}},
+        {el::N2_ENG1_READOUT, nullptr, {6, 123}, {212, 15}},
+        {el::N2_ENG1_UNIT, "o/o", {36, 123}, {182, 15}},
+        {el::N2_ENG2_READOUT, nullptr, {82, 123}, {136, 15}},
+        {el::N2_ENG2_UNIT, "o/o", {113, 123}, {105, 15}},
+        {el::N2_CAPTION, "N2", {62, 123}, {156, 15}},
+        {el::N1_CAPTION, "N1", {60, 7}, {158, 16}},
+        {el::ITT_CAPTION, "ITT", {58, 68}, {160, 16}},
+        {el::FF_ENG1_READOUT, nullptr, {6, 133}, {212, 15}},
+        {el::FF_ENG1_UNIT, "KPH", {36, 133}, {182, 15}},
+        {el::FF_CAPTION, "FF", {62, 133}, {156, 15}},
+        {el::FF_ENG2_READOUT, nullptr, {82, 133}, {136, 15}},
+        {el::FF_ENG2_UNIT, "KPH", {113, 133}, {105, 15}},
+        {el::FQ_LEFT_READOUT, nullptr, {6, 143}, {212, 15}},
+        {el::FQ_LEFT_UNIT, "KG", {36, 143}, {182, 15}},
+        {el::FQ_CAPTION, "FQ", {62, 143}, {156, 15}},
+        {el::FQ_RIGHT_READOUT, nullptr, {82, 143}, {136, 15}},
+        {el::FQ_RIGHT_UNIT, "KG", {113, 143}, {105, 15}},
+        {el::OIL_CAPTION, "OIL", {35, 153}, {183, 15}},
+        {el::VIB_CAPTION, "VIB", {104, 153}, {114, 15}},
+        {el::GEAR_CAPTION, "LDG GEAR", {155, 143}, {63, 15}},
+        {el::PRESS_CAPTION, "PRESS", {6, 211}, {212, 13}},
+        {el::TEMP_CAPTION, "TEMP", {56, 211}, {162, 13}},
+        {el::LP_CAPTION, "LP", {93, 211}, {125, 13}},
+        {el::HP_CAPTION, "HP", {117, 211}, {101, 13}},
+        {el::PRESSURE1_LOW, KIND_SLIDER, 0x1700, {14, 189}, {6, 7}},
+        {el::PRESSURE1_GREEN, KIND_SLIDER, 0x2100, {14, 185}, {6, 7}},
+        {el::PRESSURE1_AMBER, KIND_MOVING_IMAGE, 0x2200, {14, 163}, {6, 7}},
+        {el::PRESSURE1_HIGH, KIND_MOVING_IMAGE, 0x1600, {14, 159}, {6, 7}},
+        {el::PRESSURE1_RED_BOX, KIND_ICON, 0x1900, {0, 196}, {23, 15}, 1},
+        {el::PRESSURE1_AMBER_BOX, KIND_ICON, 0x2000, {0, 196}, {23, 15}, 1},
+        {el::PRESSURE1_RED_READOUT, nullptr, {6, 198}, {212, 14}},
+        {el::PRESSURE1_AMBER_READOUT, nullptr, {6, 198}, {212, 14}},
+        {el::PRESSURE1_GREEN_READOUT, nullptr, {6, 198}, {212, 14}},
+        {el::PRESSURE2_LOW, KIND_SLIDER, 0x1800, {25, 189}, {6, 7}},
+        {el::PRESSURE2_GREEN, KIND_SLIDER, 0x2500, {25, 185}, {6, 7}},
+        {el::PRESSURE2_AMBER, KIND_MOVING_IMAGE, 0x4600, {25, 163}, {6, 7}},
+        {el::PRESSURE2_HIGH, KIND_MOVING_IMAGE, 0x2600, {25, 159}, {6, 7}},
+        {el::PRESSURE2_AMBER_BOX, KIND_ICON, 0x2000, {22, 196}, {23, 15}, 1},
+        {el::PRESSURE2_RED_BOX, KIND_ICON, 0x1900, {22, 196}, {23, 15}, 1},
+        {el::TEMPERATURE1_COLD_BOX, KIND_ICON, 0x2000, {46, 196}, {23, 15}, 1},
+        {el::TEMPERATURE1_WARM_BOX, KIND_ICON, 0x2000, {46, 196}, {23, 15}, 1},
+        {el::TEMPERATURE1_COLD, KIND_MOVING_IMAGE, 0x3200, {59, 183}, {6, 7}},
+        {el::TEMPERATURE1_GREEN, KIND_MOVING_IMAGE, 0x2400, {59, 166}, {6, 7}},
+        {el::TEMPERATURE1_WARM, KIND_MOVING_IMAGE, 0x3000, {59, 163}, {6, 7}},
+        {el::TEMPERATURE1_RED, KIND_MOVING_IMAGE, 0x3100, {59, 160}, {6, 7}},
+        {el::TEMPERATURE1_RED_BOX, KIND_ICON, 0x1900, {46, 196}, {23, 15}, 1},
+        {el::TEMPERATURE2_RED_BOX, KIND_ICON, 0x1900, {68, 196}, {23, 15}, 1},
+        {el::TEMPERATURE2_WARM_BOX, KIND_ICON, 0x2000, {68, 196}, {23, 15}, 1},
+        {el::TEMPERATURE2_COLD_BOX, KIND_ICON, 0x2000, {68, 196}, {23, 15}, 1},
+        {el::TEMPERATURE2_COLD, KIND_MOVING_IMAGE, 0x3400, {72, 183}, {6, 7}},
+        {el::TEMPERATURE2_GREEN, KIND_MOVING_IMAGE, 0x2800, {72, 166}, {6, 7}},
+        {el::TEMPERATURE2_WARM, KIND_MOVING_IMAGE, 0x3400, {72, 163}, {6, 7}},
+        {el::TEMPERATURE2_RED, KIND_MOVING_IMAGE, 0x3600, {72, 160}, {6, 7}},
+        {el::PRESSURE2_RED_READOUT, nullptr, {28, 198}, {190, 14}},
+        {el::PRESSURE2_GREEN_READOUT, nullptr, {28, 198}, {190, 14}},
+        {el::PRESSURE2_AMBER_READOUT, nullptr, {28, 198}, {190, 14}},
+        {el::TEMPERATURE1_COLD_READOUT, nullptr, {51, 198}, {167, 14}},
+        {el::TEMPERATURE1_GREEN_READOUT, nullptr, {51, 198}, {167, 14}},
+        {el::TEMPERATURE1_WARM_READOUT, nullptr, {52, 198}, {166, 14}},
+        {el::TEMPERATURE1_RED_READOUT, nullptr, {52, 198}, {166, 14}},
+        {el::TEMPERATURE2_COLD_READOUT, nullptr, {74, 198}, {144, 14}},
+        {el::TEMPERATURE2_GREEN_READOUT, nullptr, {74, 198}, {144, 14}},
+        {el::TEMPERATURE2_WARM_READOUT, nullptr, {74, 198}, {144, 14}},
+        {el::TEMPERATURE2_RED_READOUT, nullptr, {74, 198}, {144, 14}},
+        {el::VIBRATION_LP1, KIND_MOVING_IMAGE, 0x3800, {93, 180}, {6, 5}},
+        {el::VIBRATION_LP2, KIND_MOVING_IMAGE, 0x4000, {106, 180}, {6, 5}},
+        {el::VIBRATION_HP1, KIND_MOVING_IMAGE, 0x4400, {112, 189}, {6, 5}},
+        {el::VIBRATION_HP2, KIND_MOVING_IMAGE, 0x4200, {124, 189}, {6, 5}},
+        {el::GEAR_PICTURE, KIND_ICON, 0x4700, {145, 157}, {66, 18}, 3},
+        {el::FLAP_DETENT, nullptr, {187, 181}, {31, 16}},
+        {el::FLAPS_CAPTION, "FLAPS", {143, 182}, {75, 14}},
+        {el::SPOILERS_CLD, "CLD", {182, 203}, {36, 14}},
+        {el::SPOILERS_OPN, "OPN", {182, 203}, {36, 14}},
+        {el::SPLRS_CAPTION, "SPLRS", {143, 204}, {75, 14}},
+        {el::ENG1_SHUTOFF_MESSAGE, "ENG 1 SHUTOFF", {139, 6}, {79, 15}},
+        {el::ENG2_SHUTOFF_MESSAGE, "ENG 2 SHUTOFF", {139, 19}, {79, 15}},
+        {el::FLAP_COVER_IMAGE, KIND_ICON, 0x4800, {138, 175}, {73, 22}, 2},
+        {el::SPOILER_COVER_IMAGE, KIND_ICON, 0x4900, {138, 198}, {73, 22}, 2},
+        {el::POWER_OFF_COVER, KIND_ICON, 0x100, {0, 0}, {216, 223}, 2},
+    });
+}
+
 TEST_F(Eicas, NeedlesPointWhereTheScaleMarksStand) {
     struct Dial {
         std::size_t element;
@@ -421,7 +521,7 @@ TEST_F(Eicas, NeedlesPointWhereTheScaleMarksStand) {
         {ITT_NEEDLE_2, ITT_ENG2, eicas::ITT_ENG2, 492, {-20, 0, 400, 790, 830, 852}},
     };
     for (const Dial& d : dials) {
-        const auto& needle = *reinterpret_cast<const frame::Needle*>(gauge(EICAS).elements().at(d.element));
+        const auto& needle = *checked<frame::Needle>(gauge(EICAS).elements().at(d.element));
         for (double mark : d.marks) {
             SCOPED_TRACE(testing::Message() << "element " << d.element << " at " << mark);
             const double host = host::Renderer::needle_angle(needle, mark);

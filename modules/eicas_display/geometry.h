@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/elements.h"
 #include "frame/mapping.h"
 
 namespace eicas {
@@ -151,10 +152,7 @@ inline constexpr int TEMPERATURE_BOX_ENG2_X = 68;
 
 inline constexpr int GEAR_X = 145, GEAR_Y = 157, GEAR_WIDTH = 66, GEAR_HEIGHT = 18;
 
-struct Box {
-    int x, y, width, height;
-};
-inline constexpr Box FLAP_COVER{138, 175, 73, 22};
-inline constexpr Box SPOILER_COVER{138, 198, 73, 22};
+inline constexpr frame::Box FLAP_COVER{{138, 175}, {73, 22}};
+inline constexpr frame::Box SPOILER_COVER{{138, 198}, {73, 22}};
 
 }  // namespace eicas

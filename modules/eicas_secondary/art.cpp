@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "art/display.h"
+#include "art/shapes.h"
 #include "geometry.h"
 
 namespace {
@@ -16,29 +18,15 @@ const art::Colour DIVIDER = art::rgb(0x55606b);
 const art::Colour POINTER = art::rgb(0x00ff00);  // the readouts' green
 constexpr double ROLL_NEEDLE_TIP = 13.5;
 
-// The glass: near-black, a hair lighter toward the top, in a thin dark bezel.
-void glass(art::Canvas& c) {
-    c.fill(art::BEZEL_DARK);
-    c.rect(1, 1, WIDTH - 2, HEIGHT - 2, art::SCREEN);
-    cairo_t* cr = c.cr();
-    cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 1, 0, HEIGHT - 1);
-    cairo_pattern_add_color_stop_rgba(sheen, 0, 0.10, 0.13, 0.16, 0.35);
-    cairo_pattern_add_color_stop_rgba(sheen, 0.5, 0.10, 0.13, 0.16, 0.0);
-    cairo_set_source(cr, sheen);
-    cairo_rectangle(cr, 1, 1, WIDTH - 2, HEIGHT - 2);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sheen);
-    c.frame_rect(1, 1, WIDTH - 2, HEIGHT - 2, 1, art::SCREEN_EDGE);
-}
+// The glass in a thin dark bezel.
+void glass(art::Canvas& c) { art::display::glass(c, WIDTH, HEIGHT, {0, 0}, 1); }
 
 // A tick along the direction from the roll pivot, reaching inward from the table point
 // (the ROLL caption sits just beyond the points).
 void roll_tick(const art::Canvas& c, double value, double length, double width) {
     const Polar p = roll_polar(value);
-    const double a = art::radians(p.degrees);
-    const double outer = p.distance + 0.5, inner = outer - length;
-    c.line(ROLL_PIVOT.x + std::cos(a) * inner, ROLL_PIVOT.y + std::sin(a) * inner,
-           ROLL_PIVOT.x + std::cos(a) * outer, ROLL_PIVOT.y + std::sin(a) * outer, width, SCALE);
+    const double outer = p.distance + 0.5;
+    art::radial(c, art::point(ROLL_PIVOT), outer - length, outer, p.degrees, width, SCALE);
 }
 
 void symbology(art::Canvas& c) {
@@ -70,52 +58,26 @@ void symbology(art::Canvas& c) {
 
 // The roll needle: a slim green pointer along +x from the pivot, its tip reaching into
 // the scale's ticks (which end at the table points, 16 to 17.5 pixels out).
-void roll_needle(art::Canvas& c) {
-    cairo_t* cr = c.cr();
-    const double y = NEEDLE_IMAGE_PIVOT.y, tip = ROLL_NEEDLE_TIP;
-    c.set(POINTER);
-    cairo_move_to(cr, 0, y - 1.4);
-    cairo_line_to(cr, tip - 4, y - 1.1);
-    cairo_line_to(cr, tip, y);
-    cairo_line_to(cr, tip - 4, y + 1.1);
-    cairo_line_to(cr, 0, y + 1.4);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-}
+void roll_needle(art::Canvas& c) { art::display::needle(c, NEEDLE_IMAGE_PIVOT.y, ROLL_NEEDLE_TIP, 4, POINTER); }
 
 // Pitch marker: a green triangle pointing right, at the scale.
 void pitch_marker(art::Canvas& c) {
-    cairo_t* cr = c.cr();
-    c.set(POINTER);
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, PITCH_MARKER_WIDTH, PITCH_MARKER_HEIGHT / 2.0);
-    cairo_line_to(cr, 0, PITCH_MARKER_HEIGHT);
-    cairo_close_path(cr);
-    cairo_fill(cr);
+    c.polygon({{0, 0}, {PITCH_MARKER_WIDTH, PITCH_MARKER_HEIGHT / 2.0}, {0, PITCH_MARKER_HEIGHT}}, POINTER);
 }
 
 // Yaw marker: a green triangle pointing up; the window shows its top four rows.
 void yaw_marker(art::Canvas& c) {
-    cairo_t* cr = c.cr();
-    c.set(POINTER);
-    cairo_move_to(cr, YAW_MARKER_WIDTH / 2.0, 0);
-    cairo_line_to(cr, YAW_MARKER_WIDTH, YAW_WINDOW_HEIGHT);
-    cairo_line_to(cr, 0, YAW_WINDOW_HEIGHT);
-    cairo_close_path(cr);
-    cairo_fill(cr);
+    c.polygon({{YAW_MARKER_WIDTH / 2.0, 0}, {YAW_MARKER_WIDTH, YAW_WINDOW_HEIGHT}, {0, YAW_WINDOW_HEIGHT}}, POINTER);
 }
-
-// A window that lets its marker show everywhere: pure black throughout.
-void see_through(art::Canvas& c) { c.fill(art::KEY); }
 
 void draw(art::ImageSet& images) {
     images.add(BACKGROUND, WIDTH, HEIGHT, glass);
     images.add(SYMBOLS, WIDTH, HEIGHT, symbology);
     images.add(ROLL_NEEDLE, NEEDLE_WIDTH, NEEDLE_HEIGHT, roll_needle);
     images.add(PITCH_MARKER, PITCH_MARKER_WIDTH, PITCH_MARKER_HEIGHT, pitch_marker);
-    images.add(PITCH_WINDOW, PITCH_WINDOW_WIDTH, PITCH_WINDOW_HEIGHT, see_through);
+    images.add(PITCH_WINDOW, PITCH_WINDOW_WIDTH, PITCH_WINDOW_HEIGHT, art::display::see_through);
     images.add(YAW_MARKER, YAW_MARKER_WIDTH, YAW_MARKER_HEIGHT, yaw_marker);
-    images.add(YAW_WINDOW, YAW_WINDOW_WIDTH, YAW_WINDOW_HEIGHT, see_through);
+    images.add(YAW_WINDOW, YAW_WINDOW_WIDTH, YAW_WINDOW_HEIGHT, art::display::see_through);
 }
 
 }  // namespace

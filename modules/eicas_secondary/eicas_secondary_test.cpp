@@ -7,10 +7,13 @@
 #include <limits>
 #include <string>
 
+#include "elements.h"
 #include "geometry.h"
 #include "panel_test.h"
 
 namespace {
+
+using panel_test::checked;
 
 using namespace eicas_secondary;
 namespace tok = frame::tok;
@@ -154,22 +157,40 @@ TEST_F(EicasSecondaryTest, ApuLine) {
 }
 
 TEST_F(EicasSecondaryTest, DeclaresTheElementTable) {
+    namespace el = eicas_secondary::element;
+    using frame::KIND_ICON, frame::KIND_MOVING_IMAGE, frame::KIND_NEEDLE, frame::KIND_STATIC_IMAGE;
     const auto& elements = gauge(PAGE).elements();
-    ASSERT_EQ(elements.size(), 25u);
+    ASSERT_EQ(elements.size(), el::COUNT);
+    panel_test::expect_elements(gauge(PAGE), {
+        {el::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {216, 48}},
+        {el::SYMBOLOGY, KIND_ICON, 0x1100, {0, 0}, {216, 48}, 2},
+        {el::CAB_ALT_LABEL, "CAB  ALT", {3, 2}, {215, 13}},
+        {el::CAB_DP_LABEL, "CAB DP", {3, 12}, {215, 13}},
+        {el::CAB_RATE_LABEL, "CAB RATE", {3, 22}, {215, 13}},
+        {el::APU_LABEL, "APU", {3, 32}, {215, 13}},
+        {el::CAB_ALT, nullptr, {62, 2}, {156, 13}},
+        {el::CAB_DP, nullptr, {62, 12}, {156, 13}},
+        {el::FT_LABEL, "FT", {94, 2}, {124, 13}},
+        {el::PSI_LABEL, "PSI", {94, 12}, {124, 13}},
+        {el::FPM_LABEL, "FPM", {94, 22}, {124, 13}},
+        {el::CAB_RATE, nullptr, {62, 22}, {156, 13}},
+        {el::ROLL, KIND_NEEDLE, 0x1200, {149, 29}, {20, 9}},
+        {el::ROLL_LABEL, "ROLL", {140, 1}, {78, 12}},
+        {el::YAW_LABEL, "YAW", {144, 27}, {74, 12}},
+        {el::PITCH_LABEL, "PITCH", {189, 1}, {29, 12}},
+        {el::YAW, KIND_MOVING_IMAGE, 0x1600, {128, 38}, {7, 5}},
+        {el::PITCH, KIND_MOVING_IMAGE, 0x1400, {177, 2}, {5, 7}},
+        {el::PITCH_UP_READOUT, nullptr, {198, 19}, {20, 15}},
+        {el::UP_LABEL, "UP", {197, 7}, {21, 13}},
+        {el::DN_LABEL, "DN", {197, 34}, {21, 13}},
+        {el::PITCH_DOWN_READOUT, nullptr, {198, 19}, {20, 15}},
+        {el::ON_LABEL, "ON", {62, 32}, {156, 13}},
+        {el::AVAIL_LABEL, "AVAIL", {62, 32}, {156, 13}},
+        {el::COVER, KIND_ICON, 0x100, {0, 0}, {216, 48}, 2},
+    });
     for (const frame::ElementHeader* e : elements)
         EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
-    EXPECT_EQ(elements[0]->kind, frame::KIND_STATIC_IMAGE);
-    EXPECT_EQ(elements[0]->resource_id, 0x100u);
-    for (std::size_t i : {SYMBOLOGY, COVER}) {
-        SCOPED_TRACE(i);
-        ASSERT_EQ(elements[i]->kind, frame::KIND_ICON);
-        const auto& icon = *reinterpret_cast<const frame::Icon*>(elements[i]);
-        EXPECT_EQ(icon.header.resource_id, i == COVER ? 0x100u : 0x1100u);
-        EXPECT_EQ(icon.header.position.x, 0);
-        EXPECT_EQ(icon.header.position.y, 0);
-        EXPECT_EQ(icon.count, 2u);
-        EXPECT_EQ(icon.var.id, frame::TOKEN_NONE);
-    }
+    for (std::size_t i : {SYMBOLOGY, COVER}) EXPECT_EQ(checked<frame::Icon>(elements[i])->var.id, frame::TOKEN_NONE);
 
     constexpr std::uint32_t WHITE = 0xFFFFFF, PALE = 0x80FFFF, GREEN = 0x00FF00;
     struct StringRow {
@@ -191,7 +212,7 @@ TEST_F(EicasSecondaryTest, DeclaresTheElementTable) {
     for (const StringRow& row : strings) {
         SCOPED_TRACE(row.index);
         ASSERT_EQ(elements[row.index]->kind, frame::KIND_STRING);
-        const auto& e = *reinterpret_cast<const frame::String*>(elements[row.index]);
+        const auto& e = *checked<frame::String>(elements[row.index]);
         EXPECT_EQ(e.header.position.x, row.at.x);
         EXPECT_EQ(e.header.position.y, row.at.y);
         EXPECT_EQ(e.width, row.box.x);
@@ -206,7 +227,7 @@ TEST_F(EicasSecondaryTest, DeclaresTheElementTable) {
     }
 
     ASSERT_EQ(elements[ROLL]->kind, frame::KIND_NEEDLE);
-    const auto& roll = *reinterpret_cast<const frame::Needle*>(elements[ROLL]);
+    const auto& roll = *checked<frame::Needle>(elements[ROLL]);
     EXPECT_EQ(roll.header.resource_id, 0x1200u);
     EXPECT_EQ(roll.header.position.x, 149);
     EXPECT_EQ(roll.header.position.y, 29);
@@ -234,7 +255,7 @@ TEST_F(EicasSecondaryTest, DeclaresTheElementTable) {
     for (const MovingRow& row : moving) {
         SCOPED_TRACE(row.index);
         ASSERT_EQ(elements[row.index]->kind, frame::KIND_MOVING_IMAGE);
-        const auto& m = *reinterpret_cast<const frame::MovingImage*>(elements[row.index]);
+        const auto& m = *checked<frame::MovingImage>(elements[row.index]);
         EXPECT_EQ(m.header.resource_id, row.image);
         EXPECT_EQ(m.header.position.x, row.at.x);
         EXPECT_EQ(m.header.position.y, row.at.y);

@@ -3,30 +3,19 @@
 // light. The white captions (ELECTRICAL, GEN1, OFF, ON, M. BAT.) are the panel's text
 // elements, drawn over this plate.
 #include "art/art.h"
-#include "geometry.h"
 #include "art/overhead.h"
+#include "art/shapes.h"
+#include "geometry.h"
 
 namespace {
 
 using namespace electrical_panel;
 
-struct Centre {
-    double x, y;
-};
-constexpr Centre centre(frame::Point at, int w, int h) { return {at.x + w / 2.0, at.y + h / 2.0}; }
-
-constexpr Centre GEN1 = centre(GEN1_KNOB_AT, GEN_KNOB_W, GEN_KNOB_H);
-constexpr Centre GEN2 = centre(GEN2_KNOB_AT, GEN_KNOB_W, GEN_KNOB_H);
-constexpr Centre BATTERY = centre(BATTERY_KNOB_AT, BATTERY_KNOB_W, BATTERY_KNOB_H);
+constexpr art::Point GEN1 = art::centre(GEN1_KNOB_AT, GEN_KNOB_W, GEN_KNOB_H);
+constexpr art::Point GEN2 = art::centre(GEN2_KNOB_AT, GEN_KNOB_W, GEN_KNOB_H);
+constexpr art::Point BATTERY = art::centre(BATTERY_KNOB_AT, BATTERY_KNOB_W, BATTERY_KNOB_H);
 
 constexpr art::Colour LIGHT_GREEN = art::rgb(0x30ff70);
-
-// A knob's place on the plate: its well and the ticks of its two positions.
-void knob_seat(const art::Canvas& c, Centre k, const double (&pointer_deg)[2]) {
-    art::overhead::knob_well(c, k.x, k.y, KNOB_RADIUS + 1.6);
-    for (double deg : pointer_deg)
-        art::overhead::tick(c, k.x, k.y, deg, KNOB_RADIUS + 2.2, KNOB_RADIUS + 3.8, 1.2);
-}
 
 // A bus bar: an engraved box with its name.
 void bus(const art::Canvas& c, double x, double y, double w, double h, const char* name) {
@@ -37,7 +26,7 @@ void bus(const art::Canvas& c, double x, double y, double w, double h, const cha
 void background(art::Canvas& c) {
     art::overhead::plate(c);
     for (double x : {5.0, WIDTH - 5.0})
-        for (double y : {5.0, HEIGHT - 5.0}) art::overhead::fastener(c, x, y);
+        for (double y : {5.0, HEIGHT - 5.0}) art::overhead::fastener(c, {x, y});
 
     // Annunciator windows of the two GEN lights.
     for (frame::Point at : {GEN1_LIGHT_AT, GEN2_LIGHT_AT})
@@ -64,26 +53,21 @@ void background(art::Canvas& c) {
         art::overhead::engraved_line(c, {{mid - 5, y}, {mid + 5, y}}, 1.2);
         art::overhead::engraved_line(c, {{mid - 2.5, y + 2.5}, {mid + 2.5, y + 2.5}}, 1.6);
     }
-    art::overhead::engraved_line(
-        c, {{mid, 106.5}, {mid, 117}, {BATTERY.x, 117}, {BATTERY.x, BATTERY.y - KNOB_RADIUS - 1.6}});
+    const double battery_well_top = BATTERY.y - KNOB_RADIUS - art::overhead::WELL_MARGIN;
+    art::overhead::engraved_line(c, {{mid, 106.5}, {mid, 117}, {BATTERY.x, 117}, {BATTERY.x, battery_well_top}});
     art::overhead::engraved(c, mid + 7, 104, "BATT", 6.4, art::Align::Left, art::Font::NarrowBold);
 
-    knob_seat(c, GEN1, GEN_POINTER_DEG);
-    knob_seat(c, GEN2, GEN_POINTER_DEG);
-    knob_seat(c, BATTERY, BATTERY_POINTER_DEG);
-}
-
-void knob(art::Canvas& c, double pointer_deg) {
-    art::overhead::bar_knob(c, c.width() / 2.0, c.height() / 2.0, KNOB_RADIUS, pointer_deg);
+    art::overhead::knob_seat(c, GEN1, KNOB_RADIUS, GEN_POINTER_DEG);
+    art::overhead::knob_seat(c, GEN2, KNOB_RADIUS, GEN_POINTER_DEG);
+    art::overhead::knob_seat(c, BATTERY, KNOB_RADIUS, BATTERY_POINTER_DEG);
 }
 
 void draw(art::ImageSet& images) {
+    using art::overhead::bar_knob_image;
     images.add(BACKGROUND, WIDTH, HEIGHT, background);
     for (int on = 0; on < 2; ++on) {
-        images.add(GEN_KNOB + on, GEN_KNOB_W, GEN_KNOB_H,
-                   [on](art::Canvas& c) { knob(c, GEN_POINTER_DEG[on]); });
-        images.add(BATTERY_KNOB + on, BATTERY_KNOB_W, BATTERY_KNOB_H,
-                   [on](art::Canvas& c) { knob(c, BATTERY_POINTER_DEG[on]); });
+        images.add(GEN_KNOB + on, GEN_KNOB_W, GEN_KNOB_H, bar_knob_image(KNOB_RADIUS, GEN_POINTER_DEG[on]));
+        images.add(BATTERY_KNOB + on, BATTERY_KNOB_W, BATTERY_KNOB_H, bar_knob_image(KNOB_RADIUS, BATTERY_POINTER_DEG[on]));
     }
     images.add(GEN_LIGHT, LIGHT_W, LIGHT_H, [](art::Canvas& c) { art::overhead::lit_light(c, "GEN", LIGHT_GREEN); });
 }

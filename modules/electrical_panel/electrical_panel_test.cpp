@@ -4,18 +4,21 @@
 #include <limits>
 #include <string>
 
+#include "elements.h"
 #include "geometry.h"
 #include "panel_test.h"
 
 namespace {
+
+using panel_test::checked;
 
 using namespace electrical_panel;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* GAUGE = "electrical_panel";
 
-// Places in the chain.
-enum Element : std::size_t { GEN1_KNOB = 1, GEN2_KNOB = 2, M_BAT_KNOB = 3, GEN1_LAMP = 14, GEN2_LAMP = 15 };
+using element::GEN1_KNOB, element::GEN2_KNOB, element::GEN1_LAMP, element::GEN2_LAMP;
+constexpr std::size_t M_BAT_KNOB = element::BATTERY_KNOB;
 
 struct ElectricalPanel : panel_test::PanelFixture {
     void SetUp() override {
@@ -30,68 +33,57 @@ struct ElectricalPanel : panel_test::PanelFixture {
 };
 
 TEST_F(ElectricalPanel, DeclaresTheElementTable) {
+    namespace el = electrical_panel::element;
+    using frame::KIND_ICON, frame::KIND_STATIC_IMAGE;
     EXPECT_EQ(electrical().width(), 112);
     EXPECT_EQ(electrical().height(), 146);
     const auto& elements = electrical().elements();
-    ASSERT_EQ(elements.size(), 16u);
+    ASSERT_EQ(elements.size(), el::COUNT);
+    panel_test::expect_elements(electrical(), {
+        {el::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {112, 146}},
+        {el::GEN1_KNOB, KIND_ICON, 0x1100, {14, 89}, {27, 26}, 2},
+        {el::GEN2_KNOB, KIND_ICON, 0x1100, {77, 89}, {27, 26}, 2},
+        {el::BATTERY_KNOB, KIND_ICON, 0x1300, {10, 121}, {27, 24}, 2},
+        {el::TITLE, "ELECTRICAL", {36, 0}, {78, 11}},
+        {el::GEN1_CAPTION, "GEN1", {20, 79}, {94, 11}},
+        {el::GEN2_CAPTION, "GEN2", {82, 80}, {32, 11}},
+        {el::GEN1_OFF, "OFF", {10, 85}, {104, 10}},
+        {el::GEN1_ON, "ON", {39, 85}, {75, 10}},
+        {el::GEN2_OFF, "OFF", {72, 85}, {42, 10}},
+        {el::GEN2_ON, "ON", {98, 85}, {16, 10}},
+        {el::BATTERY_CAPTION, "M. BAT.", {37, 135}, {77, 11}},
+        {el::BATTERY_OFF, "OFF", {1, 123}, {113, 10}},
+        {el::BATTERY_ON, "ON", {37, 123}, {77, 10}},
+        {el::GEN1_LAMP, KIND_ICON, 0x1400, {16, 23}, {16, 9}, 2},
+        {el::GEN2_LAMP, KIND_ICON, 0x1400, {85, 23}, {16, 9}, 2},
+    });
+
+    // What the rows leave out: the declared flags, the knobs' tokens and the label styles.
     for (const frame::ElementHeader* e : elements)
         EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
-
-    struct IconRow {
-        std::size_t index;
-        std::uint32_t image;
-        frame::Point at;
-        std::uint32_t token;
-    } const icons[] = {
-        {1, 0x1100, {14, 89}, 0x236}, {2, 0x1100, {77, 89}, 0x240},          {3, 0x1300, {10, 121}, 0x16C},
-        {14, 0x1400, {16, 23}, frame::TOKEN_NONE}, {15, 0x1400, {85, 23}, frame::TOKEN_NONE},
-    };
-    EXPECT_EQ(elements[0]->kind, frame::KIND_STATIC_IMAGE);
-    EXPECT_EQ(elements[0]->resource_id, 0x100u);
-    for (const IconRow& row : icons) {
-        SCOPED_TRACE(row.index);
-        ASSERT_EQ(elements[row.index]->kind, frame::KIND_ICON);
-        const auto& icon = *reinterpret_cast<const frame::Icon*>(elements[row.index]);
-        EXPECT_EQ(icon.header.resource_id, row.image);
-        EXPECT_EQ(icon.header.position.x, row.at.x);
-        EXPECT_EQ(icon.header.position.y, row.at.y);
-        EXPECT_EQ(icon.var.id, row.token);
-        EXPECT_EQ(icon.switch_type, 3u);
-        EXPECT_EQ(icon.count, 2u);
-    }
-
-    struct LabelRow {
-        std::size_t index;
-        const char* text;
-        frame::Point at, box;
+    const std::pair<std::size_t, std::uint32_t> tokens_read[] = {
+        {el::GEN1_KNOB, 0x236}, {el::GEN2_KNOB, 0x240}, {el::BATTERY_KNOB, 0x16C},
+        {el::GEN1_LAMP, frame::TOKEN_NONE}, {el::GEN2_LAMP, frame::TOKEN_NONE}};
+    for (const auto& [i, token] : tokens_read) EXPECT_EQ(checked<frame::Icon>(elements[i])->var.id, token) << i;
+    struct Style {
         const char* font;
         std::uint32_t background;
-    } const labels[] = {
-        {4, "ELECTRICAL", {36, 0}, {78, 11}, "Arial", 0xFFFFFF},
-        {5, "GEN1", {20, 79}, {94, 11}, "Arial", 0xFFFFFF},
-        {6, "GEN2", {82, 80}, {32, 11}, "Arial", 0xFFFFFF},
-        {7, "OFF", {10, 85}, {104, 10}, "Arial Narrow", 0xFFFFFF},
-        {8, "ON", {39, 85}, {75, 10}, "Arial Narrow", 0x80FFFF},
-        {9, "OFF", {72, 85}, {42, 10}, "Arial Narrow", 0xFFFFFF},
-        {10, "ON", {98, 85}, {16, 10}, "Arial Narrow", 0x80FFFF},
-        {11, "M. BAT.", {37, 135}, {77, 11}, "Arial", 0xFFFFFF},
-        {12, "OFF", {1, 123}, {113, 10}, "Arial Narrow", 0xFFFFFF},
-        {13, "ON", {37, 123}, {77, 10}, "Arial Narrow", 0x80FFFF},
     };
-    for (const LabelRow& row : labels) {
-        SCOPED_TRACE(row.text);
-        ASSERT_EQ(elements[row.index]->kind, frame::KIND_STRING);
-        const auto& s = *reinterpret_cast<const frame::String*>(elements[row.index]);
-        EXPECT_EQ(text(GAUGE, row.index), row.text);
-        EXPECT_TRUE(bright(GAUGE, row.index));
-        EXPECT_EQ(s.header.position.x, row.at.x);
-        EXPECT_EQ(s.header.position.y, row.at.y);
-        EXPECT_EQ(s.width, row.box.x);
-        EXPECT_EQ(s.height, row.box.y);
-        EXPECT_STREQ(s.font, row.font);
+    const Style plain{"Arial", 0xFFFFFF}, narrow{"Arial Narrow", 0xFFFFFF}, narrow_on{"Arial Narrow", 0x80FFFF};
+    const std::pair<std::size_t, Style> styles[] = {
+        {el::TITLE, plain},        {el::GEN1_CAPTION, plain},   {el::GEN2_CAPTION, plain},
+        {el::GEN1_OFF, narrow},    {el::GEN1_ON, narrow_on},    {el::GEN2_OFF, narrow},
+        {el::GEN2_ON, narrow_on},  {el::BATTERY_CAPTION, plain}, {el::BATTERY_OFF, narrow},
+        {el::BATTERY_ON, narrow_on},
+    };
+    for (const auto& [i, style] : styles) {
+        SCOPED_TRACE(i);
+        const auto& s = *checked<frame::String>(elements[i]);
+        EXPECT_TRUE(bright(GAUGE, i));
+        EXPECT_STREQ(s.font, style.font);
         EXPECT_EQ(s.weight, 500);
         EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, row.background);
+        EXPECT_EQ(s.background_colour, style.background);
         EXPECT_EQ(s.size, 0);
         EXPECT_EQ(s.text_flags, 0x4240u);
     }

@@ -2,7 +2,7 @@
 // Geometry of the electrical panel, shared by the declaration and the artwork.
 #include <cstdint>
 
-#include "frame/abi.h"
+#include "frame/elements.h"
 
 namespace electrical_panel {
 
@@ -25,20 +25,16 @@ inline constexpr frame::Point GEN1_LIGHT_AT{16, 23};
 inline constexpr frame::Point GEN2_LIGHT_AT{85, 23};
 
 // Caption boxes (text elements): position and box size.
-struct Box {
-    frame::Point at;
-    frame::Point size;
-};
-inline constexpr Box TITLE{{36, 0}, {78, 11}};
-inline constexpr Box GEN1_CAPTION{{20, 79}, {94, 11}};
-inline constexpr Box GEN2_CAPTION{{82, 80}, {32, 11}};
-inline constexpr Box GEN1_OFF{{10, 85}, {104, 10}};
-inline constexpr Box GEN1_ON{{39, 85}, {75, 10}};
-inline constexpr Box GEN2_OFF{{72, 85}, {42, 10}};
-inline constexpr Box GEN2_ON{{98, 85}, {16, 10}};
-inline constexpr Box BATTERY_CAPTION{{37, 135}, {77, 11}};
-inline constexpr Box BATTERY_OFF{{1, 123}, {113, 10}};
-inline constexpr Box BATTERY_ON{{37, 123}, {77, 10}};
+inline constexpr frame::Box TITLE{{36, 0}, {78, 11}};
+inline constexpr frame::Box GEN1_CAPTION{{20, 79}, {94, 11}};
+inline constexpr frame::Box GEN2_CAPTION{{82, 80}, {32, 11}};
+inline constexpr frame::Box GEN1_OFF{{10, 85}, {104, 10}};
+inline constexpr frame::Box GEN1_ON{{39, 85}, {75, 10}};
+inline constexpr frame::Box GEN2_OFF{{72, 85}, {42, 10}};
+inline constexpr frame::Box GEN2_ON{{98, 85}, {16, 10}};
+inline constexpr frame::Box BATTERY_CAPTION{{37, 135}, {77, 11}};
+inline constexpr frame::Box BATTERY_OFF{{1, 123}, {113, 10}};
+inline constexpr frame::Box BATTERY_ON{{37, 123}, {77, 10}};
 
 // Click boxes.
 inline constexpr frame::Rect GEN1_AREA{12, 87, 30, 28};

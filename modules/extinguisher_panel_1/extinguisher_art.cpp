@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "art/art.h"
-#include "extinguisher_geometry.h"
 #include "art/overhead.h"
+#include "extinguisher_geometry.h"
 
 namespace {
 
@@ -25,31 +25,17 @@ struct Grip {
 constexpr Grip STOWED_GRIP{26, 56, 24, 1.5};
 constexpr Grip PULLED_GRIP{43, 60, 26, 4.0};
 
-void rounded_path(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
 void plate_and_housing(const art::Canvas& c) {
     art::overhead::plate(c);
     for (double x : {4.5, WIDTH - 4.5})
-        for (double y : {4.5, HEIGHT - 4.5}) art::overhead::fastener(c, x, y);
+        for (double y : {4.5, HEIGHT - 4.5}) art::overhead::fastener(c, {x, y});
     art::overhead::engraved(c, CX, 10, "FIRE", 7.5, art::Align::Centre, art::Font::SansBold);
 
     // The guard: a raised frame, lit from above, round a deep slot.
-    cairo_t* cr = c.cr();
     c.rounded_rect(HOUSING_X + 0.8, HOUSING_Y + 1.6, HOUSING_W, HOUSING_H, 5, art::rgb(0x141618, 0.6));
-    cairo_pattern_t* frame_shade = cairo_pattern_create_linear(0, HOUSING_Y, 0, HOUSING_Y + HOUSING_H);
-    cairo_pattern_add_color_stop_rgb(frame_shade, 0, 0.46, 0.48, 0.50);
-    cairo_pattern_add_color_stop_rgb(frame_shade, 1, 0.20, 0.21, 0.22);
-    cairo_set_source(cr, frame_shade);
-    rounded_path(cr, HOUSING_X, HOUSING_Y, HOUSING_W, HOUSING_H, 5);
-    cairo_fill(cr);
-    cairo_pattern_destroy(frame_shade);
+    c.set_linear(0, HOUSING_Y, 0, HOUSING_Y + HOUSING_H, {{0, {0.46, 0.48, 0.50}}, {1, {0.20, 0.21, 0.22}}});
+    c.rounded_path(HOUSING_X, HOUSING_Y, HOUSING_W, HOUSING_H, 5);
+    cairo_fill(c.cr());
     c.rounded_rect(SLOT_X, SLOT_Y, SLOT_W, SLOT_H, 3, art::rgb(0x101214));
     c.line(SLOT_X + 3, SLOT_Y + 0.8, SLOT_X + SLOT_W - 3, SLOT_Y + 0.8, 1.2, art::rgb(0x050607));  // deep top lip
     // Guard posts either side of the grip.
@@ -62,17 +48,12 @@ void grip(const art::Canvas& c, const Grip& g) {
     cairo_t* cr = c.cr();
     const double x = CX - g.w / 2;
     c.rounded_rect(x + g.shadow * 0.5, g.y + g.shadow, g.w, g.h, 6, art::rgb(0x050505, 0.55));
-    cairo_pattern_t* red = cairo_pattern_create_linear(0, g.y, 0, g.y + g.h);
-    cairo_pattern_add_color_stop_rgb(red, 0, 0.93, 0.22, 0.18);
-    cairo_pattern_add_color_stop_rgb(red, 0.45, 0.78, 0.07, 0.06);
-    cairo_pattern_add_color_stop_rgb(red, 1, 0.45, 0.02, 0.02);
-    cairo_set_source(cr, red);
-    rounded_path(cr, x, g.y, g.w, g.h, 6);
+    c.set_linear(0, g.y, 0, g.y + g.h, {{0, {0.93, 0.22, 0.18}}, {0.45, {0.78, 0.07, 0.06}}, {1, {0.45, 0.02, 0.02}}});
+    c.rounded_path(x, g.y, g.w, g.h, 6);
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.22, 0.0, 0.0);
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
-    cairo_pattern_destroy(red);
     // Finger grooves at both ends and a gloss along the top.
     for (double side : {-1.0, 1.0})
         for (int i = 0; i < 3; ++i) {
@@ -95,7 +76,8 @@ void discharge_arrow(const art::Canvas& c, double side, const char* bottle) {
     const double from = side < 0 ? 242 : 298, to = side < 0 ? 200 : 340;
     for (int pass = 0; pass < 2; ++pass) {
         const double d = pass == 0 ? 0.5 : 0.0;
-        c.set(pass == 0 ? art::overhead::ENGRAVING_SHADOW : art::overhead::ENGRAVING);
+        const art::Colour ink = pass == 0 ? art::overhead::ENGRAVING_SHADOW : art::overhead::ENGRAVING;
+        c.set(ink);
         cairo_set_line_width(cr, 1.3);
         cairo_new_path(cr);
         if (side < 0) cairo_arc_negative(cr, acx + d, acy + d, r, art::radians(from), art::radians(to));
@@ -106,11 +88,8 @@ void discharge_arrow(const art::Canvas& c, double side, const char* bottle) {
         const double tx = acx + d + r * std::cos(a), ty = acy + d + r * std::sin(a);
         const double tangent = a + (side < 0 ? -M_PI / 2 : M_PI / 2);
         const double hx = std::cos(tangent), hy = std::sin(tangent), nx = -hy, ny = hx;
-        cairo_move_to(cr, tx + hx * 3.2, ty + hy * 3.2);
-        cairo_line_to(cr, tx + nx * 2.2, ty + ny * 2.2);
-        cairo_line_to(cr, tx - nx * 2.2, ty - ny * 2.2);
-        cairo_close_path(cr);
-        cairo_fill(cr);
+        c.polygon({{tx + hx * 3.2, ty + hy * 3.2}, {tx + nx * 2.2, ty + ny * 2.2}, {tx - nx * 2.2, ty - ny * 2.2}},
+                  ink);
     }
     const double a = art::radians(to);
     art::overhead::engraved(c, acx + r * std::cos(a) + side * 1.5, acy + r * std::sin(a) - 4, bottle, 8.5,
@@ -126,15 +105,9 @@ void pulled(art::Canvas& c) {
     plate_and_housing(c);
     // The bared slot: the EXTG caption, the shaft out to the grip, the arrows.
     art::overhead::engraved(c, CX, SLOT_Y + 9, "EXTG", 8.0, art::Align::Centre, art::Font::SansBold);
-    cairo_t* cr = c.cr();
-    cairo_pattern_t* chrome = cairo_pattern_create_linear(CX - 4, 0, CX + 4, 0);
-    cairo_pattern_add_color_stop_rgb(chrome, 0, 0.35, 0.36, 0.38);
-    cairo_pattern_add_color_stop_rgb(chrome, 0.4, 0.90, 0.91, 0.92);
-    cairo_pattern_add_color_stop_rgb(chrome, 1, 0.30, 0.31, 0.33);
-    cairo_set_source(cr, chrome);
-    cairo_rectangle(cr, CX - 4, SLOT_Y + 12, 8, PULLED_GRIP.y - SLOT_Y - 11);
-    cairo_fill(cr);
-    cairo_pattern_destroy(chrome);
+    c.set_linear(CX - 4, 0, CX + 4, 0, {{0, {0.35, 0.36, 0.38}}, {0.4, {0.90, 0.91, 0.92}}, {1, {0.30, 0.31, 0.33}}});
+    cairo_rectangle(c.cr(), CX - 4, SLOT_Y + 12, 8, PULLED_GRIP.y - SLOT_Y - 11);
+    cairo_fill(c.cr());
     discharge_arrow(c, -1, "A");
     discharge_arrow(c, +1, "B");
     grip(c, PULLED_GRIP);

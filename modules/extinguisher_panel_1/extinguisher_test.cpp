@@ -3,14 +3,17 @@
 #include <cstdint>
 #include <string>
 
+#include "extinguisher_elements.h"
 #include "extinguisher_geometry.h"
 #include "panel_test.h"
 
 namespace {
 
+using panel_test::checked;
+
 using namespace extinguisher;
 
-constexpr std::size_t HANDLE_ICON = 1;
+constexpr std::size_t HANDLE_ICON = element::HANDLE;
 
 struct ExtinguisherStarted : panel_test::PanelFixture {
     void SetUp() override { start({"panel_state", HANDLE.module}); }
@@ -44,16 +47,12 @@ TEST_F(Extinguisher, DeclaresItsHandle) {
     EXPECT_EQ(panel_gauge().height(), 95);
 
     const auto& elements = panel_gauge().elements();
-    ASSERT_EQ(elements.size(), 2u);
-    EXPECT_EQ(elements[0]->kind, frame::KIND_STATIC_IMAGE);
-    EXPECT_EQ(elements[0]->resource_id, 0x100u);
-    ASSERT_EQ(elements[1]->kind, frame::KIND_ICON);
-    const auto& icon = *reinterpret_cast<const frame::Icon*>(elements[1]);
-    EXPECT_EQ(icon.header.resource_id, 0x100u);
-    EXPECT_EQ(icon.header.position.x, 0);
-    EXPECT_EQ(icon.header.position.y, 0);
-    EXPECT_EQ(icon.count, 2u);
-    EXPECT_EQ(icon.switch_type, 3u);
+    ASSERT_EQ(elements.size(), element::COUNT);
+    panel_test::expect_elements(panel_gauge(), {
+        {element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {89, 95}},
+        {element::HANDLE, frame::KIND_ICON, 0x100, {0, 0}, {89, 95}, 2},
+    });
+    EXPECT_EQ(checked<frame::Icon>(elements[element::HANDLE])->switch_type, 3u);
     for (const frame::ElementHeader* h : elements) EXPECT_EQ(h->image_flags, 0x83u) << "no flag is ever set";
     EXPECT_TRUE(panel_gauge().images().holds(0x101));
 

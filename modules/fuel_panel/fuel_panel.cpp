@@ -75,15 +75,6 @@ std::int32_t valve_click(Point*, std::uint32_t) {
     return 0;
 }
 
-// Every click on a position sends its event, the current position included.
-template <SelectorPosition Position, std::uint32_t Event>
-std::int32_t selector_click(Point*, std::uint32_t) {
-    fuel_selector_pos = Position;
-    send_key_event(Event, 0);
-    play(Sound::Click);
-    return 0;
-}
-
 // The declaration
 
 const TextStyle caption{0xFFFFFF, 0xFFFFFF};
@@ -94,22 +85,22 @@ Icon pump_a = icon(PUMP_A_KNOB, PUMP_A_AT, 2, pump_a_position);                 
 Icon pump_b = icon(PUMP_B_KNOB, PUMP_B_AT, 2, pump_b_position);                                      // 2
 Icon valve_1 = icon(VALVE_KNOB, VALVE_1_AT, 2, pass_through<Icon>, tok::FUEL_VALVE_ENG1);            // 3
 Icon valve_2 = icon(VALVE_KNOB, VALVE_2_AT, 2, pass_through<Icon>, tok::FUEL_VALVE_ENG2);            // 4
-String title = text(TITLE.at, TITLE.size, caption, label<"FUEL">);                                   // 5
-String all_caption = text(ALL_CAPTION.at, ALL_CAPTION.size, caption, label<"ALL">);                  // 6
-String pump_a_off = text(PUMP_A_OFF.at, PUMP_A_OFF.size, caption, label<"OFF">);                     // 7
-String pump_b_off = text(PUMP_B_OFF.at, PUMP_B_OFF.size, caption, label<"OFF">);                     // 8
-String pump_a_on = text(PUMP_A_ON.at, PUMP_A_ON.size, caption, label<"ON">);                         // 9
-String pump_b_on = text(PUMP_B_ON.at, PUMP_B_ON.size, caption, label<"ON">);                         // 10
-String pump_a_caption = text(PUMP_A_CAPTION.at, PUMP_A_CAPTION.size, caption, label<"PUMP A">);      // 11
-String pump_b_caption = text(PUMP_B_CAPTION.at, PUMP_B_CAPTION.size, caption, label<"PUMP B">);      // 12
-String valve_1_off = text(VALVE_1_OFF.at, VALVE_1_OFF.size, caption, label<"OFF">);                  // 13
-String valve_1_on = text(VALVE_1_ON.at, VALVE_1_ON.size, caption, label<"ON">);                      // 14
-String valve_2_off = text(VALVE_2_OFF.at, VALVE_2_OFF.size, caption_pale, label<"OFF">);             // 15
-String valve_2_on = text(VALVE_2_ON.at, VALVE_2_ON.size, caption, label<"ON">);                      // 16
-String valve_1_caption = text(VALVE_1_CAPTION.at, VALVE_1_CAPTION.size, caption, label<"VALVE 1">);  // 17
-String valve_2_caption = text(VALVE_2_CAPTION.at, VALVE_2_CAPTION.size, caption, label<"VALVE 2">);  // 18
-String right_caption = text(RIGHT_CAPTION.at, RIGHT_CAPTION.size, caption, label<"R">);              // 19
-String left_caption = text(LEFT_CAPTION.at, LEFT_CAPTION.size, caption, label<"L">);                 // 20
+String title = text(TITLE, caption, label<"FUEL">);                                   // 5
+String all_caption = text(ALL_CAPTION, caption, label<"ALL">);                  // 6
+String pump_a_off = text(PUMP_A_OFF, caption, label<"OFF">);                     // 7
+String pump_b_off = text(PUMP_B_OFF, caption, label<"OFF">);                     // 8
+String pump_a_on = text(PUMP_A_ON, caption, label<"ON">);                         // 9
+String pump_b_on = text(PUMP_B_ON, caption, label<"ON">);                         // 10
+String pump_a_caption = text(PUMP_A_CAPTION, caption, label<"PUMP A">);      // 11
+String pump_b_caption = text(PUMP_B_CAPTION, caption, label<"PUMP B">);      // 12
+String valve_1_off = text(VALVE_1_OFF, caption, label<"OFF">);                  // 13
+String valve_1_on = text(VALVE_1_ON, caption, label<"ON">);                      // 14
+String valve_2_off = text(VALVE_2_OFF, caption_pale, label<"OFF">);             // 15
+String valve_2_on = text(VALVE_2_ON, caption, label<"ON">);                      // 16
+String valve_1_caption = text(VALVE_1_CAPTION, caption, label<"VALVE 1">);  // 17
+String valve_2_caption = text(VALVE_2_CAPTION, caption, label<"VALVE 2">);  // 18
+String right_caption = text(RIGHT_CAPTION, caption, label<"R">);              // 19
+String left_caption = text(LEFT_CAPTION, caption, label<"L">);                 // 20
 Icon selector = icon(SELECTOR, SELECTOR_AT, SELECTOR_POSITIONS, selector_position);                  // 21
 
 Chain<element::COUNT> chain{background, pump_a, pump_b, valve_1, valve_2, title, all_caption, pump_a_off,
@@ -117,14 +108,16 @@ Chain<element::COUNT> chain{background, pump_a, pump_b, valve_1, valve_2, title,
             valve_1_on, valve_2_off, valve_2_on, valve_1_caption, valve_2_caption,
             right_caption, left_caption, selector};
 
+// A selector position is set, then its event is sent, then the click sounds; clicking the
+// current position sends its event again.
 MouseAreas mouse_areas{
     Area{PUMP_A_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, pump_a_click},
     Area{PUMP_B_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, pump_b_click},
     Area{VALVE_1_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, valve_click<evt::ENG1_FUEL_VALVE>},
     Area{VALVE_2_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, valve_click<evt::ENG2_FUEL_VALVE>},
-    Area{SELECTOR_LEFT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, selector_click<LEFT, evt::FUEL_SELECTOR_LEFT>},
-    Area{SELECTOR_ALL_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, selector_click<ALL, evt::FUEL_SELECTOR_ALL>},
-    Area{SELECTOR_RIGHT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, selector_click<RIGHT, evt::FUEL_SELECTOR_RIGHT>},
+    Area{SELECTOR_LEFT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, set_click<fuel_selector_pos, LEFT, event(evt::FUEL_SELECTOR_LEFT), CLICK>},
+    Area{SELECTOR_ALL_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, set_click<fuel_selector_pos, ALL, event(evt::FUEL_SELECTOR_ALL), CLICK>},
+    Area{SELECTOR_RIGHT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, set_click<fuel_selector_pos, RIGHT, event(evt::FUEL_SELECTOR_RIGHT), CLICK>},
 };
 
 Module module{{

@@ -2,7 +2,7 @@
 // Geometry of the fuel panel, shared by the declaration and the artwork.
 #include <cstdint>
 
-#include "frame/abi.h"
+#include "frame/elements.h"
 
 namespace fuel_panel {
 
@@ -29,26 +29,22 @@ enum SelectorPosition : std::int32_t { LEFT = 0, ALL = 1, RIGHT = 2 };
 inline constexpr int SELECTOR_POSITIONS = 3;
 
 // Caption boxes (text elements): position and box size.
-struct Box {
-    frame::Point at;
-    frame::Point size;
-};
-inline constexpr Box TITLE{{39, 1}, {65, 11}};
-inline constexpr Box ALL_CAPTION{{42, 9}, {62, 11}};
-inline constexpr Box PUMP_A_OFF{{19, 37}, {85, 10}};
-inline constexpr Box PUMP_B_OFF{{71, 37}, {33, 10}};
-inline constexpr Box PUMP_A_ON{{38, 49}, {66, 10}};
-inline constexpr Box PUMP_B_ON{{90, 49}, {14, 10}};
-inline constexpr Box PUMP_A_CAPTION{{13, 71}, {91, 11}};
-inline constexpr Box PUMP_B_CAPTION{{70, 71}, {34, 11}};
-inline constexpr Box VALVE_1_OFF{{6, 79}, {98, 10}};
-inline constexpr Box VALVE_1_ON{{40, 79}, {64, 10}};
-inline constexpr Box VALVE_2_OFF{{54, 79}, {50, 10}};
-inline constexpr Box VALVE_2_ON{{93, 79}, {11, 10}};
-inline constexpr Box VALVE_1_CAPTION{{12, 108}, {92, 11}};
-inline constexpr Box VALVE_2_CAPTION{{64, 108}, {40, 11}};
-inline constexpr Box RIGHT_CAPTION{{63, 17}, {41, 11}};
-inline constexpr Box LEFT_CAPTION{{26, 17}, {78, 11}};
+inline constexpr frame::Box TITLE{{39, 1}, {65, 11}};
+inline constexpr frame::Box ALL_CAPTION{{42, 9}, {62, 11}};
+inline constexpr frame::Box PUMP_A_OFF{{19, 37}, {85, 10}};
+inline constexpr frame::Box PUMP_B_OFF{{71, 37}, {33, 10}};
+inline constexpr frame::Box PUMP_A_ON{{38, 49}, {66, 10}};
+inline constexpr frame::Box PUMP_B_ON{{90, 49}, {14, 10}};
+inline constexpr frame::Box PUMP_A_CAPTION{{13, 71}, {91, 11}};
+inline constexpr frame::Box PUMP_B_CAPTION{{70, 71}, {34, 11}};
+inline constexpr frame::Box VALVE_1_OFF{{6, 79}, {98, 10}};
+inline constexpr frame::Box VALVE_1_ON{{40, 79}, {64, 10}};
+inline constexpr frame::Box VALVE_2_OFF{{54, 79}, {50, 10}};
+inline constexpr frame::Box VALVE_2_ON{{93, 79}, {11, 10}};
+inline constexpr frame::Box VALVE_1_CAPTION{{12, 108}, {92, 11}};
+inline constexpr frame::Box VALVE_2_CAPTION{{64, 108}, {40, 11}};
+inline constexpr frame::Box RIGHT_CAPTION{{63, 17}, {41, 11}};
+inline constexpr frame::Box LEFT_CAPTION{{26, 17}, {78, 11}};
 
 // Click boxes.
 inline constexpr frame::Rect PUMP_A_AREA{9, 43, 28, 26};

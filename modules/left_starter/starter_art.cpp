@@ -4,14 +4,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "art/overhead.h"
 #include "art/art.h"
+#include "art/overhead.h"
 #include "starter_geometry.h"
 
 namespace {
 
 using namespace starter;
 
+constexpr art::Point KNOB{KNOB_X, KNOB_Y};
 const art::Colour FRAME_LIT = art::rgb(0xfff2d0);
 const art::Colour FRAME_DARK = art::rgb(0x202326);
 
@@ -43,12 +44,12 @@ void bar(const art::Canvas& c) {
 }
 
 void plate(art::Canvas& c, State state) {
-    c.panel_face(art::PANEL_GREY);
+    art::overhead::plate(c);
     light_frame(c, state == LIT);
     bar(c);
     const double r = std::min(SIDE.knob_area.width, SIDE.knob_area.height) / 2.0 - 3.5;
-    for (double deg : {UPRIGHT_DEG, START_DEG}) art::overhead::tick(c, KNOB_X, KNOB_Y, deg, r + 0.5, r + 2.5, 1.2);
-    art::overhead::bar_knob(c, KNOB_X, KNOB_Y, r - 0.5, state == START ? START_DEG : UPRIGHT_DEG);
+    for (double deg : {UPRIGHT_DEG, START_DEG}) art::overhead::tick(c, KNOB, deg, r + 0.5, r + 2.5, 1.2);
+    art::overhead::bar_knob(c, KNOB, r - 0.5, state == START ? START_DEG : UPRIGHT_DEG);
 }
 
 void draw(art::ImageSet& images) {

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "panel_test.h"
+#include "starter_elements.h"
 #include "starter_geometry.h"
 
 namespace {
+
+using panel_test::checked;
 
 using namespace starter;
 
@@ -76,16 +79,12 @@ TEST_F(STARTER_TEST, DeclaresItsSide) {
     EXPECT_EQ(SIDE.n2_token, e.token);
     EXPECT_EQ(SIDE.starter_event, e.event);
     const auto& elements = starter().elements();
-    ASSERT_EQ(elements.size(), 2u);
-    EXPECT_EQ(elements[0]->kind, frame::KIND_STATIC_IMAGE);
-    EXPECT_EQ(elements[0]->resource_id, 0x100u);
-    ASSERT_EQ(elements[1]->kind, frame::KIND_ICON);
-    const auto& knob = *reinterpret_cast<const frame::Icon*>(elements[1]);
-    EXPECT_EQ(knob.header.resource_id, 0x100u);
-    EXPECT_EQ(knob.header.position.x, 0);
-    EXPECT_EQ(knob.header.position.y, 0);
-    EXPECT_EQ(knob.switch_type, 3u);
-    EXPECT_EQ(knob.count, 3u);
+    ASSERT_EQ(elements.size(), starter::element::COUNT);
+    panel_test::expect_elements(starter(), {
+        {starter::element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {e.width, e.height}},
+        {starter::element::KNOB_ICON, frame::KIND_ICON, 0x100, {0, 0}, {e.width, e.height}, 3},
+    });
+    EXPECT_EQ(checked<frame::Icon>(elements[starter::element::KNOB_ICON])->switch_type, 3u);
     for (std::uint32_t k = 0; k < 3; ++k) EXPECT_TRUE(starter().images().holds(0x100 + k)) << k;
     for (const frame::ElementHeader* h : elements)
         EXPECT_EQ(h->image_flags & ~frame::IMAGE_FLAG_HIDDEN, 0x83u) << "no label, nothing bright";

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "art/art.h"
+#include "art/display.h"
+#include "art/shapes.h"
 #include "geometry.h"
 
 namespace {
@@ -18,6 +20,9 @@ using art::Align;
 using art::Canvas;
 using art::Colour;
 using art::Font;
+using art::Point;
+using art::display::drum_shading;
+using art::display::see_through;
 
 // The display's own colours, matched to its text colours.
 constexpr Colour TAPE = art::rgb(0x4e545c);
@@ -32,87 +37,7 @@ constexpr Colour GROUND_LOW = art::rgb(0x5e3c1a);
 constexpr Colour BAND_BROWN = art::rgb(0x8a5a2b);
 constexpr Colour BAND_HATCH = art::rgb(0x6a4420);
 
-struct P {
-    double x, y;
-};
-
-void polygon(const Canvas& c, const std::vector<P>& points, Colour fill) {
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    for (const P& p : points) cairo_line_to(cr, p.x, p.y);
-    cairo_close_path(cr);
-    c.set(fill);
-    cairo_fill(cr);
-}
-
-void outlined_polygon(const Canvas& c, const std::vector<P>& points, Colour fill, Colour edge, double width) {
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    for (const P& p : points) cairo_line_to(cr, p.x, p.y);
-    cairo_close_path(cr);
-    c.set(fill);
-    cairo_fill_preserve(cr);
-    c.set(edge);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    cairo_stroke(cr);
-}
-
-void stroke_polygon(const Canvas& c, const std::vector<P>& points, Colour edge, double width) {
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    for (const P& p : points) cairo_line_to(cr, p.x, p.y);
-    cairo_close_path(cr);
-    c.set(edge);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
-// Text centred on (x, middle): the middle of a digit's ink lies on `middle`.
-void centred(const Canvas& c, double x, double middle, const std::string& s, double size, Colour colour,
-             Font font = Font::Sans) {
-    c.text_width("0", size, font);  // selects the face and size
-    cairo_text_extents_t ink;
-    cairo_text_extents(c.cr(), "0", &ink);
-    c.text(x, middle - (ink.y_bearing + ink.height / 2), s, size, colour, Align::Centre, font);
-}
-
-// Text right-aligned at x with a digit's ink middle on `middle`.
-void right_aligned(const Canvas& c, double x, double middle, const std::string& s, double size, Colour colour,
-                   Font font = Font::Sans) {
-    c.text_width("0", size, font);
-    cairo_text_extents_t ink;
-    cairo_text_extents(c.cr(), "0", &ink);
-    c.text(x, middle - (ink.y_bearing + ink.height / 2), s, size, colour, Align::Right, font);
-}
-
-// The point at `radius` from (cx, cy) in screen direction `degrees` (0 right, clockwise).
-P polar(double cx, double cy, double radius, double degrees) {
-    return {cx + radius * std::cos(art::radians(degrees)), cy + radius * std::sin(art::radians(degrees))};
-}
-
-void radial(const Canvas& c, double cx, double cy, double r1, double r2, double degrees, double width,
-            Colour colour) {
-    const P a = polar(cx, cy, r1, degrees), b = polar(cx, cy, r2, degrees);
-    c.line(a.x, a.y, b.x, b.y, width, colour);
-}
-
 std::string number(int value) { return std::to_string(value); }
-
-// Drum windows shade the top and bottom of the drum as it curves away.
-void drum_shading(const Canvas& c, double depth) {
-    cairo_t* cr = c.cr();
-    const double h = c.height();
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, h);
-    const Colour s = art::SCREEN;
-    cairo_pattern_add_color_stop_rgba(shade, 0, s.r, s.g, s.b, 0.85);
-    cairo_pattern_add_color_stop_rgba(shade, depth / h, s.r, s.g, s.b, 0.0);
-    cairo_pattern_add_color_stop_rgba(shade, 1 - depth / h, s.r, s.g, s.b, 0.0);
-    cairo_pattern_add_color_stop_rgba(shade, 1, s.r, s.g, s.b, 0.85);
-    cairo_set_source(cr, shade);
-    cairo_paint(cr);
-    cairo_pattern_destroy(shade);
-}
 
 // ---------------------------------------------------------------------------
 // Attitude
@@ -120,20 +45,12 @@ void drum_shading(const Canvas& c, double depth) {
 void sphere(Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height(), mid = h / 2;
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, mid);
-    cairo_pattern_add_color_stop_rgb(sky, 0, SKY_HIGH.r, SKY_HIGH.g, SKY_HIGH.b);
-    cairo_pattern_add_color_stop_rgb(sky, 1, art::SKY.r, art::SKY.g, art::SKY.b);
+    c.set_linear(0, 0, 0, mid, {{0, SKY_HIGH}, {1, art::SKY}});
     cairo_rectangle(cr, 0, 0, w, mid);
-    cairo_set_source(cr, sky);
     cairo_fill(cr);
-    cairo_pattern_destroy(sky);
-    cairo_pattern_t* ground = cairo_pattern_create_linear(0, mid, 0, h);
-    cairo_pattern_add_color_stop_rgb(ground, 0, art::GROUND.r, art::GROUND.g, art::GROUND.b);
-    cairo_pattern_add_color_stop_rgb(ground, 1, GROUND_LOW.r, GROUND_LOW.g, GROUND_LOW.b);
+    c.set_linear(0, mid, 0, h, {{0, art::GROUND}, {1, GROUND_LOW}});
     cairo_rectangle(cr, 0, mid, w, h - mid);
-    cairo_set_source(cr, ground);
     cairo_fill(cr);
-    cairo_pattern_destroy(ground);
 
     c.line(0, mid, w, mid, 2, art::WHITE);  // horizon
     // Pitch ladder: 4 pixels per degree, lines every 2.5 degrees, labels every 10.
@@ -146,9 +63,9 @@ void sphere(Canvas& c) {
         c.line(w / 2 - half, y, w / 2 + half, y, ten ? 2 : 1.5, art::WHITE);
         if (ten) {
             const std::string label = number(static_cast<int>(std::fabs(degrees)));
-            right_aligned(c, w / 2 - half - 4, y, label, 11, art::WHITE, Font::SansBold);
+            c.text_at_middle(w / 2 - half - 4, y, label, 11, art::WHITE, Align::Right, Font::SansBold);
             const double lw = c.text_width(label, 11, Font::SansBold);
-            right_aligned(c, w / 2 + half + 4 + lw, y, label, 11, art::WHITE, Font::SansBold);
+            c.text_at_middle(w / 2 + half + 4 + lw, y, label, 11, art::WHITE, Align::Right, Font::SansBold);
         }
     }
 }
@@ -171,16 +88,16 @@ void sphere_window(Canvas& c) {
     for (int bank : {-60, -45, -30, -20, -10, 10, 20, 30, 45, 60}) {
         const int magnitude = bank < 0 ? -bank : bank;
         const double length = magnitude == 30 || magnitude == 60 ? 12 : 7;
-        radial(c, cx, cy, r, r + length, geo::ROLL_POINTER.angle(bank + 60), 2, art::WHITE);
+        art::radial(c, {cx, cy}, r, r + length, geo::ROLL_POINTER.angle(bank + 60), 2, art::WHITE);
     }
     // Zero index: a fixed triangle above the arc, pointing down at it.
     const double top = cy - r - 1;
-    polygon(c, {{cx, top}, {cx - 6, top - 10}, {cx + 6, top - 10}}, art::WHITE);
+    c.polygon({{cx, top}, {cx - 6, top - 10}, {cx + 6, top - 10}}, art::WHITE);
 
     // Fixed aircraft symbol: two L-shaped wings and a centre square on the horizon row.
     auto wing = [&](double sign) {
         const double inner = 23, outer = 61;
-        outlined_polygon(c,
+        c.outlined_polygon(
                          {{cx + sign * outer, cy - 3},
                           {cx + sign * inner, cy - 3},
                           {cx + sign * inner, cy + 9},
@@ -191,7 +108,7 @@ void sphere_window(Canvas& c) {
     };
     wing(-1);
     wing(1);
-    outlined_polygon(c, {{cx - 3, cy - 3}, {cx + 3, cy - 3}, {cx + 3, cy + 3}, {cx - 3, cy + 3}}, SYMBOL_FILL,
+    c.outlined_polygon({{cx - 3, cy - 3}, {cx + 3, cy - 3}, {cx + 3, cy + 3}, {cx - 3, cy + 3}}, SYMBOL_FILL,
                      SYMBOL_YELLOW, 1.5);
 }
 
@@ -201,7 +118,7 @@ void roll_pointer(Canvas& c) {
     const double py = geo::ROLL_POINTER.image_pivot.y;
     const double tip = c.width() - 1;
     c.line(tip - 24, py, tip - 12, py, 2, art::WHITE);
-    polygon(c, {{tip, py}, {tip - 13, py - 7}, {tip - 13, py + 7}}, art::WHITE);
+    c.polygon({{tip, py}, {tip - 13, py - 7}, {tip - 13, py + 7}}, art::WHITE);
 }
 
 void fd_bar(Canvas& c) {
@@ -220,42 +137,42 @@ void speed_tape(Canvas& c) {
     for (int knots = 0; knots <= 420; knots += 10) {
         const double y = geo::speed_tape_row(knots);
         c.line(w - 12, y, w - 1, y, 2, art::WHITE);
-        if (knots % 20 == 0 && knots >= 20) right_aligned(c, w - 15, y, number(knots), 13, art::WHITE);
+        if (knots % 20 == 0 && knots >= 20) c.text_at_middle(w - 15, y, number(knots), 13, art::WHITE, Align::Right);
     }
 }
 
-// The readout box around the drums, with its pointer on the tape's marks.
+// The readout box round a tape's drums, in the tape window's pixels: the small drums'
+// windows from `left_x` (gauge x), stepping out to the taller last drum, with a pointer
+// at the read row on the tape's side. Masked above it, under the selected value.
+void drum_readout(const Canvas& c, const geo::Travel& tape, double read_row, double left_x, const geo::Travel& small,
+                  const geo::Travel& last, bool pointer_right) {
+    const double ox = tape.at.x, oy = tape.at.y;
+    c.rect(0, 0, c.width(), geo::READOUT_ROW_BOTTOM - oy, art::SCREEN);
+    const double left = left_x - ox - 1;
+    const double step = last.at.x - ox - 1;
+    const double right = last.at.x + last.window.w - ox + 1;
+    const double small_top = small.at.y - oy - 1, small_bottom = small.at.y + small.window.h - oy + 1;
+    const double big_top = last.at.y - oy - 1, big_bottom = last.at.y + last.window.h - oy + 1;
+    const double read = read_row - oy;
+    std::vector<Point> outline{{left, small_top}, {step, small_top}, {step, big_top}, {right, big_top}};
+    if (pointer_right) outline.insert(outline.end(), {{right, read - 5}, {right + 6, read}, {right, read + 5}});
+    outline.insert(outline.end(),
+                   {{right, big_bottom}, {step, big_bottom}, {step, small_bottom}, {left, small_bottom}});
+    if (!pointer_right) outline.insert(outline.end(), {{left, read + 5}, {left - 6, read}, {left, read - 5}});
+    c.outlined_polygon(outline, art::SCREEN, art::WHITE, 1.5);
+}
+
 void speed_tape_window(Canvas& c) {
-    const double ox = geo::SPEED_TAPE.at.x, oy = geo::SPEED_TAPE.at.y;
-    c.rect(0, 0, c.width(), geo::READOUT_ROW_BOTTOM - oy, art::SCREEN);  // under the selected speed
-    const double left = geo::SPEED_HUNDREDS.at.x - ox - 1;
-    const double step = geo::SPEED_UNITS.at.x - ox - 1;
-    const double right = geo::SPEED_UNITS.at.x + geo::SPEED_UNITS.window.w - ox + 1;
-    const double small_top = geo::SPEED_TENS.at.y - oy - 1;
-    const double small_bottom = geo::SPEED_TENS.at.y + geo::SPEED_TENS.window.h - oy + 1;
-    const double big_top = geo::SPEED_UNITS.at.y - oy - 1;
-    const double big_bottom = geo::SPEED_UNITS.at.y + geo::SPEED_UNITS.window.h - oy + 1;
-    const double read = geo::SPEED_READ_ROW - oy;
-    outlined_polygon(c,
-                     {{left, small_top},
-                      {step, small_top},
-                      {step, big_top},
-                      {right, big_top},
-                      {right, read - 5},
-                      {right + 6, read},
-                      {right, read + 5},
-                      {right, big_bottom},
-                      {step, big_bottom},
-                      {step, small_bottom},
-                      {left, small_bottom}},
-                     art::SCREEN, art::WHITE, 1.5);
+    drum_readout(c, geo::SPEED_TAPE, geo::SPEED_READ_ROW, geo::SPEED_HUNDREDS.at.x, geo::SPEED_TENS, geo::SPEED_UNITS,
+                 true);
 }
 
 // Digits 9 (top) to 0 (bottom), each where the drum's value puts it in the window.
 void digit_drum(Canvas& c, const geo::Travel& drum, double size) {
     c.fill(art::SCREEN);
     for (int d = 0; d <= 9; ++d)
-        centred(c, c.width() / 2.0, drum.middle_row(d), number(d), size, art::WHITE, Font::NarrowBold);
+        c.text_at_middle(c.width() / 2.0, drum.middle_row(d), number(d), size, art::WHITE, Align::Centre,
+                         Font::NarrowBold);
 }
 
 // A rolling drum: 0 to 9 and the neighbours beyond, so that the window shows the
@@ -263,8 +180,8 @@ void digit_drum(Canvas& c, const geo::Travel& drum, double size) {
 void rolling_units_drum(Canvas& c, const geo::Travel& drum, double size) {
     c.fill(art::SCREEN);
     for (int d = -1; d <= 11; ++d)
-        centred(c, c.width() / 2.0, drum.middle_row(d), number((d + 10) % 10), size, art::WHITE,
-                Font::NarrowBold);
+        c.text_at_middle(c.width() / 2.0, drum.middle_row(d), number((d + 10) % 10), size, art::WHITE,
+                         Align::Centre, Font::NarrowBold);
 }
 
 void blank(Canvas& c) { c.fill(art::SCREEN); }
@@ -275,8 +192,7 @@ void bug(Canvas& c, bool toward_left) {
     const double w = c.width(), h = c.height(), mid = h / 2.0;
     const double near = toward_left ? 3 : w - 3, far = toward_left ? w - 1 : 1;
     const double notch = toward_left ? near + 4 : near - 4;
-    polygon(c,
-            {{near, 1}, {far, 1}, {far, h - 1}, {near, h - 1}, {near, mid + 4}, {notch, mid}, {near, mid - 4}},
+    c.polygon({{near, 1}, {far, 1}, {far, h - 1}, {near, h - 1}, {near, mid + 4}, {notch, mid}, {near, mid - 4}},
             SELECTED);
 }
 
@@ -290,34 +206,13 @@ void altitude_tape(Canvas& c) {
         const double y = geo::altitude_tape_row(feet);
         const bool label = feet % 500 == 0;
         c.line(0, y, label ? 12 : 7, y, 2, art::WHITE);
-        if (label) right_aligned(c, w - 3, y, number(feet), 13, art::WHITE, Font::NarrowBold);
+        if (label) c.text_at_middle(w - 3, y, number(feet), 13, art::WHITE, Align::Right, Font::NarrowBold);
     }
 }
 
 void altitude_tape_window(Canvas& c) {
-    const double ox = geo::ALTITUDE_TAPE.at.x, oy = geo::ALTITUDE_TAPE.at.y;
-    c.rect(0, 0, c.width(), geo::READOUT_ROW_BOTTOM - oy, art::SCREEN);  // under the selected altitude
-    const double left = geo::ALTITUDE_PATCH_TEN_THOUSANDS.x - ox - 1;
-    const double step = geo::ALTITUDE_LAST_TWO.at.x - ox - 1;
-    const double right = geo::ALTITUDE_LAST_TWO.at.x + geo::ALTITUDE_LAST_TWO.window.w - ox + 1;
-    const double small_top = geo::ALTITUDE_HUNDREDS.at.y - oy - 1;
-    const double small_bottom = geo::ALTITUDE_HUNDREDS.at.y + geo::ALTITUDE_HUNDREDS.window.h - oy + 1;
-    const double big_top = geo::ALTITUDE_LAST_TWO.at.y - oy - 1;
-    const double big_bottom = geo::ALTITUDE_LAST_TWO.at.y + geo::ALTITUDE_LAST_TWO.window.h - oy + 1;
-    const double read = geo::ALTITUDE_READ_ROW - oy;
-    outlined_polygon(c,
-                     {{left, small_top},
-                      {step, small_top},
-                      {step, big_top},
-                      {right, big_top},
-                      {right, big_bottom},
-                      {step, big_bottom},
-                      {step, small_bottom},
-                      {left, small_bottom},
-                      {left, read + 5},
-                      {left - 6, read},
-                      {left, read - 5}},
-                     art::SCREEN, art::WHITE, 1.5);
+    drum_readout(c, geo::ALTITUDE_TAPE, geo::ALTITUDE_READ_ROW, geo::ALTITUDE_PATCH_TEN_THOUSANDS.x,
+                 geo::ALTITUDE_HUNDREDS, geo::ALTITUDE_LAST_TWO, false);
 }
 
 // 00 at the top, 90, 80 ... 10, 00 at the bottom, with the neighbours beyond.
@@ -326,8 +221,8 @@ void last_two_drum(Canvas& c) {
     for (int feet = -10; feet <= 110; feet += 10) {
         char label[8];
         std::snprintf(label, sizeof label, "%02d", ((feet / 10) % 10 + 10) % 10 * 10);
-        centred(c, c.width() / 2.0, geo::ALTITUDE_LAST_TWO.middle_row(feet), label, 15, art::WHITE,
-                Font::NarrowBold);
+        c.text_at_middle(c.width() / 2.0, geo::ALTITUDE_LAST_TWO.middle_row(feet), label, 15, art::WHITE,
+                         Align::Centre, Font::NarrowBold);
     }
 }
 
@@ -356,7 +251,7 @@ void rose(Canvas& c) {
     c.circle(cx, cy, r, ROSE_FACE);
     for (int bearing = 0; bearing < 360; bearing += 5) {
         const bool ten = bearing % 10 == 0;
-        radial(c, cx, cy, r - (ten ? 10 : 5), r - 0.5, screen_degrees(bearing), 1.6, art::WHITE);
+        art::radial(c, {cx, cy}, r - (ten ? 10 : 5), r - 0.5, screen_degrees(bearing), 1.6, art::WHITE);
     }
     static const char* const labels[] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
     for (int i = 0; i < 12; ++i) {
@@ -364,7 +259,8 @@ void rose(Canvas& c) {
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_rotate(cr, art::radians(i * 30.0));
-        centred(c, 0, -(r - 21), labels[i], cardinal ? 17 : 15, art::WHITE, cardinal ? Font::SansBold : Font::Sans);
+        c.text_at_middle(0, -(r - 21), labels[i], cardinal ? 17 : 15, art::WHITE, Align::Centre,
+                         cardinal ? Font::SansBold : Font::Sans);
         cairo_restore(cr);
     }
 }
@@ -373,17 +269,15 @@ void rose(Canvas& c) {
 void rose_window(Canvas& c) {
     const double cx = geo::ROSE_CENTRE.x, cy = geo::ROSE_CENTRE.y, r = geo::ROSE_RADIUS;
     const double top = cy - r;
-    polygon(c, {{cx, top + 2}, {cx - 7, top - 9}, {cx + 7, top - 9}}, art::WHITE);
-    for (int bearing = 45; bearing < 360; bearing += 45)
-        radial(c, cx, cy, r + 3, r + 11, screen_degrees(bearing), 2, art::WHITE);
+    c.polygon({{cx, top + 2}, {cx - 7, top - 9}, {cx + 7, top - 9}}, art::WHITE);
+    art::radial_ticks(c, {cx, cy}, r + 3, r + 11, screen_degrees(45), screen_degrees(315), 7, 2, art::WHITE);
 }
 
 // Heading marker: along +x from its pivot (3, 10), a notched bug on the rose's edge.
 void heading_marker(Canvas& c) {
     const double py = geo::HEADING_MARKER.image_pivot.y, base = geo::HEADING_MARKER.image_pivot.x;
     const double inner = base + geo::ROSE_RADIUS - 1, outer = base + geo::ROSE_RADIUS + 7;
-    polygon(c,
-            {{inner, py - 9}, {outer, py - 9}, {outer, py + 9}, {inner, py + 9}, {inner, py + 4}, {inner + 4, py},
+    c.polygon({{inner, py - 9}, {outer, py - 9}, {outer, py + 9}, {inner, py + 9}, {inner, py + 4}, {inner + 4, py},
              {inner, py - 4}},
             SELECTED);
 }
@@ -392,7 +286,7 @@ void heading_marker(Canvas& c) {
 // dots (full scale at the outer dot) across it.
 void course_pointer(Canvas& c) {
     const double cx = c.width() / 2.0, cy = c.height() / 2.0;
-    polygon(c, {{cx, cy - 86}, {cx - 7, cy - 71}, {cx + 7, cy - 71}}, NAV_GREEN);
+    c.polygon({{cx, cy - 86}, {cx - 7, cy - 71}, {cx + 7, cy - 71}}, NAV_GREEN);
     c.line(cx, cy - 72, cx, cy - 40, 3, NAV_GREEN);
     c.line(cx, cy + 40, cx, cy + 86, 3, NAV_GREEN);
     for (double dot : {-1.0, -0.5, 0.5, 1.0}) c.ring(cx + dot * geo::DEVIATION_FULL_PIXELS, cy, 3.5, 1.5, art::WHITE);
@@ -417,7 +311,7 @@ void bearing_shaft(const Canvas& c, Colour colour) {
 void vor2_pointer(Canvas& c) {
     const double cx = c.width() / 2.0, cy = c.height() / 2.0;
     bearing_shaft(c, art::WHITE);
-    stroke_polygon(c, {{cx, cy + 56}, {cx + 7, cy + 64}, {cx, cy + 72}, {cx - 7, cy + 64}}, art::WHITE, 2);
+    c.frame_polygon({{cx, cy + 56}, {cx + 7, cy + 64}, {cx, cy + 72}, {cx - 7, cy + 64}}, 2, art::WHITE);
 }
 
 void adf_pointer(Canvas& c) {
@@ -434,7 +328,7 @@ void bearing_legend(Canvas& c) {
     c.ring(cx, adf, 6, 2, SELECTED);
     c.line(cx, adf - 12, cx, adf - 6, 2, SELECTED);
     c.line(cx, adf + 6, cx, adf + 12, 2, SELECTED);
-    stroke_polygon(c, {{cx, vor2 - 7}, {cx + 6, vor2}, {cx, vor2 + 7}, {cx - 6, vor2}}, art::WHITE, 2);
+    c.frame_polygon({{cx, vor2 - 7}, {cx + 6, vor2}, {cx, vor2 + 7}, {cx - 6, vor2}}, 2, art::WHITE);
     c.line(cx, vor2 - 12, cx, vor2 - 7, 2, art::WHITE);
     c.line(cx, vor2 + 7, cx, vor2 + 12, 2, art::WHITE);
 }
@@ -451,10 +345,10 @@ void vertical_speed_scale(Canvas& c) {
     for (int rate = -4000; rate <= 4000; rate += 500) {
         const double angle = n.angle(rate + geo::VERTICAL_SPEED_LEVEL);
         const bool thousand = rate % 1000 == 0;
-        radial(c, px, py, thousand ? r - 12 : r - 7, r, angle, 2, art::WHITE);
+        art::radial(c, {px, py}, thousand ? r - 12 : r - 7, r, angle, 2, art::WHITE);
         if (thousand && rate > -4000 && rate < 4000) {
-            const P at = polar(px, py, r - 22, angle);
-            centred(c, at.x, at.y, number(std::abs(rate) / 1000), 12, art::WHITE, Font::SansBold);
+            const Point at = art::polar({px, py}, r - 22, angle);
+            c.text_at_middle(at.x, at.y, number(std::abs(rate) / 1000), 12, art::WHITE, Align::Centre, Font::SansBold);
         }
     }
 }
@@ -475,12 +369,10 @@ void glideslope_scale(Canvas& c) {
 
 void glideslope_pointer(Canvas& c) {
     const double w = c.width(), h = c.height();
-    polygon(c, {{1, h / 2}, {w - 1, 1}, {w - 1, h - 1}}, NAV_GREEN);
+    c.polygon({{1, h / 2}, {w - 1, 1}, {w - 1, h - 1}}, NAV_GREEN);
 }
 
 // ---------------------------------------------------------------------------
-
-void see_through(Canvas&) {}
 
 void draw(art::ImageSet& images) {
     images.add(0x100, geo::GAUGE.w, geo::GAUGE.h, blank);

@@ -14,79 +14,17 @@
 #include <vector>
 
 #include "frame/catalogue.h"
+#include "elements.h"
 #include "panel_test.h"
 
 namespace {
 
+using panel_test::checked;
+
 using namespace frame;
 
-// Places in the element chain.
-enum Element : std::size_t {
-    SPHERE = 1,
-    ROSE = 2,
-    SPEED_TAPE = 3,
-    ROLL_POINTER = 4,
-    ALTITUDE_TAPE = 5,
-    SPEED_UNITS = 6,
-    SPEED_TENS = 7,
-    SPEED_HUNDREDS = 8,
-    SPEED_PATCH_HUNDREDS = 9,
-    SPEED_PATCH_TENS = 10,
-    SPEED_PATCH_UNITS = 11,
-    GROUND_BAND = 12,
-    ALTITUDE_LAST_TWO = 13,
-    ALTITUDE_TEN_THOUSANDS = 14,
-    ALTITUDE_THOUSANDS = 15,
-    ALTITUDE_HUNDREDS = 16,
-    ALTITUDE_PATCH_TEN_THOUSANDS = 17,
-    ALTITUDE_PATCH_THOUSANDS = 18,
-    ALTITUDE_PATCH_HUNDREDS = 19,
-    ALTITUDE_PATCH_LAST_TWO = 20,
-    HEADING_MARKER = 21,
-    COURSE_POINTER = 22,
-    DEVIATION_BAR = 23,
-    VOR2_POINTER = 24,
-    ADF_POINTER = 25,
-    VERTICAL_SPEED_NEEDLE = 27,
-    HEIGHT = 28,
-    GS_SCALE = 29,
-    GS_POINTER = 30,
-    GS_LABEL = 31,
-    LEGEND = 32,
-    ADF_LABEL = 33,
-    VOR2_LABEL = 34,
-    BAROMETRIC = 35,
-    HG_LABEL = 36,
-    SPEED_RATIO = 37,
-    COURSE = 38,
-    CRS_LABEL = 39,
-    ILS_TAG = 40,
-    HDG_LABEL = 41,
-    SELECTED_HEADING = 42,
-    FD_PITCH_BAR = 43,
-    FD_ROLL_BAR = 44,
-    SPEED_MARKER = 45,
-    ALTITUDE_MARKER = 46,
-    DISTANCE = 47,
-    NM_LABEL = 48,
-    SELECTED_ALTITUDE_HUNDREDS = 49,
-    SELECTED_ALTITUDE_LAST_TWO = 50,
-    SELECTED_SPEED = 51,
-    SELECTED_MACH = 52,
-    NAV_ANNUNCIATION = 53,
-    HDG_ANNUNCIATION = 54,
-    BC_ANNUNCIATION = 55,
-    APPR_ANNUNCIATION = 56,
-    ATH_ANNUNCIATION = 57,
-    AP_ANNUNCIATION = 58,
-    SELECTED_VERTICAL_SPEED = 59,
-    STATION = 60,
-    GSPD_LABEL = 61,
-    KTS_LABEL = 62,
-    GROUND_SPEED = 63,
-    COVER = 64,
-};
-constexpr std::size_t ELEMENT_COUNT = 65;
+namespace el = pfd::element;
+
 constexpr std::size_t X = 0, Y = 1, ROTATION = 2;
 
 using Tokens = std::vector<std::pair<std::uint32_t, double>>;
@@ -131,14 +69,14 @@ TEST_F(PfdDisplay, AirspeedDrumsShowTheDigitsAndPatchesCoverLeadingZeros) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.knots);
         show({{tok::AIRSPEED, c.knots}});
-        EXPECT_DOUBLE_EQ(value(SPEED_HUNDREDS, Y), c.hundreds);
-        EXPECT_DOUBLE_EQ(value(SPEED_TENS, Y), c.tens);
-        EXPECT_DOUBLE_EQ(value(SPEED_UNITS, Y), c.units);
-        EXPECT_DOUBLE_EQ(value(SPEED_TAPE, Y), c.knots);
-        EXPECT_EQ(shown(SPEED_UNITS), c.units_drawn);
-        EXPECT_EQ(shown(SPEED_PATCH_HUNDREDS), c.hundreds_patch);
-        EXPECT_EQ(shown(SPEED_PATCH_TENS), c.tens_patch);
-        EXPECT_EQ(shown(SPEED_PATCH_UNITS), c.units_patch);
+        EXPECT_DOUBLE_EQ(value(el::SPEED_HUNDREDS_DRUM, Y), c.hundreds);
+        EXPECT_DOUBLE_EQ(value(el::SPEED_TENS_DRUM, Y), c.tens);
+        EXPECT_DOUBLE_EQ(value(el::SPEED_UNITS_DRUM, Y), c.units);
+        EXPECT_DOUBLE_EQ(value(el::AIRSPEED_TAPE, Y), c.knots);
+        EXPECT_EQ(shown(el::SPEED_UNITS_DRUM), c.units_drawn);
+        EXPECT_EQ(shown(el::SPEED_HUNDREDS_PATCH), c.hundreds_patch);
+        EXPECT_EQ(shown(el::SPEED_TENS_PATCH), c.tens_patch);
+        EXPECT_EQ(shown(el::SPEED_UNITS_PATCH), c.units_patch);
     }
 }
 
@@ -158,16 +96,16 @@ TEST_F(PfdDisplay, AltitudeDrumsShowTheDigitsAndPatchesCoverLeadingZeros) {
         {12345, 1, 2, 3, 45, {false, false, false, false}},
         {45678.5, 4, 5, 6, 78.5, {false, false, false, false}},
     };
-    const std::size_t patch_elements[] = {ALTITUDE_PATCH_TEN_THOUSANDS, ALTITUDE_PATCH_THOUSANDS,
-                                          ALTITUDE_PATCH_HUNDREDS, ALTITUDE_PATCH_LAST_TWO};
+    const std::size_t patch_elements[] = {el::ALTITUDE_TEN_THOUSANDS_PATCH, el::ALTITUDE_THOUSANDS_PATCH,
+                                          el::ALTITUDE_HUNDREDS_PATCH, el::ALTITUDE_LAST_TWO_PATCH};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.feet);
         show({{tok::ALTITUDE, c.feet}});
-        EXPECT_DOUBLE_EQ(value(ALTITUDE_TEN_THOUSANDS, Y), c.ten_thousands);
-        EXPECT_DOUBLE_EQ(value(ALTITUDE_THOUSANDS, Y), c.thousands);
-        EXPECT_DOUBLE_EQ(value(ALTITUDE_HUNDREDS, Y), c.hundreds);
-        EXPECT_DOUBLE_EQ(value(ALTITUDE_LAST_TWO, Y), c.last_two);
-        EXPECT_DOUBLE_EQ(value(ALTITUDE_TAPE, Y), c.feet);
+        EXPECT_DOUBLE_EQ(value(el::ALTITUDE_TEN_THOUSANDS_DRUM, Y), c.ten_thousands);
+        EXPECT_DOUBLE_EQ(value(el::ALTITUDE_THOUSANDS_DRUM, Y), c.thousands);
+        EXPECT_DOUBLE_EQ(value(el::ALTITUDE_HUNDREDS_DRUM, Y), c.hundreds);
+        EXPECT_DOUBLE_EQ(value(el::ALTITUDE_LAST_TWO_DRUM, Y), c.last_two);
+        EXPECT_DOUBLE_EQ(value(el::ALTITUDE_TAPE, Y), c.feet);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(shown(patch_elements[i]), c.patches[i]) << "patch " << i;
     }
 }
@@ -181,19 +119,19 @@ TEST_F(PfdDisplay, MarkersAndFlightDirectorBarsStopAtTheirLimits) {
         double expected;
     };
     const Case cases[] = {
-        {"speed target 60 above", {{tok::AIRSPEED, 200}, {tok::SELECTED_SPEED, 260}}, SPEED_MARKER, Y, 42},
-        {"speed target 60 below", {{tok::AIRSPEED, 200}, {tok::SELECTED_SPEED, 140}}, SPEED_MARKER, Y, -42},
-        {"speed target 10 above", {{tok::AIRSPEED, 200}, {tok::SELECTED_SPEED, 210}}, SPEED_MARKER, Y, 10},
-        {"altitude target far above", {{tok::ALTITUDE, 5000}, {tok::SELECTED_ALTITUDE, 15000}}, ALTITUDE_MARKER, Y,
+        {"speed target 60 above", {{tok::AIRSPEED, 200}, {tok::SELECTED_SPEED, 260}}, el::SPEED_MARKER, Y, 42},
+        {"speed target 60 below", {{tok::AIRSPEED, 200}, {tok::SELECTED_SPEED, 140}}, el::SPEED_MARKER, Y, -42},
+        {"speed target 10 above", {{tok::AIRSPEED, 200}, {tok::SELECTED_SPEED, 210}}, el::SPEED_MARKER, Y, 10},
+        {"altitude target far above", {{tok::ALTITUDE, 5000}, {tok::SELECTED_ALTITUDE, 15000}}, el::ALTITUDE_MARKER, Y,
          580},
-        {"altitude target far below", {{tok::ALTITUDE, 5000}, {tok::SELECTED_ALTITUDE, 0}}, ALTITUDE_MARKER, Y, -580},
-        {"altitude target near", {{tok::ALTITUDE, 5000}, {tok::SELECTED_ALTITUDE, 5200}}, ALTITUDE_MARKER, Y, 200},
-        {"pitch command far up", {{tok::PITCH, 5}, {tok::FD_PITCH, 25}}, FD_PITCH_BAR, Y, 15},
-        {"pitch command far down", {{tok::PITCH, 5}, {tok::FD_PITCH, -15}}, FD_PITCH_BAR, Y, -15},
-        {"pitch command near", {{tok::PITCH, 5}, {tok::FD_PITCH, 2}}, FD_PITCH_BAR, Y, -3},
-        {"bank command far", {{tok::BANK, -10}, {tok::FD_BANK, 30}}, FD_ROLL_BAR, X, 30},
-        {"bank command far other way", {{tok::BANK, 10}, {tok::FD_BANK, -30}}, FD_ROLL_BAR, X, -30},
-        {"bank command near", {{tok::BANK, 10}, {tok::FD_BANK, 25}}, FD_ROLL_BAR, X, 15},
+        {"altitude target far below", {{tok::ALTITUDE, 5000}, {tok::SELECTED_ALTITUDE, 0}}, el::ALTITUDE_MARKER, Y, -580},
+        {"altitude target near", {{tok::ALTITUDE, 5000}, {tok::SELECTED_ALTITUDE, 5200}}, el::ALTITUDE_MARKER, Y, 200},
+        {"pitch command far up", {{tok::PITCH, 5}, {tok::FD_PITCH, 25}}, el::FD_PITCH_BAR, Y, 15},
+        {"pitch command far down", {{tok::PITCH, 5}, {tok::FD_PITCH, -15}}, el::FD_PITCH_BAR, Y, -15},
+        {"pitch command near", {{tok::PITCH, 5}, {tok::FD_PITCH, 2}}, el::FD_PITCH_BAR, Y, -3},
+        {"bank command far", {{tok::BANK, -10}, {tok::FD_BANK, 30}}, el::FD_ROLL_BAR, X, 30},
+        {"bank command far other way", {{tok::BANK, 10}, {tok::FD_BANK, -30}}, el::FD_ROLL_BAR, X, -30},
+        {"bank command near", {{tok::BANK, 10}, {tok::FD_BANK, 25}}, el::FD_ROLL_BAR, X, 15},
     };
     show({{tok::SPD_MODE, 1}, {tok::FLIGHT_DIRECTOR, 1}});
     for (const Case& c : cases) {
@@ -210,16 +148,16 @@ TEST_F(PfdDisplay, SpeedMarkerAndFlightDirectorShowOnlyWhileTheirFlagIsExactlyOn
         std::vector<std::size_t> elements;
     };
     const Case cases[] = {
-        {tok::SPD_MODE, {SPEED_MARKER, SELECTED_SPEED}},
-        {tok::MACH_MODE, {SELECTED_MACH}},
-        {tok::FLIGHT_DIRECTOR, {FD_PITCH_BAR, FD_ROLL_BAR}},
-        {tok::GLIDESLOPE_AVAILABLE, {GS_SCALE, GS_POINTER}},
-        {tok::NAV_MODE, {NAV_ANNUNCIATION}},
-        {tok::HDG_MODE, {HDG_ANNUNCIATION}},
-        {tok::BC_MODE, {BC_ANNUNCIATION}},
-        {tok::APP_MODE, {APPR_ANNUNCIATION}},
-        {tok::AUTOTHROTTLE, {ATH_ANNUNCIATION}},
-        {tok::AP_ENGAGED, {AP_ANNUNCIATION}},
+        {tok::SPD_MODE, {el::SPEED_MARKER, el::SELECTED_SPEED_READOUT}},
+        {tok::MACH_MODE, {el::SELECTED_MACH_READOUT}},
+        {tok::FLIGHT_DIRECTOR, {el::FD_PITCH_BAR, el::FD_ROLL_BAR}},
+        {tok::GLIDESLOPE_AVAILABLE, {el::GS_SCALE, el::GS_POINTER}},
+        {tok::NAV_MODE, {el::NAV}},
+        {tok::HDG_MODE, {el::HDG_MODE_LABEL}},
+        {tok::BC_MODE, {el::BC}},
+        {tok::APP_MODE, {el::APPR}},
+        {tok::AUTOTHROTTLE, {el::ATH}},
+        {tok::AP_ENGAGED, {el::AP}},
     };
     for (const Case& c : cases) {
         for (double flag : {1.0, 0.999, 2.0, 0.0}) {
@@ -232,7 +170,7 @@ TEST_F(PfdDisplay, SpeedMarkerAndFlightDirectorShowOnlyWhileTheirFlagIsExactlyOn
         }
         show({{c.flag, 0}});
     }
-    EXPECT_TRUE(shown(GS_LABEL));  // "GS" stays without a glideslope
+    EXPECT_TRUE(shown(el::GS));  // "GS" stays without a glideslope
 }
 
 TEST_F(PfdDisplay, RollPointerFollowsBankUntilTheBatteryIsLow) {
@@ -247,7 +185,7 @@ TEST_F(PfdDisplay, RollPointerFollowsBankUntilTheBatteryIsLow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "bank " << c.bank << ", " << c.volts << " V");
         show({{tok::BANK, c.bank}, {tok::BATTERY_VOLTAGE, c.volts}});
-        EXPECT_DOUBLE_EQ(value(ROLL_POINTER), c.expected);
+        EXPECT_DOUBLE_EQ(value(el::ROLL), c.expected);
     }
 }
 
@@ -263,19 +201,19 @@ TEST_F(PfdDisplay, SymbolsOnTheRoseTurnByTheRelativeAngle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "heading " << c.heading << ", target " << c.target);
         show({{tok::HEADING, c.heading}, {tok::SELECTED_HEADING, c.target}, {tok::SELECTED_COURSE, c.target}});
-        EXPECT_DOUBLE_EQ(value(HEADING_MARKER), c.expected);
-        EXPECT_DOUBLE_EQ(value(COURSE_POINTER, ROTATION), c.expected);
-        EXPECT_DOUBLE_EQ(value(DEVIATION_BAR, ROTATION), c.expected);
-        EXPECT_DOUBLE_EQ(value(ROSE, ROTATION), c.heading);
+        EXPECT_DOUBLE_EQ(value(el::HEADING_BUG), c.expected);
+        EXPECT_DOUBLE_EQ(value(el::COURSE_POINTER, ROTATION), c.expected);
+        EXPECT_DOUBLE_EQ(value(el::DEVIATION_BAR, ROTATION), c.expected);
+        EXPECT_DOUBLE_EQ(value(el::COMPASS_ROSE, ROTATION), c.heading);
     }
 }
 
 TEST_F(PfdDisplay, AttitudeSphereAndDeviationBarPassTheirTokensThrough) {
     show({{tok::PITCH, -7.5}, {tok::BANK, 12}, {tok::COURSE_DEVIATION, -64}, {tok::GLIDESLOPE_DEVIATION, 30}});
-    EXPECT_DOUBLE_EQ(value(SPHERE, Y), -7.5);
-    EXPECT_DOUBLE_EQ(value(SPHERE, ROTATION), 12);
-    EXPECT_DOUBLE_EQ(value(DEVIATION_BAR, X), -64);
-    EXPECT_DOUBLE_EQ(value(GS_POINTER, Y), 30);
+    EXPECT_DOUBLE_EQ(value(el::ATTITUDE_SPHERE, Y), -7.5);
+    EXPECT_DOUBLE_EQ(value(el::ATTITUDE_SPHERE, ROTATION), 12);
+    EXPECT_DOUBLE_EQ(value(el::DEVIATION_BAR, X), -64);
+    EXPECT_DOUBLE_EQ(value(el::GS_POINTER, Y), 30);
 }
 
 TEST_F(PfdDisplay, HeightReadoutShowsBelow2501FeetAndTheGroundBandStopsAt2300) {
@@ -297,9 +235,9 @@ TEST_F(PfdDisplay, HeightReadoutShowsBelow2501FeetAndTheGroundBandStopsAt2300) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         show({{tok::ALTITUDE_METRES, c.metres}, {tok::GROUND_ELEVATION, c.elevation}});
-        EXPECT_EQ(shown(HEIGHT), c.shown);
-        EXPECT_EQ(text(HEIGHT), c.text);
-        EXPECT_NEAR(value(GROUND_BAND, Y), c.band, 1e-9);
+        EXPECT_EQ(shown(el::HEIGHT), c.shown);
+        EXPECT_EQ(text(el::HEIGHT), c.text);
+        EXPECT_NEAR(value(el::GROUND, Y), c.band, 1e-9);
     }
 }
 
@@ -320,8 +258,8 @@ TEST_F(PfdDisplay, IlsTagMarksFrequenciesBelow112) {
         SCOPED_TRACE(testing::Message() << "0x" << std::hex << c.packed);
         tokens.set_packed(tok::NAV1_FREQUENCY, c.packed);
         panel.cycle();
-        EXPECT_EQ(shown(ILS_TAG), c.shown);
-        EXPECT_EQ(text(ILS_TAG), "ILS 1");
+        EXPECT_EQ(shown(el::ILS), c.shown);
+        EXPECT_EQ(text(el::ILS), "ILS 1");
     }
 }
 
@@ -336,11 +274,11 @@ TEST_F(PfdDisplay, AdfvorSelectsOneBearingPointer) {
         SCOPED_TRACE(c.adfvor);
         ASSERT_TRUE(panel.set_shared("adfvor", c.adfvor));
         panel.cycle();
-        EXPECT_EQ(shown(VOR2_POINTER), c.vor2);
-        EXPECT_EQ(shown(ADF_POINTER), c.adf);
-        EXPECT_DOUBLE_EQ(value(VOR2_POINTER, ROTATION), 35);
-        EXPECT_DOUBLE_EQ(value(ADF_POINTER, ROTATION), 290);
-        EXPECT_TRUE(shown(LEGEND) && shown(ADF_LABEL) && shown(VOR2_LABEL));
+        EXPECT_EQ(shown(el::VOR2_POINTER), c.vor2);
+        EXPECT_EQ(shown(el::ADF_POINTER), c.adf);
+        EXPECT_DOUBLE_EQ(value(el::VOR2_POINTER, ROTATION), 35);
+        EXPECT_DOUBLE_EQ(value(el::ADF_POINTER, ROTATION), 290);
+        EXPECT_TRUE(shown(el::BEARING_LEGEND) && shown(el::ADF) && shown(el::VOR2));
     }
 }
 
@@ -352,7 +290,7 @@ TEST_F(PfdDisplay, VerticalSpeedNeedleIsClampedToFourThousandEitherWay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.feet_per_second);
         show({{tok::VERTICAL_SPEED, c.feet_per_second}});
-        EXPECT_DOUBLE_EQ(value(VERTICAL_SPEED_NEEDLE), c.expected);
+        EXPECT_DOUBLE_EQ(value(el::VERTICAL_SPEED_POINTER), c.expected);
     }
 }
 
@@ -364,22 +302,22 @@ TEST_F(PfdDisplay, ReadoutsFormatTheirValues) {
         const char* text;
     };
     const Case cases[] = {
-        {tok::RADIO_DISTANCE, -1, DISTANCE, " 0.0"},
-        {tok::RADIO_DISTANCE, 0, DISTANCE, " 0.0"},
-        {tok::RADIO_DISTANCE, 12.34, DISTANCE, "12.3"},
-        {tok::RADIO_DISTANCE, NAN, DISTANCE, " 0.0"},
-        {tok::GROUND_SPEED_MPS, 128.6, GROUND_SPEED, " 250"},
-        {tok::SELECTED_ALTITUDE, 15000, SELECTED_ALTITUDE_HUNDREDS, "150"},
-        {tok::SELECTED_ALTITUDE, 15000, SELECTED_ALTITUDE_LAST_TWO, "00"},
-        {tok::SELECTED_ALTITUDE, 12345, SELECTED_ALTITUDE_HUNDREDS, "123"},
-        {tok::SELECTED_ALTITUDE, 12345, SELECTED_ALTITUDE_LAST_TWO, "45"},
-        {tok::BARO_INHG, 29.92, BAROMETRIC, "29.92"},
-        {tok::SELECTED_HEADING, 5, SELECTED_HEADING, "005"},
-        {tok::SELECTED_COURSE, 90, COURSE, "090"},
-        {tok::SPEED_RATIO, 9216, SPEED_RATIO, "0.45"},
-        {tok::SELECTED_VERTICAL_SPEED, -700, SELECTED_VERTICAL_SPEED, "-700"},
-        {tok::SELECTED_SPEED, 250, SELECTED_SPEED, "250"},
-        {tok::SELECTED_MACH, 0.78, SELECTED_MACH, "0.78"},
+        {tok::RADIO_DISTANCE, -1, el::DISTANCE, " 0.0"},
+        {tok::RADIO_DISTANCE, 0, el::DISTANCE, " 0.0"},
+        {tok::RADIO_DISTANCE, 12.34, el::DISTANCE, "12.3"},
+        {tok::RADIO_DISTANCE, NAN, el::DISTANCE, " 0.0"},
+        {tok::GROUND_SPEED_MPS, 128.6, el::GROUND_SPEED_READOUT, " 250"},
+        {tok::SELECTED_ALTITUDE, 15000, el::SELECTED_ALTITUDE_HIGH, "150"},
+        {tok::SELECTED_ALTITUDE, 15000, el::SELECTED_ALTITUDE_LOW, "00"},
+        {tok::SELECTED_ALTITUDE, 12345, el::SELECTED_ALTITUDE_HIGH, "123"},
+        {tok::SELECTED_ALTITUDE, 12345, el::SELECTED_ALTITUDE_LOW, "45"},
+        {tok::BARO_INHG, 29.92, el::BAROMETRIC, "29.92"},
+        {tok::SELECTED_HEADING, 5, el::SELECTED_HEADING_READOUT, "005"},
+        {tok::SELECTED_COURSE, 90, el::COURSE, "090"},
+        {tok::SPEED_RATIO, 9216, el::SPEED_RATIO_READOUT, "0.45"},
+        {tok::SELECTED_VERTICAL_SPEED, -700, el::SELECTED_VERTICAL_SPEED, "-700"},
+        {tok::SELECTED_SPEED, 250, el::SELECTED_SPEED_READOUT, "250"},
+        {tok::SELECTED_MACH, 0.78, el::SELECTED_MACH_READOUT, "0.78"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "element " << c.element << " at " << c.value);
@@ -392,36 +330,36 @@ TEST_F(PfdDisplay, LabelsAndStationIdentifierShowTheirText) {
     tokens.set_text(tok::NAV1_IDENT, "IKL");
     panel.cycle();
     const std::pair<std::size_t, const char*> cases[] = {
-        {GS_LABEL, "GS"},        {ADF_LABEL, "ADF"},        {VOR2_LABEL, "VOR2"},
-        {HG_LABEL, "HG"},        {CRS_LABEL, "CRS"},        {HDG_LABEL, "HDG"},
-        {NM_LABEL, "NM"},        {GSPD_LABEL, "GSPD"},      {KTS_LABEL, "KTS"},
-        {NAV_ANNUNCIATION, "NAV"}, {HDG_ANNUNCIATION, "HDG"}, {BC_ANNUNCIATION, "BC"},
-        {APPR_ANNUNCIATION, "APPR"}, {ATH_ANNUNCIATION, "A/TH"}, {AP_ANNUNCIATION, "AP"},
-        {STATION, "IKL"},
+        {el::GS, "GS"},        {el::ADF, "ADF"},        {el::VOR2, "VOR2"},
+        {el::HG, "HG"},        {el::CRS, "CRS"},        {el::HDG, "HDG"},
+        {el::NM, "NM"},        {el::GSPD, "GSPD"},      {el::KTS, "KTS"},
+        {el::NAV, "NAV"}, {el::HDG_MODE_LABEL, "HDG"}, {el::BC, "BC"},
+        {el::APPR, "APPR"}, {el::ATH, "A/TH"}, {el::AP, "AP"},
+        {el::STATION, "IKL"},
     };
     for (const auto& [element, label] : cases) EXPECT_EQ(text(element), label) << "element " << element;
 }
 
 TEST_F(PfdDisplay, EveryElementButPatchesAndCoverIsDrawnBright) {
     const std::size_t dimmed[] = {0,  // the background has no callback
-                                  SPEED_PATCH_HUNDREDS, SPEED_PATCH_TENS, SPEED_PATCH_UNITS,
-                                  ALTITUDE_PATCH_TEN_THOUSANDS, ALTITUDE_PATCH_THOUSANDS,
-                                  ALTITUDE_PATCH_HUNDREDS, ALTITUDE_PATCH_LAST_TWO, COVER};
-    ASSERT_EQ(gauge("pfd_display").elements().size(), ELEMENT_COUNT);
-    for (std::size_t i = 0; i < ELEMENT_COUNT; ++i) {
+                                  el::SPEED_HUNDREDS_PATCH, el::SPEED_TENS_PATCH, el::SPEED_UNITS_PATCH,
+                                  el::ALTITUDE_TEN_THOUSANDS_PATCH, el::ALTITUDE_THOUSANDS_PATCH,
+                                  el::ALTITUDE_HUNDREDS_PATCH, el::ALTITUDE_LAST_TWO_PATCH, el::COVER};
+    ASSERT_EQ(gauge("pfd_display").elements().size(), el::COUNT);
+    for (std::size_t i = 0; i < el::COUNT; ++i) {
         const bool expected = std::find(std::begin(dimmed), std::end(dimmed), i) == std::end(dimmed);
         EXPECT_EQ(bright("pfd_display", i), expected) << "element " << i;
     }
 }
 
 TEST_F(PfdDisplay, CoverHidesTheDisplayWhilePowerIsZero) {
-    EXPECT_TRUE(hidden(COVER));
+    EXPECT_TRUE(hidden(el::COVER));
     EXPECT_TRUE(panel.warnings().empty()) << panel.warnings().front();  // adfvor and power linked
     for (std::int32_t power : {0, 1, 2, -1}) {
         SCOPED_TRACE(power);
         ASSERT_TRUE(panel.set_shared("power", power));
         panel.draw(gauge("pfd_display"));
-        EXPECT_EQ(shown(COVER), power == 0);
+        EXPECT_EQ(shown(el::COVER), power == 0);
     }
 }
 
@@ -435,10 +373,10 @@ TEST_F(PfdDisplayStart, FirstDrawCoversTheDisplayUntilPowerIsRecomputed) {
     tokens.set_number(tok::BATTERY_VOLTAGE, 28);
     panel.cycle();
     EXPECT_EQ(shared("power"), 0);
-    EXPECT_FALSE(hidden("pfd_display", COVER));
+    EXPECT_FALSE(hidden("pfd_display", el::COVER));
     panel.cycle();
     EXPECT_EQ(shared("power"), 1);
-    EXPECT_TRUE(hidden("pfd_display", COVER));
+    EXPECT_TRUE(hidden("pfd_display", el::COVER));
 }
 
 // ---------------------------------------------------------------------------
@@ -450,26 +388,97 @@ constexpr std::uint32_t N = TOKEN_NONE;
 // one slot first for the others, the three slots of a string.
 std::array<std::uint32_t, 3> declared_tokens(const ElementHeader* e) {
     switch (e->kind) {
-        case KIND_NEEDLE: return {reinterpret_cast<const Needle*>(e)->var.id, N, N};
+        case KIND_NEEDLE: return {checked<Needle>(e)->var.id, N, N};
         case KIND_STRING: {
-            const auto* s = reinterpret_cast<const String*>(e);
+            const auto* s = checked<String>(e);
             return {s->vars[0].id, s->vars[1].id, s->vars[2].id};
         }
         case KIND_SLIDER: {
-            const auto* s = reinterpret_cast<const Slider*>(e);
+            const auto* s = checked<Slider>(e);
             return {s->x_var.id, s->y_var.id, N};
         }
-        case KIND_ICON: return {reinterpret_cast<const Icon*>(e)->var.id, N, N};
+        case KIND_ICON: return {checked<Icon>(e)->var.id, N, N};
         case KIND_MOVING_IMAGE: {
-            const auto* m = reinterpret_cast<const MovingImage*>(e);
+            const auto* m = checked<MovingImage>(e);
             return {m->x_var.id, m->y_var.id, N};
         }
         case KIND_SPRITE: {
-            const auto* s = reinterpret_cast<const Sprite*>(e);
+            const auto* s = checked<Sprite>(e);
             return {s->x_var.id, s->y_var.id, s->rotation_var.id};
         }
         default: return {N, N, N};
     }
+}
+
+TEST_F(PfdDisplay, DeclaresItsElementTable) {
+    panel.cycle();  // the labels print at the draws
+    panel_test::expect_elements(gauge("pfd_display"), {
+        {el::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {395, 455}},
+        {el::ATTITUDE_SPHERE, KIND_SPRITE, 0x1500, {173, 142}, {360, 360}},
+        {el::COMPASS_ROSE, KIND_SPRITE, 0x1200, {173, 354}, {182, 182}},
+        {el::AIRSPEED_TAPE, KIND_MOVING_IMAGE, 0x6000, {6, 8}, {49, 1129}},
+        {el::ROLL, KIND_NEEDLE, 0x1600, {173, 142}, {98, 17}},
+        {el::ALTITUDE_TAPE, KIND_MOVING_IMAGE, 0x5300, {297, 4}, {63, 8825}},
+        {el::SPEED_UNITS_DRUM, KIND_MOVING_IMAGE, 0x2400, {32, 124}, {12, 247}},
+        {el::SPEED_TENS_DRUM, KIND_MOVING_IMAGE, 0x1400, {20, 134}, {12, 209}},
+        {el::SPEED_HUNDREDS_DRUM, KIND_MOVING_IMAGE, 0x2000, {8, 134}, {12, 209}},
+        {el::SPEED_HUNDREDS_PATCH, KIND_ICON, 0x2200, {8, 134}, {12, 20}, 2},
+        {el::SPEED_TENS_PATCH, KIND_ICON, 0x1800, {20, 134}, {12, 20}, 2},
+        {el::SPEED_UNITS_PATCH, KIND_ICON, 0x2100, {32, 124}, {12, 39}, 2},
+        {el::GROUND, KIND_MOVING_IMAGE, 0x3800, {299, 142}, {61, 250}},
+        {el::ALTITUDE_LAST_TWO_DRUM, KIND_MOVING_IMAGE, 0x5800, {339, 117}, {19, 240}},
+        {el::ALTITUDE_TEN_THOUSANDS_DRUM, KIND_MOVING_IMAGE, 0x2800, {309, 130}, {10, 220}},
+        {el::ALTITUDE_THOUSANDS_DRUM, KIND_MOVING_IMAGE, 0x3000, {319, 130}, {10, 220}},
+        {el::ALTITUDE_HUNDREDS_DRUM, KIND_MOVING_IMAGE, 0x2600, {329, 130}, {10, 220}},
+        {el::ALTITUDE_TEN_THOUSANDS_PATCH, KIND_ICON, 0x3200, {308, 130}, {10, 22}, 2},
+        {el::ALTITUDE_THOUSANDS_PATCH, KIND_ICON, 0x3300, {318, 130}, {10, 22}, 2},
+        {el::ALTITUDE_HUNDREDS_PATCH, KIND_ICON, 0x3400, {328, 130}, {10, 22}, 2},
+        {el::ALTITUDE_LAST_TWO_PATCH, KIND_ICON, 0x3600, {339, 117}, {19, 48}, 2},
+        {el::HEADING_BUG, KIND_NEEDLE, 0x4000, {172, 354}, {102, 22}},
+        {el::COURSE_POINTER, KIND_SPRITE, 0x4600, {173, 354}, {182, 182}},
+        {el::DEVIATION_BAR, KIND_SPRITE, 0x4200, {173, 354}, {182, 182}},
+        {el::VOR2_POINTER, KIND_SPRITE, 0x4500, {172, 354}, {182, 182}},
+        {el::ADF_POINTER, KIND_SPRITE, 0x4400, {172, 354}, {182, 182}},
+        {el::VERTICAL_SPEED_SCALE, KIND_ICON, 0x4800, {278, 272}, {115, 168}, 2},
+        {el::VERTICAL_SPEED_POINTER, KIND_NEEDLE, 0x4900, {391, 353}, {87, 5}},
+        {el::HEIGHT, nullptr, {158, 213}, {239, 25}},
+        {el::GS_SCALE, KIND_ICON, 0x5000, {263, 91}, {16, 103}, 2},
+        {el::GS_POINTER, KIND_SLIDER, 0x5100, {264, 133}, {13, 20}},
+        {el::GS, nullptr, {262, 60}, {135, 24}},
+        {el::BEARING_LEGEND, KIND_ICON, 0x5200, {2, 357}, {26, 52}, 2},
+        {el::ADF, nullptr, {26, 358}, {371, 24}},
+        {el::VOR2, nullptr, {26, 383}, {371, 24}},
+        {el::BAROMETRIC, nullptr, {297, 245}, {100, 24}},
+        {el::HG, nullptr, {341, 245}, {56, 24}},
+        {el::SPEED_RATIO_READOUT, nullptr, {11, 250}, {386, 24}},
+        {el::COURSE, nullptr, {5, 271}, {392, 25}},
+        {el::CRS, nullptr, {41, 274}, {356, 22}},
+        {el::ILS, nullptr, {3, 292}, {394, 23}},
+        {el::HDG, nullptr, {9, 411}, {388, 23}},
+        {el::SELECTED_HEADING_READOUT, nullptr, {9, 432}, {388, 25}},
+        {el::FD_PITCH_BAR, KIND_SLIDER, 0x5400, {114, 141}, {117, 3}},
+        {el::FD_ROLL_BAR, KIND_SLIDER, 0x5500, {173, 82}, {3, 117}},
+        {el::SPEED_MARKER, KIND_SLIDER, 0x5600, {47, 131}, {12, 26}},
+        {el::ALTITUDE_MARKER, KIND_SLIDER, 0x5700, {292, 127}, {12, 26}},
+        {el::DISTANCE, nullptr, {3, 329}, {394, 25}},
+        {el::NM, nullptr, {52, 329}, {345, 25}},
+        {el::SELECTED_ALTITUDE_HIGH, nullptr, {301, 1}, {96, 30}},
+        {el::SELECTED_ALTITUDE_LOW, nullptr, {338, 4}, {59, 26}},
+        {el::SELECTED_SPEED_READOUT, nullptr, {10, 2}, {387, 30}},
+        {el::SELECTED_MACH_READOUT, nullptr, {3, 2}, {394, 30}},
+        {el::NAV, nullptr, {57, 2}, {340, 30}},
+        {el::HDG_MODE_LABEL, nullptr, {57, 2}, {340, 30}},
+        {el::BC, nullptr, {122, 2}, {275, 30}},
+        {el::APPR, nullptr, {57, 2}, {340, 30}},
+        {el::ATH, nullptr, {170, 2}, {227, 30}},
+        {el::AP, nullptr, {228, 2}, {169, 30}},
+        {el::SELECTED_VERTICAL_SPEED, nullptr, {234, 245}, {163, 24}},
+        {el::STATION, nullptr, {3, 311}, {394, 23}},
+        {el::GSPD, nullptr, {268, 411}, {129, 23}},
+        {el::KTS, nullptr, {275, 432}, {122, 23}},
+        {el::GROUND_SPEED_READOUT, nullptr, {234, 432}, {163, 24}},
+        {el::COVER, KIND_ICON, 0x100, {0, 0}, {395, 455}, 2},
+    });
 }
 
 TEST_F(PfdDisplay, DeclaresItsElementChain) {
@@ -480,7 +489,7 @@ TEST_F(PfdDisplay, DeclaresItsElementChain) {
         std::array<std::uint32_t, 3> tokens;
     };
     constexpr std::uint32_t S = KIND_STRING, TEXT = NO_RESOURCE;
-    const Row rows[ELEMENT_COUNT] = {
+    const Row rows[el::COUNT] = {
         {KIND_STATIC_IMAGE, 0x100, {0, 0}, {N, N, N}},        // 0
         {KIND_SPRITE, 0x1500, {173, 142}, {N, 0x4E, 0x50}},    // 1
         {KIND_SPRITE, 0x1200, {173, 354}, {N, N, 0x51}},       // 2
@@ -548,8 +557,8 @@ TEST_F(PfdDisplay, DeclaresItsElementChain) {
         {KIND_ICON, 0x100, {0, 0}, {N, N, N}},                 // 64
     };
     const auto& elements = gauge("pfd_display").elements();
-    ASSERT_EQ(elements.size(), ELEMENT_COUNT);
-    for (std::size_t i = 0; i < ELEMENT_COUNT; ++i) {
+    ASSERT_EQ(elements.size(), el::COUNT);
+    for (std::size_t i = 0; i < el::COUNT; ++i) {
         SCOPED_TRACE(testing::Message() << "element " << i);
         const ElementHeader* e = elements[i];
         const Row& row = rows[i];
@@ -563,7 +572,7 @@ TEST_F(PfdDisplay, DeclaresItsElementChain) {
         }
         EXPECT_EQ(declared_tokens(e), row.tokens);
         if (row.kind == KIND_ICON) {
-            const auto* icon = reinterpret_cast<const Icon*>(e);
+            const auto* icon = checked<Icon>(e);
             EXPECT_EQ(icon->switch_type, 3u);
             EXPECT_EQ(icon->count, 2u);
         }
@@ -579,14 +588,14 @@ TEST_F(PfdDisplay, DeclaresItsTapesScalesAndPointTables) {
     };
 
     const std::pair<std::size_t, std::pair<double, double>> tapes[] = {
-        {SPEED_TAPE, {363, 0}},     {ALTITUDE_TAPE, {42950, 0}},      {SPEED_HUNDREDS, {9, 0}},
-        {SPEED_TENS, {9, 0}},       {SPEED_UNITS, {9.9, 0}},          {ALTITUDE_TEN_THOUSANDS, {9, 0}},
-        {ALTITUDE_THOUSANDS, {9, 0}}, {ALTITUDE_HUNDREDS, {9, 0}},    {ALTITUDE_LAST_TWO, {99, 0}},
-        {GROUND_BAND, {2500, 0}},
+        {el::AIRSPEED_TAPE, {363, 0}},     {el::ALTITUDE_TAPE, {42950, 0}},      {el::SPEED_HUNDREDS_DRUM, {9, 0}},
+        {el::SPEED_TENS_DRUM, {9, 0}},       {el::SPEED_UNITS_DRUM, {9.9, 0}},          {el::ALTITUDE_TEN_THOUSANDS_DRUM, {9, 0}},
+        {el::ALTITUDE_THOUSANDS_DRUM, {9, 0}}, {el::ALTITUDE_HUNDREDS_DRUM, {9, 0}},    {el::ALTITUDE_LAST_TWO_DRUM, {99, 0}},
+        {el::GROUND, {2500, 0}},
     };
     for (const auto& [i, y] : tapes) {
         SCOPED_TRACE(testing::Message() << "moving image " << i);
-        const auto* m = reinterpret_cast<const MovingImage*>(as(i, KIND_MOVING_IMAGE));
+        const auto* m = checked<MovingImage>(as(i, KIND_MOVING_IMAGE));
         EXPECT_EQ(m->x_min, 0);
         EXPECT_EQ(m->x_max, 0);
         EXPECT_EQ(m->y_min, y.first);
@@ -594,12 +603,12 @@ TEST_F(PfdDisplay, DeclaresItsTapesScalesAndPointTables) {
     }
 
     const std::pair<std::size_t, std::pair<double, double>> sliders[] = {
-        {GS_POINTER, {0, 89.0 / 240}},     {FD_PITCH_BAR, {0, 121.0 / 30}}, {FD_ROLL_BAR, {-29.0 / 15, 0}},
-        {SPEED_MARKER, {0, -31.0 / 14}}, {ALTITUDE_MARKER, {0, -93.0 / 580}},
+        {el::GS_POINTER, {0, 89.0 / 240}},     {el::FD_PITCH_BAR, {0, 121.0 / 30}}, {el::FD_ROLL_BAR, {-29.0 / 15, 0}},
+        {el::SPEED_MARKER, {0, -31.0 / 14}}, {el::ALTITUDE_MARKER, {0, -93.0 / 580}},
     };
     for (const auto& [i, scale] : sliders) {
         SCOPED_TRACE(testing::Message() << "slider " << i);
-        const auto* s = reinterpret_cast<const Slider*>(as(i, KIND_SLIDER));
+        const auto* s = checked<Slider>(as(i, KIND_SLIDER));
         EXPECT_NEAR(s->x_scale, scale.first, 1e-14);
         EXPECT_NEAR(s->y_scale, scale.second, 1e-14);
     }
@@ -609,12 +618,12 @@ TEST_F(PfdDisplay, DeclaresItsTapesScalesAndPointTables) {
         double x, y, rotation;
     };
     const SpriteRow sprites[] = {
-        {SPHERE, 0, 4, -1},       {ROSE, 0, 0, 1},          {COURSE_POINTER, 0, 0, -1},
-        {DEVIATION_BAR, -35.0 / 127, 0, -1}, {VOR2_POINTER, 0, 0, -1}, {ADF_POINTER, 0, 0, -1},
+        {el::ATTITUDE_SPHERE, 0, 4, -1},       {el::COMPASS_ROSE, 0, 0, 1},          {el::COURSE_POINTER, 0, 0, -1},
+        {el::DEVIATION_BAR, -35.0 / 127, 0, -1}, {el::VOR2_POINTER, 0, 0, -1}, {el::ADF_POINTER, 0, 0, -1},
     };
     for (const SpriteRow& row : sprites) {
         SCOPED_TRACE(testing::Message() << "sprite " << row.i);
-        const auto* s = reinterpret_cast<const Sprite*>(as(row.i, KIND_SPRITE));
+        const auto* s = checked<Sprite>(as(row.i, KIND_SPRITE));
         EXPECT_NEAR(s->x_scale, row.x, 1e-14);
         EXPECT_EQ(s->y_scale, row.y);
         EXPECT_EQ(s->rotation_scale, row.rotation);
@@ -628,13 +637,13 @@ TEST_F(PfdDisplay, DeclaresItsTapesScalesAndPointTables) {
         std::vector<std::tuple<int, int, double>> points;
     };
     const NeedleRow needles[] = {
-        {ROLL_POINTER, {2, 8}, {{88, 93, 0}, {173, 44, 60}, {257, 94, 120}}},
-        {HEADING_MARKER, {3, 10}, {{173, 265, 0}, {257, 354, 90}}},
-        {VERTICAL_SPEED_NEEDLE, {2, 4}, {{352, 429, 0}, {351, 277, 8000}}},
+        {el::ROLL, {2, 8}, {{88, 93, 0}, {173, 44, 60}, {257, 94, 120}}},
+        {el::HEADING_BUG, {3, 10}, {{173, 265, 0}, {257, 354, 90}}},
+        {el::VERTICAL_SPEED_POINTER, {2, 4}, {{352, 429, 0}, {351, 277, 8000}}},
     };
     for (const NeedleRow& row : needles) {
         SCOPED_TRACE(testing::Message() << "needle " << row.i);
-        const auto* n = reinterpret_cast<const Needle*>(as(row.i, KIND_NEEDLE));
+        const auto* n = checked<Needle>(as(row.i, KIND_NEEDLE));
         EXPECT_EQ(n->header.image_offset.x, row.image_pivot.x);
         EXPECT_EQ(n->header.image_offset.y, row.image_pivot.y);
         EXPECT_EQ(n->max_turn, 0);
@@ -658,35 +667,35 @@ TEST_F(PfdDisplay, DeclaresItsTextBoxesAndColours) {
         std::uint32_t colour, background;
     };
     const Row rows[] = {
-        {HEIGHT, 25, WHITE, PALE},
-        {GS_LABEL, 24, WHITE, PALE},
-        {ADF_LABEL, 24, CYAN, PALE},
-        {VOR2_LABEL, 24, WHITE, PALE},
-        {BAROMETRIC, 24, CYAN, PALE},
-        {HG_LABEL, 24, WHITE, PALE},
-        {SPEED_RATIO, 24, CYAN, PALE},
-        {COURSE, 25, LIGHT_GREEN, PALE},
-        {CRS_LABEL, 22, LIGHT_GREEN, ORANGE},
-        {ILS_TAG, 23, LIGHT_GREEN, PALE},
-        {HDG_LABEL, 23, WHITE, PALE},
-        {SELECTED_HEADING, 25, CYAN, PALE},
-        {DISTANCE, 25, LIGHT_GREEN, PALE},
-        {NM_LABEL, 25, WHITE, ORANGE},
-        {SELECTED_ALTITUDE_HUNDREDS, 30, CYAN, PALE},
-        {SELECTED_ALTITUDE_LAST_TWO, 26, CYAN, ORANGE},
-        {SELECTED_SPEED, 30, CYAN, PALE},
-        {SELECTED_MACH, 30, CYAN, ORANGE},
-        {NAV_ANNUNCIATION, 30, WHITE, PALE},
-        {HDG_ANNUNCIATION, 30, WHITE, ORANGE},
-        {BC_ANNUNCIATION, 30, WHITE, PALE},
-        {APPR_ANNUNCIATION, 30, WHITE, ORANGE},
-        {ATH_ANNUNCIATION, 30, WHITE, PALE},
-        {AP_ANNUNCIATION, 30, WHITE, PALE},
-        {SELECTED_VERTICAL_SPEED, 24, CYAN, CYAN},
-        {STATION, 23, LIGHT_GREEN, LIGHT_GREEN},
-        {GSPD_LABEL, 23, WHITE, WHITE},
-        {KTS_LABEL, 23, WHITE, WHITE},
-        {GROUND_SPEED, 24, GREEN, GREEN},
+        {el::HEIGHT, 25, WHITE, PALE},
+        {el::GS, 24, WHITE, PALE},
+        {el::ADF, 24, CYAN, PALE},
+        {el::VOR2, 24, WHITE, PALE},
+        {el::BAROMETRIC, 24, CYAN, PALE},
+        {el::HG, 24, WHITE, PALE},
+        {el::SPEED_RATIO_READOUT, 24, CYAN, PALE},
+        {el::COURSE, 25, LIGHT_GREEN, PALE},
+        {el::CRS, 22, LIGHT_GREEN, ORANGE},
+        {el::ILS, 23, LIGHT_GREEN, PALE},
+        {el::HDG, 23, WHITE, PALE},
+        {el::SELECTED_HEADING_READOUT, 25, CYAN, PALE},
+        {el::DISTANCE, 25, LIGHT_GREEN, PALE},
+        {el::NM, 25, WHITE, ORANGE},
+        {el::SELECTED_ALTITUDE_HIGH, 30, CYAN, PALE},
+        {el::SELECTED_ALTITUDE_LOW, 26, CYAN, ORANGE},
+        {el::SELECTED_SPEED_READOUT, 30, CYAN, PALE},
+        {el::SELECTED_MACH_READOUT, 30, CYAN, ORANGE},
+        {el::NAV, 30, WHITE, PALE},
+        {el::HDG_MODE_LABEL, 30, WHITE, ORANGE},
+        {el::BC, 30, WHITE, PALE},
+        {el::APPR, 30, WHITE, ORANGE},
+        {el::ATH, 30, WHITE, PALE},
+        {el::AP, 30, WHITE, PALE},
+        {el::SELECTED_VERTICAL_SPEED, 24, CYAN, CYAN},
+        {el::STATION, 23, LIGHT_GREEN, LIGHT_GREEN},
+        {el::GSPD, 23, WHITE, WHITE},
+        {el::KTS, 23, WHITE, WHITE},
+        {el::GROUND_SPEED_READOUT, 24, GREEN, GREEN},
     };
     const auto& elements = gauge("pfd_display").elements();
     std::size_t strings = 0;
@@ -695,7 +704,7 @@ TEST_F(PfdDisplay, DeclaresItsTextBoxesAndColours) {
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "element " << row.i);
         ASSERT_EQ(elements.at(row.i)->kind, KIND_STRING);
-        const auto& s = *reinterpret_cast<const String*>(elements[row.i]);
+        const auto& s = *checked<String>(elements[row.i]);
         EXPECT_EQ(s.header.position.x + s.width, 397);
         EXPECT_EQ(s.height, row.height);
         EXPECT_EQ(s.text_colour, row.colour);

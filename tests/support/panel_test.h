@@ -64,12 +64,20 @@ private:
     std::string name_;
 };
 
+// An element header as its record, checked by kind: a mismatch fails the test instead of
+// reading a record of another kind.
+template <class E>
+const E* checked(const frame::ElementHeader* header) {
+    const E* e = frame::element_as<E>(header);
+    if (!e) throw std::runtime_error(std::string("element is a ") + std::to_string(header ? header->kind : 99) +
+                                     ", not of the kind asked for");
+    return e;
+}
+
 // An element of a gauge as its record, checked by kind.
 template <class E>
 const E& element(const host::Gauge& gauge, std::size_t index) {
-    const E* e = frame::element_as<E>(gauge.elements().at(index));
-    if (!e) throw std::runtime_error("element " + std::to_string(index) + " of " + gauge.name() + " is of another kind");
-    return *e;
+    return *checked<E>(gauge.elements().at(index));
 }
 
 // A panel on the built-in token store.
@@ -154,8 +162,9 @@ inline std::size_t count_containing(const std::vector<std::string>& lines, std::
 // The element table
 
 // One row of a gauge's element table, as a gauge's table gives it: the kind, the image
-// (or, for strings, the text shown), the position, the size (of the image, or the
-// string's box) and, for icons, the image count.
+// (or, for strings, the text shown; null for a readout whose text the row leaves to other
+// tests), the position (a sprite's texture centre; a needle's pivot), the size (of the
+// image, or the string's box) and, for icons, the image count.
 struct Row {
     std::size_t element;
     std::uint32_t kind;
@@ -188,11 +197,14 @@ inline void expect_elements(const host::Gauge& gauge, std::initializer_list<Row>
         ASSERT_LT(row.element, gauge.elements().size());
         const frame::ElementHeader& e = *gauge.elements()[row.element];
         ASSERT_EQ(e.kind, row.kind) << "is a " << kind_name(e.kind) << ", not a " << kind_name(row.kind);
-        EXPECT_EQ(e.position.x, row.at.x);
-        EXPECT_EQ(e.position.y, row.at.y);
+        const frame::Point at = row.kind == frame::KIND_SPRITE ? e.image_offset : e.position;
+        EXPECT_EQ(at.x, row.at.x);
+        EXPECT_EQ(at.y, row.at.y);
         if (row.kind == frame::KIND_STRING) {
             const auto& s = element<frame::String>(gauge, row.element);
-            EXPECT_EQ(gauge.text(row.element), row.text);
+            if (row.text) {
+                EXPECT_EQ(gauge.text(row.element), std::string_view(row.text));
+            }
             EXPECT_EQ(s.width, row.size.x);
             EXPECT_EQ(s.height, row.size.y);
             continue;

@@ -1,0 +1,90 @@
+// The external lights panel: its declaration, the two switches following their tokens
+// and toggling by key event, and its pictures.
+#include "elements.h"
+#include "geometry.h"
+#include "switch_test.h"
+
+namespace {
+
+using namespace external_lights_panel;
+using frame::tok::RECOGNITION_LIGHTS, frame::tok::WING_LIGHTS;
+
+constexpr const char* GAUGE = "external_lights_panel";
+
+const panel_test::TokenSwitch switches_of_the_panel[] = {
+    {"REC", element::REC, RECOGNITION_LIGHTS, REC_AREA, 0x10349},
+    {"WING", element::WING, WING_LIGHTS, WING_AREA, 0x1034A},
+};
+
+struct ExternalLights : panel_test::SwitchPanelTest {
+    void SetUp() override { start_switches(GAUGE); }
+};
+
+TEST_F(ExternalLights, DeclaresTheElementTable) {
+    using frame::KIND_ICON, frame::KIND_STATIC_IMAGE;
+    ASSERT_EQ(switches().elements().size(), element::COUNT);
+    panel_test::expect_elements(switches(), {
+        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {139, 48}},
+        {element::TITLE, "EXTERNAL LIGHTS", {42, 4}, {99, 11}},
+        {element::REC_CAPTION, "REC", {23, 37}, {118, 10}},
+        {element::WING_CAPTION, "WING", {51, 37}, {90, 10}},
+        {element::REC, KIND_ICON, 0x1200, {23, 5}, {11, 40}, 2},
+        {element::WING, KIND_ICON, 0x1200, {51, 5}, {11, 40}, 2},
+        {element::ON_CAPTION, "ON", {38, 19}, {103, 10}},
+        // The lower legend starts with a zero, not the letter O.
+        {element::OFF_CAPTION, "0FF", {37, 31}, {104, 10}},
+    });
+
+    for (const frame::ElementHeader* e : switches().elements())
+        EXPECT_EQ(e->image_flags & ~frame::IMAGE_FLAG_BRIGHT, 0x83u);
+    for (const panel_test::TokenSwitch& s : switches_of_the_panel) {
+        const auto& icon = panel_test::element<frame::Icon>(switches(), s.element);
+        EXPECT_EQ(icon.var.id, s.token) << s.name;
+        EXPECT_EQ(icon.header.image_flags, 0x83u) << s.name << ": the switch callback touches no flag";
+    }
+    EXPECT_TRUE(switches().images().holds(0x1201));
+    for (std::size_t i : {element::TITLE, element::REC_CAPTION, element::WING_CAPTION, element::ON_CAPTION,
+                          element::OFF_CAPTION}) {
+        SCOPED_TRACE(i);
+        const auto& s = panel_test::element<frame::String>(switches(), i);
+        EXPECT_TRUE(bright(GAUGE, i));
+        EXPECT_STREQ(s.font, "Arial");
+        EXPECT_EQ(s.weight, 500);
+        EXPECT_EQ(s.charset, 1u);
+        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
+        EXPECT_EQ(s.background_colour, i == element::WING_CAPTION ? 0x80FFFFu : 0xFFFFFFu);
+        EXPECT_EQ(s.size, 0);
+        EXPECT_EQ(s.text_flags, 0x4240u);
+    }
+}
+
+TEST_F(ExternalLights, DeclaresTwoHandClickAreas) {
+    panel_test::expect_areas(switches(), {{20, 11, 16, 34}, {48, 10, 17, 35}});
+}
+
+TEST_F(ExternalLights, SwitchesFollowTheirTokensWithoutAClick) {
+    for (const panel_test::TokenSwitch& s : switches_of_the_panel) {
+        expect_follows_token(s, 0x1200);
+        for (const panel_test::TokenSwitch& other : switches_of_the_panel) {
+            if (other.element != s.element) {
+                EXPECT_EQ(image(GAUGE, other.element), 0x1200) << other.name;
+            }
+        }
+    }
+}
+
+TEST_F(ExternalLights, EachClickSendsItsToggleAndTheSwitchSound) {
+    for (const panel_test::TokenSwitch& s : switches_of_the_panel) expect_click_toggles(s, "sound\\SWITCH.WAV");
+}
+
+TEST_F(ExternalLights, Pictures) {
+    EXPECT_TRUE(panel_test::matches_golden(switches(), MODULE_SOURCE_DIR "/golden/all_off.png"));
+    tokens.set_number(RECOGNITION_LIGHTS, 1);
+    panel.cycle();
+    EXPECT_TRUE(panel_test::matches_golden(switches(), MODULE_SOURCE_DIR "/golden/rec_on.png"));
+    tokens.set_number(WING_LIGHTS, 1);
+    panel.cycle();
+    EXPECT_TRUE(panel_test::matches_golden(switches(), MODULE_SOURCE_DIR "/golden/all_on.png"));
+}
+
+}  // namespace
