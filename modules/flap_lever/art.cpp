@@ -1,6 +1,9 @@
 // Artwork of the flap lever: the plate with the gated slot, a notch and engraved marks at
 // each detent between the detent numbers (text elements), the engraved FLAPS caption, and
 // the flap-shaped handle at each of the four detents.
+#include <algorithm>
+#include <cmath>
+
 #include "art/art.h"
 #include "art/pedestal.h"
 #include "geometry.h"
@@ -17,7 +20,7 @@ void background(art::Canvas& c) {
     // The gate: the slot, widened into a notch at each detent where the handle rests.
     art::pedestal::slot(c, SLOT_X, SLOT_TOP, SLOT_BOTTOM, SLOT_WIDTH);
     for (double y : DETENT_Y) {
-        c.rounded_rect(SLOT_X - SLOT_WIDTH / 2 - 2.5, y - 2.5, SLOT_WIDTH + 5, 5, 1.5, art::rgb(0x070809));
+        art::pedestal::notch(c, SLOT_X, y, SLOT_WIDTH);
         art::pedestal::mark(c, HANDLE_LEFT - 2, SLOT_X - SLOT_WIDTH / 2 - 4, y);
         art::pedestal::mark(c, SLOT_X + SLOT_WIDTH / 2 + 4, HANDLE_RIGHT + 2, y);
     }
@@ -29,7 +32,7 @@ void background(art::Canvas& c) {
 art::Draw handle(int detent) {
     return [detent](art::Canvas& c) {
         const double y = DETENT_Y[detent], top = y - HANDLE_H / 2, bottom = y + HANDLE_H / 2;
-        art::pedestal::stem(c, SLOT_X, y, std::min(y + 12, SLOT_BOTTOM - 1), SLOT_WIDTH - 2);
+        art::pedestal::arm(c, SLOT_X, y, std::min(y + 12, SLOT_BOTTOM - 1), SLOT_WIDTH - 2);
         cairo_t* cr = c.cr();
         auto profile = [&](double dx, double dy) {
             cairo_new_path(cr);
@@ -46,13 +49,8 @@ art::Draw handle(int detent) {
         c.set(art::rgb(0x0b0c0d, 0.5));
         cairo_fill(cr);
         profile(0, 0);
-        cairo_pattern_t* shade = cairo_pattern_create_linear(0, top, 0, bottom);
-        cairo_pattern_add_color_stop_rgb(shade, 0, 0.86, 0.87, 0.88);
-        cairo_pattern_add_color_stop_rgb(shade, 0.5, 0.66, 0.67, 0.69);
-        cairo_pattern_add_color_stop_rgb(shade, 1, 0.36, 0.37, 0.39);
-        cairo_set_source(cr, shade);
+        c.set_linear(0, top, 0, bottom, {{0, {0.86, 0.87, 0.88}}, {0.5, {0.66, 0.67, 0.69}}, {1, {0.36, 0.37, 0.39}}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(shade);
         cairo_set_source_rgba(cr, 0.05, 0.05, 0.06, 0.9);
         cairo_set_line_width(cr, 0.7);
         cairo_stroke(cr);

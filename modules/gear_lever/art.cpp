@@ -1,6 +1,9 @@
 // Artwork of the landing-gear lever: the plate with the lever's slot from UP to DN, its
 // gates at both ends, the downlock release button under its DN LOCK REL placard (the
 // captions are text elements), the engraved LDG GEAR caption, and the wheel-shaped knob.
+#include <algorithm>
+#include <cmath>
+
 #include "art/art.h"
 #include "art/pedestal.h"
 #include "geometry.h"
@@ -16,13 +19,13 @@ void background(art::Canvas& c) {
     art::pedestal::slot(c, KNOB_X, KNOB_Y_UP - 4, KNOB_Y_DOWN + 4, SLOT_WIDTH);
     // The gates the lever locks in, at the ends of its travel.
     for (double y : {KNOB_Y_UP, KNOB_Y_DOWN}) {
-        c.rounded_rect(KNOB_X - SLOT_WIDTH / 2 - 3, y - 3, SLOT_WIDTH + 6, 6, 2, art::rgb(0x070809));
+        art::pedestal::notch(c, KNOB_X, y, SLOT_WIDTH, 3);
         art::pedestal::mark(c, KNOB_X + 12, KNOB_X + 18, y);
     }
     // The downlock release button under its placard.
     const double bx = 19, by = 44, bw = 16, bh = 14;
     c.rounded_rect(bx - 1.5, by - 1.5, bw + 3, bh + 3, 2.5, art::rgb(0x141618));
-    art::pedestal::grip(c, bx, by, bw, bh, 2, art::rgb(0x5a5f65), art::rgb(0x1e2023));
+    art::pedestal::grip(c, bx, by, bw, bh, 2, art::rgb(0x5a5f65), art::rgb(0x1e2023), false);
     art::pedestal::caption(c, KNOB_X, HEIGHT - 5, "LDG GEAR", 7.0);
 }
 

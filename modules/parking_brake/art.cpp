@@ -25,7 +25,6 @@ art::Draw handle(bool set) {
         cairo_t* cr = c.cr();
         const double w = set ? HANDLE_LENGTH : HANDLE_WIDTH, h = set ? HANDLE_WIDTH : HANDLE_LENGTH;
         const double x = HANDLE_X - w / 2, y = HANDLE_Y - h / 2;
-        art::pedestal::grip_shadow(c, x, y, w, h, 5);
         art::pedestal::grip(c, x, y, w, h, 5, art::rgb(0xd8352c), art::rgb(0x5a0e0a));
         // Finger grooves across the bar's ends.
         for (double t : {-0.36, -0.28, 0.28, 0.36}) {

@@ -26,16 +26,12 @@ void background(art::Canvas& c) {
 art::Draw button(bool pushed) {
     return [pushed](art::Canvas& c) {
         const double d = pushed ? 0.8 : 0.0;
-        if (!pushed) c.rounded_rect(CAP_X + 0.8, CAP_Y + 1.6, CAP_SIZE, CAP_SIZE, 2.5, art::rgb(0x050506, 0.7));
         art::pedestal::grip(c, CAP_X + d, CAP_Y + d, CAP_SIZE - d, CAP_SIZE - d, 2.5,
                             pushed ? art::rgb(0x303337) : art::rgb(0x6a7077),
-                            pushed ? art::rgb(0x111214) : art::rgb(0x25282b));
+                            pushed ? art::rgb(0x111214) : art::rgb(0x25282b), !pushed);
         if (pushed) c.line(CAP_X + d, CAP_Y + d + 0.6, CAP_X + CAP_SIZE, CAP_Y + d + 0.6, 1.2, art::rgb(0x050506, 0.8));
-        // The legend window, unlit.
-        c.rect(LIGHT_AT.x - 1, LIGHT_AT.y - 1, LIGHT_W + 2, LIGHT_H + 2, art::rgb(0x0a0b0c));
-        c.rect(LIGHT_AT.x, LIGHT_AT.y, LIGHT_W, LIGHT_H, art::rgb(0x0d1012));
-        c.text_in(LIGHT_AT.x, LIGHT_AT.y + 0.3, LIGHT_W, LIGHT_H, "ARM", LIGHT_H * 0.78, art::rgb(0x2b3034),
-                  art::Font::SansBold);
+        // The legend window, unlit; the light image lies over its glass.
+        art::overhead::annunciator_window(c, LIGHT_AT.x, LIGHT_AT.y, LIGHT_W, LIGHT_H, "ARM");
     };
 }
 

@@ -1,6 +1,8 @@
 // Artwork of the thrust levers: the quadrant plate with its two slots, engraved marks at
 // the nine lever heights with TO at the top and IDLE at the bottom, the engine numbers
 // under the slots, and each lever's black grip at each of its nine heights.
+#include <algorithm>
+
 #include "art/art.h"
 #include "art/pedestal.h"
 #include "geometry.h"
@@ -38,11 +40,11 @@ void background(art::Canvas& c) {
 art::Draw lever(int frame) {
     return [frame](art::Canvas& c) {
         const double x = LEVER_W / 2.0, y = grip_y(frame);
-        art::pedestal::stem(c, x, y, std::min(y + 14.0, SLOT_BOTTOM - 1), SLOT_WIDTH - 2);
+        art::pedestal::arm(c, x, y, std::min(y + 14.0, SLOT_BOTTOM - 1), SLOT_WIDTH - 2);
         const double left = x - GRIP_W / 2, top = y - GRIP_H / 2;
-        art::pedestal::grip_shadow(c, left, top, GRIP_W, GRIP_H, 5);
         art::pedestal::grip(c, left, top, GRIP_W, GRIP_H, 5, art::rgb(0x4a4e53), art::rgb(0x101113));
-        art::pedestal::grip(c, left + 6, top + 3.5, GRIP_W - 12, 5, 2.5, art::rgb(0x6a6f75), art::rgb(0x2a2d31));
+        art::pedestal::grip(c, left + 6, top + 3.5, GRIP_W - 12, 5, 2.5, art::rgb(0x6a6f75), art::rgb(0x2a2d31),
+                            false);
     };
 }
 
