@@ -7,8 +7,8 @@
 namespace art::pedestal {
 
 namespace {
-constexpr Colour CUT = rgb(0x070809);         // inside a slot
-constexpr Colour CUT_EDGE = rgb(0x1c1e21);    // the slot's rim
+constexpr Colour CUT = rgb(0x070809);       // inside a slot
+constexpr Colour CUT_EDGE = rgb(0x1c1e21);  // the slot's rim
 constexpr Colour LIT_LIP = rgb(0x5d6369, 0.85);
 constexpr Colour SHADOW = rgb(0x0b0c0d, 0.5);  // cast on the plate, light from the upper left
 }  // namespace

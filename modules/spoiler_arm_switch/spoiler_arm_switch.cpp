@@ -1,7 +1,7 @@
 // Spoiler ARM push-button: the button shows pushed in for any positive ARM state and its
 // light comes on only at exactly 1. A click sends the ARM event, then the click sound.
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -29,11 +29,11 @@ double arm_light(Icon* light) {
 
 const TextStyle caption{0xFFFFFF, 0xFFFFFF, ARIAL_NARROW};
 
-StaticImage background = static_image(BACKGROUND);                                          // 0
-Icon button = icon(BUTTON, {0, 0}, BUTTON_FRAMES, button_frame, tok::SPOILER_ARM);          // 1
-String spoiler_text = text(SPOILER_BOX, caption, label<"SPOILER">);                         // 2
-String arm_text = text(ARM_BOX, caption, label<"ARM">);                                     // 3
-Icon light = icon(ARM_LIGHT, LIGHT_AT, LIGHT_IMAGES, arm_light);                            // 4
+StaticImage background = static_image(BACKGROUND);                                  // 0
+Icon button = icon(BUTTON, {0, 0}, BUTTON_FRAMES, button_frame, tok::SPOILER_ARM);  // 1
+String spoiler_text = text(SPOILER_BOX, caption, label<"SPOILER">);                 // 2
+String arm_text = text(ARM_BOX, caption, label<"ARM">);                             // 3
+Icon light = icon(ARM_LIGHT, LIGHT_AT, LIGHT_IMAGES, arm_light);                    // 4
 
 Chain<element::COUNT> chain{background, button, spoiler_text, arm_text, light};
 

@@ -1,8 +1,8 @@
 // Speed-brake lever: the handle at one of five positions from CLOSED to OPEN, following
 // the simulator's spoiler position; a click on a position sends the lever value of that
 // position, whatever the lever's present one. No sound.
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -30,10 +30,10 @@ double speed_brake_frame(Icon* lever) {
 
 const TextStyle caption{0xFFFFFF, 0xFFFFFF};
 
-StaticImage background = static_image(BACKGROUND);                       // 0
-String closed_text = text(CLOSED_BOX, caption, label<"CLOSED">);         // 1
-String open_text = text(OPEN_BOX, caption, label<"OPEN">);               // 2
-Icon lever = icon(LEVER, {0, 0}, POSITIONS, speed_brake_frame);          // 3
+StaticImage background = static_image(BACKGROUND);                // 0
+String closed_text = text(CLOSED_BOX, caption, label<"CLOSED">);  // 1
+String open_text = text(OPEN_BOX, caption, label<"OPEN">);        // 2
+Icon lever = icon(LEVER, {0, 0}, POSITIONS, speed_brake_frame);   // 3
 
 Chain<element::COUNT> chain{background, closed_text, open_text, lever};
 

@@ -26,7 +26,8 @@ void background(art::Canvas& c) {
         art::pedestal::mark(c, LEFT_SLOT_X + 8, LEFT_SLOT_X + 13, y, 0.9);
         art::pedestal::mark(c, RIGHT_SLOT_X - 13, RIGHT_SLOT_X - 8, y, 0.9);
     }
-    for (double x : {LEFT_LEVER_AT.x / 2.0 + 1, RIGHT_LEVER_AT.x + LEVER_W + (WIDTH - RIGHT_LEVER_AT.x - LEVER_W) / 2.0 - 1}) {
+    for (double x :
+         {LEFT_LEVER_AT.x / 2.0 + 1, RIGHT_LEVER_AT.x + LEVER_W + (WIDTH - RIGHT_LEVER_AT.x - LEVER_W) / 2.0 - 1}) {
         art::pedestal::caption(c, x, grip_y(FULL_FRAME) - 5, "TO", 7.0);
         art::pedestal::caption(c, x, grip_y(IDLE_FRAME) + 11, "IDLE", 6.5);
     }
@@ -43,8 +44,7 @@ art::Draw lever(int frame) {
         art::pedestal::arm(c, x, y, std::min(y + 14.0, SLOT_BOTTOM - 1), SLOT_WIDTH - 2);
         const double left = x - GRIP_W / 2, top = y - GRIP_H / 2;
         art::pedestal::grip(c, left, top, GRIP_W, GRIP_H, 5, art::rgb(0x4a4e53), art::rgb(0x101113));
-        art::pedestal::grip(c, left + 6, top + 3.5, GRIP_W - 12, 5, 2.5, art::rgb(0x6a6f75), art::rgb(0x2a2d31),
-                            false);
+        art::pedestal::grip(c, left + 6, top + 3.5, GRIP_W - 12, 5, 2.5, art::rgb(0x6a6f75), art::rgb(0x2a2d31), false);
     };
 }
 

@@ -2,8 +2,8 @@
 // lever-position token. Dragging in the upper part of the quadrant moves both levers
 // toward full, in the lower part toward idle; the simulator moves the levers and the
 // frames follow. No state, no shared variable, no sound.
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -29,7 +29,7 @@ double lever_frame(Icon* lever) {
 
 // The declaration
 
-StaticImage background = static_image(BACKGROUND);                                                       // 0
+StaticImage background = static_image(BACKGROUND);                                                   // 0
 Icon left_lever = icon(LEFT_LEVER, LEFT_LEVER_AT, FRAMES, lever_frame, tok::THRUST_LEVER_LEFT);      // 1
 Icon right_lever = icon(RIGHT_LEVER, RIGHT_LEVER_AT, FRAMES, lever_frame, tok::THRUST_LEVER_RIGHT);  // 2
 

@@ -23,8 +23,7 @@ void notch(const Canvas& c, double x, double y, double slot_width, double reach 
 void mark(const Canvas& c, double x1, double x2, double y, double width = 1.2);
 
 // An engraved caption, centred on x.
-void caption(const Canvas& c, double x, double baseline, std::string_view s, double size,
-             Font font = Font::NarrowBold);
+void caption(const Canvas& c, double x, double baseline, std::string_view s, double size, Font font = Font::NarrowBold);
 
 // A lever's arm where it leaves its slot: a shaded bar `width` wide from `top` to `bottom`.
 void arm(const Canvas& c, double x, double top, double bottom, double width);
