@@ -7,6 +7,7 @@
 #include "elements.h"
 #include "geometry.h"
 #include "panel_test.h"
+#include "switch_test.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ using frame::tok::PARKING_BRAKE;
 using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 
 constexpr const char* GAUGE = "parking_brake";
-constexpr std::int64_t NONE = -1;
 
-struct ParkingBrake : panel_test::PanelFixture {
-    void SetUp() override {
-        start({"panel_state", GAUGE});
-        panel.cycle();  // past the first draws
-    }
-    host::Gauge& brake() { return gauge(GAUGE); }
+// The handle is a switch that shows its token and asks the simulator to change it.
+const panel_test::TokenSwitch HANDLE_SWITCH{"parking brake", element::HANDLE, PARKING_BRAKE, HANDLE_AREA,
+                                            frame::evt::PARKING_BRAKE};
+
+struct ParkingBrake : panel_test::SwitchPanelTest {
+    void SetUp() override { start_switches(GAUGE); }
+    host::Gauge& brake() { return switches(); }
     void state(double value) {
         tokens.set_number(PARKING_BRAKE, value);
         panel.cycle();
@@ -58,18 +59,7 @@ TEST_F(ParkingBrake, DeclaresOneHandClickArea) { panel_test::expect_areas(brake(
 
 // The handle shows the token as it is: upright at 0, across at 1; a value past the two
 // pictures names none, and the handle is not drawn.
-TEST_F(ParkingBrake, TheHandleFollowsTheToken) {
-    struct Case {
-        double state;
-        std::int64_t image;
-    } const cases[] = {{0, 0x1100}, {1, 0x1101}, {0.5, 0x1100}, {1.5, 0x1101}, {2, NONE}, {-1, NONE}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.state);
-        state(c.state);
-        EXPECT_EQ(value(GAUGE, element::HANDLE), c.state);
-        EXPECT_EQ(image(GAUGE, element::HANDLE), c.image);
-    }
-}
+TEST_F(ParkingBrake, TheHandleFollowsTheToken) { expect_follows_token(HANDLE_SWITCH, 0x1100); }
 
 // A click sends the parking-brake event, set or released; no sound.
 TEST_F(ParkingBrake, TheHandleClick) {
