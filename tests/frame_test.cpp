@@ -119,18 +119,6 @@ TEST_F(FrameTest, AnIconDrawsTheImageOfItsTruncatedIndexOrNothing) {
     }
 }
 
-// A simulator that notes which token each record resolves on its first refresh.
-struct RecordingSimulator final : host::Simulator {
-    host::TokenStore store;
-    std::vector<std::uint32_t> resolved;
-    const host::TokenSlot* slot(std::uint32_t token) override {
-        resolved.push_back(token);
-        return store.slot(token);
-    }
-    void key_event(const host::KeyEvent& event) override { store.key_event(event); }
-    void advance_tick() override { store.advance_tick(); }
-};
-
 TEST(TokenRefresh, AnUpdateRefreshesTheModulesRecordsInDeclarationOrder) {
     const std::pair<fs::path, std::vector<std::uint32_t>> cases[] = {
         {test_module_file("probe"), {std::begin(probe::REFRESHED), std::end(probe::REFRESHED)}},
@@ -138,13 +126,7 @@ TEST(TokenRefresh, AnUpdateRefreshesTheModulesRecordsInDeclarationOrder) {
     };
     for (const auto& [file, order] : cases) {
         SCOPED_TRACE(file.string());
-        RecordingSimulator simulator;
-        host::Panel panel(simulator);
-        host::Gauge& gauge = panel.load(file);
-        panel.start();
-        EXPECT_TRUE(simulator.resolved.empty()) << "nothing is refreshed before the first update";
-        panel.service(gauge, frame::GAUGE_SERVICE_UPDATE);
-        EXPECT_EQ(simulator.resolved, order);
+        EXPECT_EQ(refresh_order(file), order);
     }
 }
 

@@ -27,9 +27,11 @@ void lit_glass(const Canvas& c, double x, double y, double w, double h, std::str
 // ---------------------------------------------------------------------------
 // The plate
 
-void plate(const Canvas& c) {
+void plate(const Canvas& c) { plate(c, PANEL_GREY); }
+
+void plate(const Canvas& c, Colour colour) {
     const double w = c.width(), h = c.height();
-    c.fill(PANEL_GREY);
+    c.fill(colour);
     // Light from above: a bright top edge, a dark bottom edge.
     c.set_linear(0, 0, 0, h, {{0, {1, 1, 1, 0.06}}, {1, {0, 0, 0, 0.12}}});
     cairo_paint(c.cr());

@@ -160,6 +160,19 @@ double single(double value) {
     return static_cast<double>(static_cast<float>(value));
 }
 
+double read_digits(const char* format, ...) {
+    char digits[64];  // a row of nibbles prints at most two characters each
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(digits, sizeof digits, format, args);
+    va_end(args);
+    return single(std::strtod(digits, nullptr));
+}
+
+double radio_frequency(std::uint32_t word) {
+    return read_digits("1%u%u.%u%u", nibble(word, 3), nibble(word, 2), nibble(word, 1), nibble(word, 0));
+}
+
 std::int32_t to_int32(double value) {
     if (std::isnan(value)) return 0;
     if (value >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();

@@ -28,10 +28,6 @@ void update() {
     }
 }
 
-// Element callbacks
-
-double knob_position(Icon*) { return static_cast<double>(static_cast<std::uint32_t>(apu.get())); }
-
 // Click functions: no event, no sound.
 
 std::int32_t off_click(Point*, std::uint32_t) {
@@ -56,7 +52,7 @@ std::int32_t start_click(Point*, std::uint32_t) {
 const TextStyle caption{0xFFFFFF, 0xFFFFFF, ARIAL_NARROW};
 
 StaticImage background = static_image(KNOB_OFF);                             // 0
-Icon knob = icon(KNOB_OFF, {0, 0}, POSITIONS, knob_position);                 // 1
+Icon knob = icon(KNOB_OFF, {0, 0}, POSITIONS, unsigned_index<apu>);                 // 1
 String off_text = text(OFF_LABEL, OFF_BOX, caption, label<"OFF%400.0f">);               // 2
 String on_text = text(ON_LABEL, ON_BOX, caption, label<"ON%400.0f">);                   // 3
 String start_text = text(START_LABEL, START_BOX, caption, label<"STR%400.0f">);       // 4

@@ -15,18 +15,7 @@ namespace {
 Token generator1{tok::GENERATOR1};
 Token generator2{tok::GENERATOR2};
 
-// A GEN light shows only while its generator switch reads exactly 1. The light's own
-// slot is unset, so it always draws its one image.
-double gen1_light(Icon* e) {
-    bright(e);
-    show_if(e, generator1.number() == 1.0);
-    return own_value(e);
-}
-double gen2_light(Icon* e) {
-    bright(e);
-    show_if(e, generator2.number() == 1.0);
-    return own_value(e);
-}
+// A GEN light shows only while its generator switch reads exactly 1 (flag_light).
 
 // The declaration
 
@@ -48,8 +37,8 @@ String gen2_on = text(GEN2_ON, narrow_pale, label<"ON">);                       
 String battery_caption = text(BATTERY_CAPTION, arial, label<"M. BAT.">);     // 11
 String battery_off = text(BATTERY_OFF, narrow, label<"OFF">);                    // 12
 String battery_on = text(BATTERY_ON, narrow_pale, label<"ON">);                   // 13
-Icon gen1_lamp = icon(GEN_LIGHT, GEN1_LIGHT_AT, 2, gen1_light);                                       // 14
-Icon gen2_lamp = icon(GEN_LIGHT, GEN2_LIGHT_AT, 2, gen2_light);                                       // 15
+Icon gen1_lamp = icon(GEN_LIGHT, GEN1_LIGHT_AT, 2, flag_light<generator1>);                                       // 14
+Icon gen2_lamp = icon(GEN_LIGHT, GEN2_LIGHT_AT, 2, flag_light<generator2>);                                       // 15
 
 Chain<element::COUNT> chain{background, gen1_knob, gen2_knob, battery_knob, title, gen1_caption, gen2_caption,
             gen1_off, gen1_on, gen2_off, gen2_on, battery_caption, battery_off, battery_on,

@@ -59,14 +59,6 @@ double selector_position(Icon*) { return fuel_selector_pos; }
 
 // Click functions
 
-std::int32_t toggle(std::int32_t& pump_switch) {
-    pump_switch = pump_switch == 0 ? 1 : 0;
-    play(Sound::Click);
-    return 0;
-}
-std::int32_t pump_a_click(Point*, std::uint32_t) { return toggle(pump_a_switch); }
-std::int32_t pump_b_click(Point*, std::uint32_t) { return toggle(pump_b_switch); }
-
 // Sends the valve's event only while the condition holds; the click sounds in any case.
 template <std::uint32_t Event>
 std::int32_t valve_click(Point*, std::uint32_t) {
@@ -111,8 +103,8 @@ Chain<element::COUNT> chain{background, pump_a, pump_b, valve_1, valve_2, title,
 // A selector position is set, then its event is sent, then the click sounds; clicking the
 // current position sends its event again.
 MouseAreas mouse_areas{
-    Area{PUMP_A_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, pump_a_click},
-    Area{PUMP_B_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, pump_b_click},
+    Area{PUMP_A_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, toggle_click<pump_a_switch, CLICK>},
+    Area{PUMP_B_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, toggle_click<pump_b_switch, CLICK>},
     Area{VALVE_1_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, valve_click<evt::ENG1_FUEL_VALVE>},
     Area{VALVE_2_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, valve_click<evt::ENG2_FUEL_VALVE>},
     Area{SELECTOR_LEFT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, set_click<fuel_selector_pos, LEFT, event(evt::FUEL_SELECTOR_LEFT), CLICK>},

@@ -281,12 +281,7 @@ double glideslope_y(Slider* e) {
 
 // Shown for a navigation frequency below 112.00 (packed decimal, 0x1095 is 110.95).
 double ils_tag(String* e) {
-    const std::uint32_t n = e->vars[0].packed();
-    char frequency[32];
-    std::snprintf(frequency, sizeof frequency, "1%u%u.%u%u", (n >> 12) & 15, (n >> 8) & 15, (n >> 4) & 15,
-                  n & 15);
-    const double f = single(std::strtod(frequency, nullptr));
-    return label_while<"ILS 1%400.0f">(e, f < 112.0);
+    return label_while<"ILS 1%400.0f">(e, radio_frequency(e->vars[0].packed()) < 112.0);
 }
 
 double station_text(String* e) {

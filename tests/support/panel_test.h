@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -78,6 +79,30 @@ const E* checked(const frame::ElementHeader* header) {
 template <class E>
 const E& element(const host::Gauge& gauge, std::size_t index) {
     return *checked<E>(gauge.elements().at(index));
+}
+
+// A simulator that notes which token each record resolves on its first refresh.
+struct RecordingSimulator final : host::Simulator {
+    host::TokenStore store;
+    std::vector<std::uint32_t> resolved;
+    const host::TokenSlot* slot(std::uint32_t token) override {
+        resolved.push_back(token);
+        return store.slot(token);
+    }
+    void key_event(const host::KeyEvent& event) override { store.key_event(event); }
+    void advance_tick() override { store.advance_tick(); }
+};
+
+// The tokens a module's first update refreshes, in the order it refreshes them; empty
+// when it refreshes nothing. Fails the test when anything is refreshed before.
+inline std::vector<std::uint32_t> refresh_order(const fs::path& module) {
+    RecordingSimulator simulator;
+    host::Panel panel(simulator);
+    host::Gauge& gauge = panel.load(module);
+    panel.start();
+    EXPECT_TRUE(simulator.resolved.empty()) << "nothing is refreshed before the first update";
+    panel.service(gauge, frame::GAUGE_SERVICE_UPDATE);
+    return simulator.resolved;
 }
 
 // A panel on the built-in token store.
@@ -158,6 +183,52 @@ inline std::size_t count_containing(const std::vector<std::string>& lines, std::
     }));
 }
 
+// Holds the left button down at a point for `cycles` cycles, then releases: the number
+// of events and of sounds sent at the press and after each cycle, the press first.
+struct Fired {
+    std::size_t events, sounds;
+    bool operator==(const Fired&) const = default;
+};
+inline std::vector<Fired> hold(host::Panel& panel, host::Gauge& gauge, frame::Point point, int cycles) {
+    std::vector<Fired> fired;
+    panel.cycle();  // clear the logs
+    panel.press(gauge, point);
+    fired.push_back({panel.events().size(), panel.sounds().size()});
+    for (int i = 0; i < cycles; ++i) {
+        panel.cycle();
+        fired.push_back({panel.events().size(), panel.sounds().size()});
+    }
+    panel.release();
+    return fired;
+}
+inline std::ostream& operator<<(std::ostream& out, const Fired& f) {
+    return out << "{" << f.events << " events, " << f.sounds << " sounds}";
+}
+
+// A simulator that serves no token and notes every token the panel asks it for: with
+// nothing served, every refresh asks again, so one update shows the refresh order.
+class AskedTokens final : public host::Simulator {
+public:
+    const host::TokenSlot* slot(std::uint32_t token) override {
+        asked.push_back(token);
+        return nullptr;
+    }
+    void key_event(const host::KeyEvent&) override {}
+    void advance_tick() override {}
+    std::vector<std::uint32_t> asked;
+};
+
+// The token records one update of a module refreshes, in order (the module loaded alone).
+inline std::vector<std::uint32_t> refreshed_at_update(std::string_view module) {
+    AskedTokens simulator;
+    host::Panel panel{simulator};
+    host::Gauge& gauge = panel.load(module_file(module));
+    panel.start();
+    simulator.asked.clear();
+    panel.service(gauge, frame::GAUGE_SERVICE_UPDATE);
+    return simulator.asked;
+}
+
 // ---------------------------------------------------------------------------
 // The element table
 
@@ -222,23 +293,71 @@ inline void expect_elements(const host::Gauge& gauge, std::initializer_list<Row>
     }
 }
 
+// Every element still carries the declared image flags 0x83; callbacks change only the
+// hidden and bright bits.
+inline void expect_declared_flags(const host::Gauge& gauge) {
+    for (std::size_t i = 0; i < gauge.elements().size(); ++i)
+        EXPECT_EQ(gauge.elements()[i]->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u)
+            << gauge.name() << " element " << i;
+}
+
+// How a string element is declared beyond its row: the panel's caption style unless
+// the gauge's table says otherwise.
+struct TextStyle {
+    const char* font = "Arial";
+    std::uint32_t colour = 0xFFFFFF;
+    std::uint32_t background = 0xFFFFFF;
+    std::int32_t weight = 500;
+};
+
+// These string elements are declared in this style, with character set 1, size 0 and
+// the text flags 0x4240, and were drawn bright.
+inline void expect_text_style(const host::Gauge& gauge, std::initializer_list<std::size_t> elements,
+                              TextStyle style = {}) {
+    for (std::size_t i : elements) {
+        SCOPED_TRACE(gauge.name() + " element " + std::to_string(i));
+        const auto& s = element<frame::String>(gauge, i);
+        EXPECT_STREQ(s.font, style.font);
+        EXPECT_EQ(s.text_colour, style.colour);
+        EXPECT_EQ(s.background_colour, style.background);
+        EXPECT_EQ(s.weight, style.weight);
+        EXPECT_EQ(s.charset, 1u);
+        EXPECT_EQ(s.size, 0);
+        EXPECT_EQ(s.text_flags, 0x4240u);
+        EXPECT_TRUE(s.header.image_flags & frame::IMAGE_FLAG_BRIGHT) << "drawn bright";
+    }
+}
+
+// One child area as a gauge's table gives it, for areas of mixed cursors and triggers.
+struct AreaRow {
+    frame::Rect box;
+    std::int32_t cursor;
+    std::uint32_t trigger;
+};
+
+// The gauge's child areas are these rows, in this order.
+inline void expect_area_rows(const host::Gauge& gauge, const std::vector<AreaRow>& rows) {
+    ASSERT_EQ(gauge.areas().size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("area " + std::to_string(i));
+        const frame::MouseArea& area = *gauge.areas()[i];
+        EXPECT_EQ(area.box.x, rows[i].box.x);
+        EXPECT_EQ(area.box.y, rows[i].box.y);
+        EXPECT_EQ(area.box.width, rows[i].box.width);
+        EXPECT_EQ(area.box.height, rows[i].box.height);
+        EXPECT_EQ(area.cursor, rows[i].cursor);
+        EXPECT_EQ(area.trigger_flags, rows[i].trigger);
+    }
+}
+
 // The gauge's child areas are these boxes, in this order, all with one cursor and
 // trigger.
 inline void expect_areas(const host::Gauge& gauge, std::initializer_list<frame::Rect> boxes,
                          std::int32_t cursor = frame::CURSOR_HAND,
                          std::uint32_t trigger = frame::TRIGGER_LEFT_SINGLE) {
-    ASSERT_EQ(gauge.areas().size(), boxes.size());
-    std::size_t i = 0;
-    for (const frame::Rect& box : boxes) {
-        SCOPED_TRACE("area " + std::to_string(i));
-        const frame::MouseArea& area = *gauge.areas()[i++];
-        EXPECT_EQ(area.box.x, box.x);
-        EXPECT_EQ(area.box.y, box.y);
-        EXPECT_EQ(area.box.width, box.width);
-        EXPECT_EQ(area.box.height, box.height);
-        EXPECT_EQ(area.cursor, cursor);
-        EXPECT_EQ(area.trigger_flags, trigger);
-    }
+    std::vector<AreaRow> rows;
+    for (const frame::Rect& box : boxes) rows.push_back({box, cursor, trigger});
+    expect_area_rows(gauge, rows);
 }
 
 // ---------------------------------------------------------------------------
@@ -283,6 +402,16 @@ private:
 
 inline std::ostream& operator<<(std::ostream& out, const Picture::Rgba& c) {
     return out << "rgba(" << c.r << "," << c.g << "," << c.b << "," << c.a << ")";
+}
+
+// Pixels of a gauge's picture that are not fully transparent: 0 for the invisible click
+// strips laid over the displays.
+inline int visible_pixels(const host::Gauge& gauge) {
+    const Picture picture(gauge);
+    int visible = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) visible += picture.at(x, y).a != 0;
+    return visible;
 }
 
 // Compares a gauge's picture with a stored PNG: every channel of every pixel within

@@ -46,6 +46,7 @@ inline constexpr Colour BEZEL_DARK = rgb(0x17191b);
 inline constexpr Colour PANEL_GREY = rgb(0x3c4146);       // painted overhead panel
 inline constexpr Colour PANEL_GREY_LIGHT = rgb(0x555b61);
 inline constexpr Colour PANEL_GREY_DARK = rgb(0x26292c);
+inline constexpr Colour MAIN_PANEL = rgb(0x2a2e32);       // the main panel's paint, round the displays' controls
 inline constexpr Colour CAPTION = rgb(0xe8e8e0);          // engraved white captions
 inline constexpr Colour WHITE = rgb(0xffffff);
 inline constexpr Colour GREEN = rgb(0x00e040);

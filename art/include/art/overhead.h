@@ -22,6 +22,8 @@ inline constexpr Colour GUARD_RED = rgb(0xc81e19);
 
 // The painted plate: overhead grey over the whole image, lit from above, with a fine edge.
 void plate(const Canvas& c);
+// The same plate in another paint (the glareshield's and the pedestal's charcoal).
+void plate(const Canvas& c, Colour colour);
 
 // A quarter-turn fastener of the plate.
 void fastener(const Canvas& c, Point centre, double r = 2.2);
