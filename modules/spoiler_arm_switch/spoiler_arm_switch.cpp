@@ -9,7 +9,7 @@ using namespace spoiler_arm_switch;
 
 namespace {
 
-// Refreshed at every update; the light reads it.
+// Refreshed at every update; the ARM light reads it, lit at exactly 1 only.
 Token arm{tok::SPOILER_ARM};
 
 // Button frame rule: pushed in for any positive state; otherwise the value as it is, so
@@ -17,12 +17,6 @@ Token arm{tok::SPOILER_ARM};
 double button_frame(Icon* button) {
     const double state = own_value(button);
     return state > 0 ? 1 : state;
-}
-
-// ARM light rule: lit at exactly 1 only.
-double arm_light(Icon* light) {
-    show_if(light, is_on(arm));
-    return bright_pass_through(light);
 }
 
 // The declaration
@@ -33,7 +27,7 @@ StaticImage background = static_image(BACKGROUND);                              
 Icon button = icon(BUTTON, {0, 0}, BUTTON_FRAMES, button_frame, tok::SPOILER_ARM);  // 1
 String spoiler_text = text(SPOILER_BOX, caption, label<"SPOILER">);                 // 2
 String arm_text = text(ARM_BOX, caption, label<"ARM">);                             // 3
-Icon light = icon(ARM_LIGHT, LIGHT_AT, LIGHT_IMAGES, arm_light);                    // 4
+Icon light = icon(ARM_LIGHT, LIGHT_AT, LIGHT_IMAGES, flag_light<arm>);              // 4
 
 Chain<element::COUNT> chain{background, button, spoiler_text, arm_text, light};
 
