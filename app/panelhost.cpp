@@ -2,9 +2,15 @@
 // scripts, and draws them.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "aircraft_model/aircraft_model.h"
 #include "host/layout.h"
@@ -12,6 +18,7 @@
 #include "host/renderer.h"
 #include "host/script.h"
 #include "host/simulator.h"
+#include "flightgear_link/link.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +49,26 @@ void add_common(CLI::App& command, Options& options) {
     command.add_flag("--night", options.night, "night lighting: dim everything not lit");
 }
 
+// A simulator on the wall clock, ticked no sooner than one panel cycle (1/18 s) after
+// the last tick, so that a script's `tick n` takes n/18 s as the panel would live.
+class RealTime final : public host::Simulator {
+public:
+    explicit RealTime(host::Simulator& inner) : inner_(inner) {}
+    const host::TokenSlot* slot(std::uint32_t token) override { return inner_.slot(token); }
+    void key_event(const host::KeyEvent& event) override { inner_.key_event(event); }
+    void advance_tick() override {
+        const auto now = std::chrono::steady_clock::now();
+        if (next_ > now) std::this_thread::sleep_until(next_);
+        next_ = std::max(now, next_) + CYCLE;
+        inner_.advance_tick();
+    }
+
+private:
+    static constexpr std::chrono::nanoseconds CYCLE{1'000'000'000 / 18};
+    host::Simulator& inner_;
+    std::chrono::steady_clock::time_point next_{};
+};
+
 // One panel with its simulator stand-in, sound, renderer and view.
 struct Session {
     explicit Session(const Options& options)
@@ -53,20 +80,46 @@ struct Session {
     }
     int run_script(const fs::path& file, const Options& options) {
         host::ScriptHooks hooks = view.hooks();
-        hooks.simulator = [this](const std::string& state) -> host::Simulator& { return aircraft(state); };
+        hooks.simulator = [this](const std::string& name) -> host::Simulator& { return simulator(name); };
         host::Script script(panel, tokens, options.modules, std::cout, std::cerr, hooks);
         const int failures = script.run_file(file);
         if (failures) std::cerr << file.string() << ": " << failures << " expectation(s) failed\n";
         return failures;
     }
-    // The aircraft model over the token store, made when a script first asks for it.
-    host::Simulator& aircraft(const std::string& state) {
-        if (!model) model = std::make_unique<aircraft_model::AircraftModel>(tokens, state);
-        else model->start(state);
+    // The simulator a name stands for, over the token store: "flightgear" links to a
+    // running FlightGear, paced in real time; any other name is an initial state of the
+    // aircraft model, made when a script first asks for it.
+    host::Simulator& simulator(const std::string& name) {
+        if (name == "flightgear") return flightgear();
+        if (!model) model = std::make_unique<aircraft_model::AircraftModel>(tokens, name);
+        else model->start(name);
         return *model;
     }
+    // Waits for FlightGear's first good record, then ticks at 18 cycles a second.
+    host::Simulator& flightgear() {
+        if (!link) {
+            const flightgear_link::LinkOptions options;
+            link = flightgear_link::make_flightgear_link(tokens, options);
+            const auto give_up = std::chrono::steady_clock::now() + FIRST_RECORD_TIMEOUT;
+            while (link->status().state != flightgear_link::LinkStatus::State::Live) {
+                if (std::chrono::steady_clock::now() > give_up)
+                    throw std::runtime_error("no record from FlightGear on " + options.bind_address + ":" +
+                                             std::to_string(options.record_port) + " within " +
+                                             std::to_string(FIRST_RECORD_TIMEOUT.count()) +
+                                             " s (start it with scripts/flightgear --headless)");
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                link->poll();
+            }
+            paced = std::make_unique<RealTime>(*link);
+        }
+        return *paced;
+    }
+    static constexpr std::chrono::seconds FIRST_RECORD_TIMEOUT{60};
+
     host::TokenStore tokens;
     std::unique_ptr<aircraft_model::AircraftModel> model;
+    std::unique_ptr<flightgear_link::FlightGearLink> link;
+    std::unique_ptr<RealTime> paced;
     host::Panel panel;
     host::Renderer renderer;
     host::PanelView view;
@@ -97,8 +150,27 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 1000000));
     add_common(*render, options);
 
+    flightgear_link::LinkOptions link;
+    std::string record_file;
+    double record_seconds = 60;
+    CLI::App* record = app.add_subcommand("record", "save FlightGear's records, with their timing, for replays");
+    record->add_option("-o,--output", record_file, "the recording to write")->required();
+    record->add_option("--seconds", record_seconds, "how long to record (Ctrl-C stops earlier)")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 86400.0));
+    record->add_option("--bind", link.bind_address, "address to receive on")->capture_default_str();
+    record->add_option("--port", link.record_port, "port FlightGear sends its records to")->capture_default_str();
+
     CLI11_PARSE(app, argc, argv);
     try {
+        if (record->parsed()) {
+            static volatile bool stop = false;
+            std::signal(SIGINT, [](int) { stop = true; });
+            std::signal(SIGTERM, [](int) { stop = true; });
+            const std::size_t n = flightgear_link::record_datagrams(link, record_file, record_seconds, stop);
+            std::cerr << "panelhost record: " << n << " datagrams saved to " << record_file << "\n";
+            return 0;
+        }
         Session session(options);
         if (run->parsed()) return session.run_script(script_file, options) ? 1 : 0;
 

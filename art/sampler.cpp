@@ -1,10 +1,12 @@
-// Every part of the toolkit on two sheets, an overhead plate and a display, so that a
-// change to a part can be seen at once and a new module can pick its parts by eye.
+// Every part of the toolkit on three sheets, an overhead plate, a display and a pedestal
+// plate, so that a change to a part can be seen at once and a new module can pick its
+// parts by eye.
 #include <string>
 
 #include "art/art.h"
 #include "art/display.h"
 #include "art/overhead.h"
+#include "art/pedestal.h"
 #include "art/shapes.h"
 
 namespace {
@@ -81,12 +83,31 @@ void drum(Canvas& c) {
     dsp::drum_shading(c, 8);
 }
 
+void pedestal_sheet(Canvas& c) {
+    namespace ped = art::pedestal;
+    ped::plate(c);
+    ped::caption(c, c.width() / 2.0, 12, "PEDESTAL PARTS", 8, art::Font::SansBold);
+    // A slot with notches and marks, a lever's arm and grip resting in a notch.
+    ped::slot(c, 24, 22, 110, 6);
+    for (double y : {40.0, 70.0, 100.0}) {
+        ped::notch(c, 24, y, 6);
+        ped::mark(c, 34, 42, y);
+    }
+    ped::arm(c, 24, 70, 82, 4);
+    ped::grip(c, 8, 64, 32, 12, 4, art::rgb(0x4a4e53), art::rgb(0x101113));
+    // Grips in other colours, with and without their shadow.
+    ped::grip(c, 56, 30, 40, 11, 4, art::rgb(0x8c9197), art::rgb(0x2c2f33));
+    ped::grip(c, 56, 56, 40, 11, 4, art::rgb(0xd8352c), art::rgb(0x5a0e0a));
+    ped::grip(c, 56, 82, 24, 24, 2.5, art::rgb(0x6a7077), art::rgb(0x25282b), false);
+}
+
 void draw(art::ImageSet& images) {
     images.add(0x100, 170, 152, overhead_sheet);
     images.add(0x101, 30, 11, lit_light);
     images.add(0x200, 180, 130, display_sheet);
     images.add(0x201, 32, 5, needle);
     images.add(0x202, 12, 32, drum);
+    images.add(0x300, 110, 120, pedestal_sheet);
 }
 
 }  // namespace

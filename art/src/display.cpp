@@ -36,6 +36,13 @@ void drum_shading(const Canvas& c, double depth) {
     cairo_paint(c.cr());
 }
 
+void strip_shading(const Canvas& c, double depth) {
+    const double w = c.width();
+    const Colour dark{SCREEN.r, SCREEN.g, SCREEN.b, 0.85}, clear{SCREEN.r, SCREEN.g, SCREEN.b, 0.0};
+    c.set_linear(0, 0, w, 0, {{0, dark}, {depth / w, clear}, {1 - depth / w, clear}, {1, dark}});
+    cairo_paint(c.cr());
+}
+
 void readout_glass(const Canvas& c, double x, double y, double w, double h, double bezel) {
     c.rounded_rect(x - bezel, y - bezel, w + 2 * bezel, h + 2 * bezel, bezel, BEZEL_DARK);
     c.line(x - bezel + 1, y + h + bezel - 0.5, x + w + bezel - 1, y + h + bezel - 0.5, 1, BEZEL_LIGHT);

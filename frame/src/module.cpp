@@ -186,6 +186,24 @@ std::uint32_t to_uint32(double value) {
     return static_cast<std::uint32_t>(value);
 }
 
+double whole_hundreds(double value) {
+    const double a = single(value);
+    return single((a - std::fmod(a, 100.0)) / 100.0);
+}
+
+void advance_on_deadline(std::int32_t& count, std::int32_t& deadline, double tick, std::int32_t period,
+                         std::int32_t last) {
+    if (!std::isfinite(tick) || tick >= 2147483647.0 || period <= 0 || last < 0) return;
+    if (tick < deadline) {
+        if (deadline - tick > period) deadline = to_int32(tick + period);
+        return;
+    }
+    const double steps = std::floor((tick - deadline) / period) + 1.0;
+    deadline = to_int32(deadline + steps * period);
+    const double cycle = last + 1.0;
+    count = static_cast<std::int32_t>(std::fmod(count + std::fmod(steps, cycle), cycle));
+}
+
 }  // namespace frame
 
 // ---------------------------------------------------------------------------

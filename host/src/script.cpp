@@ -319,7 +319,7 @@ std::span<const Script::Verb> Script::verbs() {
         {"shared", "<name> <value>", "write a shared variable", &Script::shared},
         {"render", "<file.png> [<module>]", "draw the layout (or one gauge) to a PNG", &Script::render},
         {"dump", "[<module>]", "print the state as JSON", &Script::dump},
-        {"sim", "<name>", "put a simulator behind the tokens: the aircraft model's cold-and-dark or cruise",
+        {"sim", "<name>", "put a simulator behind the tokens: the aircraft model's cold-and-dark or cruise, or flightgear",
          &Script::sim},
         {"expect text", "<module> <element> \"<text>\"", "a string element's text", &Script::expect_text},
         {"expect shown", "<module> <element>", "the element is not hidden", &Script::expect_flag},

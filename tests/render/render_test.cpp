@@ -101,6 +101,21 @@ TEST_F(RenderTest, NeedleAngleTurnsTheShortWayBetweenNeighbours) {
     EXPECT_NEAR(host::Renderer::needle_angle(needle, 10), std::atan2(17, 100) * 180 / M_PI, 1e-9);
 }
 
+TEST_F(RenderTest, NeedleAngleTurnsClockwiseBetweenOppositePoints) {
+    // Up at 0 and down at 10, whichever comes first: halfway points right, as a dial
+    // rising clockwise does (the clock's hour hand from noon to six).
+    for (int sign : {1, -1}) {
+        SCOPED_TRACE(sign);
+        frame::NeedlePoint points[] = {{0, -20 * sign, 0, 0}, {0, 20 * sign, 10, 0}};
+        frame::Needle needle{};
+        needle.points = points;
+        needle.point_count = 2;
+        EXPECT_NEAR(host::Renderer::needle_angle(needle, 0), -90.0 * sign, 1e-9);
+        EXPECT_NEAR(host::Renderer::needle_angle(needle, 5), -90.0 * sign + 90.0, 1e-9);
+        EXPECT_NEAR(host::Renderer::needle_angle(needle, 10), -90.0 * sign + 180.0, 1e-9);
+    }
+}
+
 TEST_F(RenderTest, MovingImageTravelsFromTopEdgeToBottomEdgeClampedOutside) {
     const int x = TAPE_AT.x + 5, top = TAPE_AT.y, bottom = TAPE_AT.y + 19;
     const PixelCase cases[] = {

@@ -13,9 +13,9 @@
 //
 // The Canvas draws the plain shapes; the parts built from them are found by purpose:
 // art/shapes.h (boxes, polar points, radial ticks), art/display.h (glass, needles,
-// drums, dial faces) and art/overhead.h (the switch panels' plates, knobs, switches
-// and lights). The sampler (art/sampler.cpp) draws every part into
-// <build>/art/sampler/ for a look.
+// drums, dial faces), art/overhead.h (the switch panels' plates, knobs, switches and
+// lights) and art/pedestal.h (the pedestal's plates, slots and lever grips). The sampler
+// (art/sampler.cpp) draws every part into <build>/art/sampler/ for a look.
 #include <cairo.h>
 
 #include <cstdint>

@@ -20,6 +20,9 @@ void needle(const Canvas& c, double y, double tip, double taper, Colour colour);
 
 // A drum counter's window: the drum darkens over `depth` rows at top and bottom as it curves away.
 void drum_shading(const Canvas& c, double depth);
+// The same across: a card or strip seen through its window darkens over `depth` columns at
+// its left and right ends.
+void strip_shading(const Canvas& c, double depth);
 
 // A readout's glass at x, y, w, h (under the host's digits) in a dark bezel with a lit lower lip.
 void readout_glass(const Canvas& c, double x, double y, double w, double h, double bezel = 2);

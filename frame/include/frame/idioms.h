@@ -8,8 +8,9 @@
 //              unsigned_index<word>, print, power_cover<power>
 //   clicks     click<event(evt::X), CLICK>, event_click<evt::X>, silent_event<evt::X>,
 //              set_click<word, value, CLICK>, toggle_click<word, CLICK>
-//   values     single, to_int32, to_uint32, is_on, relative_angle, nibble, read_digits,
-//              radio_frequency
+//   readouts   single_readout<"%4.0f">, word_readout<"%02.0f", word>
+//   values     single, to_int32, to_uint32, whole_hundreds, is_on, relative_angle, nibble,
+//              read_digits, radio_frequency, advance_on_deadline
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -238,6 +239,19 @@ std::int32_t to_int32(double value);
 // The same for unsigned words (negative values give 0).
 std::uint32_t to_uint32(double value);
 
+// A counter that the tick counter advances against a stored deadline: one step each
+// `period` ticks, wrapping to 0 after `last`. The tick that meets the deadline exactly
+// advances it, as the panel's timers compare; an update that did not see that tick
+// counts the periods that have passed instead of leaving the counter standing, and a
+// tick counter that went back by more than a period (a reset) sets the deadline one
+// period from that tick. Ticks beyond the 32-bit range of a deadline count nothing.
+void advance_on_deadline(std::int32_t& count, std::int32_t& deadline, double tick, std::int32_t period,
+                         std::int32_t last);
+
+// The whole hundreds of a value through single precision, as an altitude readout beside
+// a drum of the last two digits prints them: 12345 gives 123, -250 gives -2.
+double whole_hundreds(double value);
+
 // A flag token: lights and annunciations count exactly 1.0 alone.
 inline bool is_on(const TokenVar& flag) { return flag.number() == 1.0; }
 
@@ -259,6 +273,25 @@ double radio_frequency(std::uint32_t word);
 inline double relative_angle(double target, double heading) {
     const double angle = target + 360.0 - heading;
     return angle > 359.0 ? angle - 360.0 : angle;
+}
+
+// ---------------------------------------------------------------------------
+// Readouts
+
+// Bright, its format printed with its own value through single precision.
+template <Literal Format>
+double single_readout(String* element) {
+    bright(element);
+    print(element, Format.text, single(own_value(element)));
+    return 0;
+}
+
+// Bright, its format printed with a module state word.
+template <Literal Format, auto& Word>
+double word_readout(String* element) {
+    bright(element);
+    print(element, Format.text, static_cast<double>(Word));
+    return 0;
 }
 
 }  // namespace frame

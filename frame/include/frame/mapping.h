@@ -4,7 +4,8 @@
 // part shows that value.
 //
 //   - Needle: the direction from the pivot to the table point of the value, linear in
-//     value between neighbouring points (turning the short way between them), and
+//     value between neighbouring points (turning the short way between them; clockwise
+//     between two opposite points), and
 //     continued at the nearest segment's rate beyond the first and last points.
 //   - Moving image: at the axis minimum the image's top (left) edge lies on the
 //     window's top (left) edge, at the maximum its bottom (right) edge on the window's
@@ -34,7 +35,8 @@ inline double needle_angle(Point pivot, std::span<const NeedlePoint> table, doub
     while (i + 2 < table.size() && value >= table[i + 1].value) ++i;
     const double from = direction(pivot, table[i]);
     double turn = direction(pivot, table[i + 1]) - from;
-    turn -= 360.0 * std::round(turn / 360.0);  // the short way between neighbours
+    turn = std::remainder(turn, 360.0);  // the short way between neighbours
+    if (turn == -180.0) turn = 180.0;    // a half turn goes clockwise, the way dials rise
     const double span = table[i + 1].value - table[i].value;
     const double t = span != 0.0 ? (value - table[i].value) / span : 0.0;
     return from + t * turn;

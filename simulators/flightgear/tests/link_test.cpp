@@ -1,0 +1,340 @@
+#include "flightgear_link/link.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <limits>
+#include <set>
+#include <sstream>
+
+#include "convert.h"
+#include "frame/catalogue.h"
+#include "records.h"
+#include "table.h"
+
+namespace flightgear_link {
+namespace {
+
+using namespace frame::tok;
+using testing::record;
+
+struct MemoryTransport final : Transport {
+    std::deque<std::vector<std::uint8_t>>* incoming;
+    std::vector<std::string>* sent;
+    std::optional<std::vector<std::uint8_t>> receive() override {
+        if (incoming->empty()) return std::nullopt;
+        auto d = std::move(incoming->front());
+        incoming->pop_front();
+        return d;
+    }
+    void send(std::string_view line) override { sent->emplace_back(line); }
+};
+
+// The values of a quiet aircraft on the ground, in FlightGear's units.
+std::map<std::string, double> parked() {
+    return {
+        {"/instrumentation/airspeed-indicator/indicated-speed-kt", 142.5},
+        {"/instrumentation/altimeter/indicated-altitude-ft", 2480},
+        {"/instrumentation/comm[0]/frequencies/selected-mhz", 118.1},
+        {"/instrumentation/comm[0]/frequencies/standby-mhz", 121.5},
+        {"/instrumentation/nav[0]/frequencies/selected-mhz", 111.7},
+        {"/instrumentation/nav[0]/frequencies/standby-mhz", 110.3},
+        {"/instrumentation/adf/frequencies/selected-khz", 1345.5},
+        {"/instrumentation/transponder/id-code", 1200},
+        {"/regional-twin/text/nav1-ident", text_value("ISFO")},
+        {"/controls/gear/gear-down", 1},
+        {"/gear/gear[0]/position-norm", 1},
+        {"/surface-positions/flap-pos-norm", 0.5},
+        {"/controls/flight/flaps", 8.0 / 45},
+        {"/regional-twin/engines/engine[0]/oil-temperature-degc", 80},
+        {"/engines/engine[0]/egt-degf", 1000},
+        {"/engines/engine[0]/fuel-flow-gph", 100},
+        {"/controls/electric/battery-switch", 1},
+        {"/autopilot/settings/heading-bug-deg", 359.5},
+        {"/controls/gear/brake-parking", 1},
+        {"/position/latitude-deg", 37.5},
+    };
+}
+
+class LinkTest : public ::testing::Test {
+protected:
+    LinkTest() { reset(); }
+    // A fresh link on the same token store.
+    void reset() {
+        sent.clear();
+        incoming.clear();
+        auto transport = std::make_unique<MemoryTransport>();
+        transport->incoming = &incoming;
+        transport->sent = &sent;
+        link = std::make_unique<FlightGearLink>(tokens, std::move(transport), std::chrono::milliseconds(2000),
+                                                [this] { return now; });
+    }
+    void cycle() { link->advance_tick(); }
+    void deliver(std::vector<std::uint8_t> d) {
+        incoming.push_back(std::move(d));
+        link->poll();
+    }
+    double number(std::uint32_t token) { return tokens.number(token); }
+    std::uint32_t packed(std::uint32_t token) { return tokens.slot(token)->value.packed; }
+    std::string text(std::uint32_t token) { return tokens.slot(token)->text; }
+
+    // The fields of the last command line that change something, by property.
+    std::map<std::string, std::string> changes() {
+        std::map<std::string, std::string> out;
+        if (sent.empty()) return out;
+        std::string line = sent.back();
+        EXPECT_EQ(line.back(), '\n');
+        line.pop_back();
+        std::stringstream s(line);
+        std::string field;
+        std::size_t i = 0;
+        while (std::getline(s, field, ',')) {
+            EXPECT_LT(i, inputs().size());
+            if (i < inputs().size() && std::stod(field) != 0) out[inputs()[i].property] = field;
+            ++i;
+        }
+        EXPECT_EQ(i, inputs().size());
+        return out;
+    }
+
+    host::TokenStore tokens;
+    std::deque<std::vector<std::uint8_t>> incoming;
+    std::vector<std::string> sent;
+    Clock::time_point now{};
+    std::unique_ptr<FlightGearLink> link;
+};
+
+TEST_F(LinkTest, RecordBecomesTokensInThePanelsUnitsAndForms) {
+    deliver(record(parked()));
+    EXPECT_DOUBLE_EQ(number(AIRSPEED), 142.5);
+    EXPECT_DOUBLE_EQ(number(ALTITUDE), 2480);
+    EXPECT_EQ(packed(COM1_FREQUENCY), 0x1810u);
+    EXPECT_EQ(packed(COM1_FREQUENCY_LOWER), 0x2150u);
+    EXPECT_EQ(packed(NAV1_FREQUENCY), 0x1170u);
+    EXPECT_EQ(packed(ADF_FREQUENCY), 0x345u);
+    EXPECT_EQ(packed(ADF_FREQUENCY_EXTRA), 0x105u);
+    EXPECT_EQ(packed(TRANSPONDER_CODE), 0x1200u);
+    EXPECT_EQ(text(NAV1_IDENT), "ISFO");
+    EXPECT_EQ(number(GEAR_HANDLE), 16384);
+    EXPECT_EQ(number(GEAR_POSITION), 16383);
+    EXPECT_NEAR(number(FLAP_POSITION), 8191.5, 0.01);
+    EXPECT_NEAR(number(OIL_TEMP_ENG1), (80 + 273.15) * 1.8, 1e-3);
+    EXPECT_NEAR(number(ITT_ENG1), 1459.67, 1e-3);
+    EXPECT_NEAR(number(FUEL_FLOW_ENG1), 670, 1e-3);
+    EXPECT_EQ(number(MASTER_BATTERY), 1);
+    EXPECT_EQ(number(PARKING_BRAKE), 1);
+    EXPECT_NEAR(number(LATITUDE), 37.5 / 360 * 40007000, 1e-3);
+    EXPECT_EQ(link->status().records, 1u);
+    EXPECT_EQ(link->status().state, LinkStatus::State::Live);
+}
+
+TEST_F(LinkTest, BadDatagramsAreCountedAndDroppedKeepingTheLastGoodValues) {
+    deliver(record(parked()));
+    auto other = parked();
+    other["/instrumentation/airspeed-indicator/indicated-speed-kt"] = 300;
+    const auto good = record(other);
+
+    const std::vector<std::uint8_t> short_one(good.begin(), good.end() - 1);
+    auto long_one = good;
+    long_one.push_back(0);
+    auto foreign = good;
+    foreign[foreign.size() - 1] ^= 0xFF;
+    auto initialising = other;
+    initialising["/sim/time/elapsed-sec"] = 0;
+
+    deliver(short_one);
+    deliver(long_one);
+    deliver({});
+    deliver(foreign);
+    deliver(record(initialising));
+    EXPECT_DOUBLE_EQ(number(AIRSPEED), 142.5);
+    const LinkStatus s = link->status();
+    EXPECT_EQ(s.wrong_size, 3u);
+    EXPECT_EQ(s.bad_footer, 1u);
+    EXPECT_EQ(s.initialising, 1u);
+    EXPECT_EQ(s.records, 1u);
+
+    deliver(good);
+    EXPECT_DOUBLE_EQ(number(AIRSPEED), 300);
+}
+
+TEST_F(LinkTest, ValuesThePanelCannotShowNeverReachIt) {
+    deliver(record(parked()));
+    const auto before = link->status().rejected_values;  // the radios left at 0 in the record
+    auto bad = parked();
+    bad["/instrumentation/airspeed-indicator/indicated-speed-kt"] = std::numeric_limits<double>::quiet_NaN();
+    bad["/instrumentation/altimeter/indicated-altitude-ft"] = std::numeric_limits<double>::infinity();
+    bad["/instrumentation/comm[0]/frequencies/selected-mhz"] = 99.0;   // no COM frequency
+    bad["/instrumentation/transponder/id-code"] = 1289;                // no octal code
+    bad["/regional-twin/text/nav1-ident"] = 3.5;                       // no text
+    bad["/engines/engine[0]/n1"] = 1e9;                                // far beyond the gauge
+    bad["/orientation/pitch-deg"] = -400;
+    deliver(record(bad));
+    EXPECT_DOUBLE_EQ(number(AIRSPEED), 142.5);
+    EXPECT_DOUBLE_EQ(number(ALTITUDE), 2480);
+    EXPECT_EQ(packed(COM1_FREQUENCY), 0x1810u);
+    EXPECT_EQ(packed(TRANSPONDER_CODE), 0x1200u);
+    EXPECT_EQ(text(NAV1_IDENT), "ISFO");
+    EXPECT_EQ(number(N1_ENG1), 110);
+    EXPECT_EQ(number(PITCH), -90);
+    EXPECT_EQ(link->status().rejected_values - 2 * before, 5u);
+}
+
+TEST_F(LinkTest, SilenceShowsAsStaleAndTheTickRunsOn) {
+    EXPECT_EQ(link->status().state, LinkStatus::State::Waiting);
+    deliver(record(parked()));
+    now += std::chrono::milliseconds(1500);
+    cycle();
+    EXPECT_EQ(link->status().state, LinkStatus::State::Live);
+    now += std::chrono::milliseconds(1000);
+    cycle();
+    EXPECT_EQ(link->status().state, LinkStatus::State::Stale);
+    EXPECT_NEAR(*link->status().seconds_since_record, 2.5, 1e-9);
+    EXPECT_EQ(number(TICK), 2);
+    EXPECT_DOUBLE_EQ(number(AIRSPEED), 142.5);
+    deliver(record(parked()));
+    EXPECT_EQ(link->status().state, LinkStatus::State::Live);
+}
+
+// What one key event changes, against the parked aircraft.
+TEST_F(LinkTest, EventsBecomeThePropertyChangesAPilotMeans) {
+    using namespace frame::evt;
+    struct Case {
+        std::uint32_t event;
+        std::uint32_t value;
+        std::map<std::string, std::string> changes;
+    } cases[] = {
+        {GEAR_LEVER, 0, {{"/controls/gear/gear-down", "1"}}},
+        {STROBE_LIGHTS_TOGGLE, 0, {{"/controls/lighting/strobe", "1"}}},
+        {FLAP_DETENT_20, 0, {{"/controls/flight/flaps", "0.266666667"}}},
+        {FLAP_LEVER, 0, {{"/controls/flight/flaps", "-0.177777778"}}},
+        {SPEED_BRAKE_LEVER, 0x2000, {{"/controls/flight/spoilers", "0.5"}}},
+        {THROTTLES_TOWARD_FULL, 0,
+         {{"/controls/engines/engine[0]/throttle", "0.0625"}, {"/controls/engines/engine[1]/throttle", "0.0625"}}},
+        {HEADING_UP, 0, {{"/autopilot/settings/heading-bug-deg", "1"}}},
+        {HEADING_DOWN, 0, {{"/autopilot/settings/heading-bug-deg", "-1"}}},
+        {COM1_TUNE_STRIP4, 0, {{"/instrumentation/comm[0]/frequencies/standby-mhz", "1"}}},
+        {COM1_TUNE_STRIP3, 0, {{"/instrumentation/comm[0]/frequencies/standby-mhz", "0.05"}}},
+        {COM1_EXCHANGE, 0,
+         {{"/instrumentation/comm[0]/frequencies/selected-mhz", "3.4"},
+          {"/instrumentation/comm[0]/frequencies/standby-mhz", "-3.4"}}},
+        {XPDR_TUNE_STRIP1, 0, {{"/instrumentation/transponder/id-code", "1000"}}},
+        {ADF_TUNE_STRIP4, 0, {{"/instrumentation/adf/frequencies/selected-khz", "10"}}},
+        {frame::evt::PARKING_BRAKE, 0, {{"/controls/gear/brake-parking", "-1"}}},
+        {AP_BUTTON, 0, {{"/regional-twin/panel/ap-button", "1"}}},
+        {ENG1_FUEL_VALVE, 0, {{"/regional-twin/panel/fuel-valve[0]", "1"}}},
+        {SOFTKEY_GPS, 0, {{"/regional-twin/navigation/gps-source", "1"}}},
+        {SOFTKEY_PED, 0, {}},
+    };
+    for (const Case& c : cases) {
+        reset();
+        deliver(record(parked()));
+        link->key_event({c.event, c.value});
+        cycle();
+        auto got = changes();
+        // Compare the numbers, not their spelling.
+        ASSERT_EQ(got.size(), c.changes.size()) << "event 0x" << std::hex << c.event;
+        for (const auto& [property, value] : c.changes) {
+            ASSERT_TRUE(got.count(property)) << property << " for event 0x" << std::hex << c.event;
+            EXPECT_NEAR(std::stod(got[property]), std::stod(value), 1e-5) << property << " for event 0x" << std::hex << c.event;
+        }
+    }
+}
+
+TEST_F(LinkTest, OneLinePerCycleAndRepeatedSetsDoNotOvershoot) {
+    deliver(record(parked()));
+    cycle();
+    EXPECT_TRUE(sent.empty()) << "nothing to say, nothing sent";
+    link->key_event({frame::evt::FLAP_DETENT_45, 0});
+    link->key_event({frame::evt::HEADING_UP, 0});
+    link->key_event({frame::evt::HEADING_UP, 0});
+    link->key_event({frame::evt::GEAR_LEVER, 0});
+    link->key_event({frame::evt::GEAR_LEVER, 0});
+    cycle();
+    ASSERT_EQ(sent.size(), 1u);
+    auto got = changes();
+    EXPECT_NEAR(std::stod(got["/controls/flight/flaps"]), 1 - 8.0 / 45, 1e-6);
+    EXPECT_EQ(got["/autopilot/settings/heading-bug-deg"], "2");
+    EXPECT_FALSE(got.count("/controls/gear/gear-down")) << "two toggles cancel";
+    // Before FlightGear answers, the same detent again changes nothing more.
+    deliver(record(parked()));
+    link->key_event({frame::evt::FLAP_DETENT_45, 0});
+    cycle();
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(LinkTest, ClicksBeforeTheFirstRecordSetNothingTheyCannotKnow) {
+    link->key_event({frame::evt::FLAP_DETENT_20, 0});
+    link->key_event({frame::evt::COM1_TUNE_STRIP4, 0});
+    cycle();
+    EXPECT_TRUE(sent.empty());
+    link->key_event({frame::evt::GEAR_LEVER, 0});
+    cycle();
+    EXPECT_EQ(changes(), (std::map<std::string, std::string>{{"/controls/gear/gear-down", "1"}}));
+}
+
+// The table itself: every token is served, every event's properties are there to change.
+TEST(LinkTable, CoversTheCatalogue) {
+    std::set<std::uint32_t> served;
+    for (const Output& o : outputs())
+        if (o.token != NO_TOKEN) served.insert(o.token);
+    const std::set<std::uint32_t> owned = {TICK, REFRESHED_0x0, REFRESHED_0x41, REFRESHED_0x266, REFRESHED_0x268,
+                                           REFRESHED_0x33E, REFRESHED_0x344, REFRESHED_0x346, REFRESHED_0x389};
+    for (const frame::TokenInfo& t : frame::token_catalogue)
+        EXPECT_TRUE(served.count(t.id) || owned.count(t.id)) << t.name << " comes from no property";
+    for (const EventRule& r : event_rules()) {
+        if (r.action == Action::Ignore) continue;
+        for (const char* p : {r.property, r.other}) {
+            if (!*p) continue;
+            EXPECT_GE(input_index(p), 0) << p << " has no input chunk";
+            const bool needs_value = r.action != Action::Toggle && r.action != Action::Step &&
+                                     r.action != Action::StepBoth && r.action != Action::Press;
+            if (needs_value) {
+                EXPECT_GE(output_index(p), 0) << p << " is set but never read back";
+            }
+        }
+    }
+}
+
+TEST(Recording, ReplaysThroughTheLink) {
+    const auto datagrams = read_recording(FLIGHTGEAR_RECORDINGS_DIR "/approach.fgrec");
+    ASSERT_GT(datagrams.size(), 10u);
+    double clock = 0;
+    host::TokenStore tokens;
+    auto replay = std::make_unique<ReplayTransport>(datagrams, [&] { return clock; });
+    FlightGearLink link(tokens, std::move(replay));
+    double lowest = 1e9, highest = -1e9;
+    for (int tick = 0; clock < datagrams.back().seconds + 0.1; ++tick) {
+        clock = tick / 18.0;
+        link.advance_tick();
+        if (link.status().records) {
+            lowest = std::min(lowest, tokens.number(ALTITUDE));
+            highest = std::max(highest, tokens.number(ALTITUDE));
+        }
+    }
+    const LinkStatus s = link.status();
+    EXPECT_EQ(s.records + s.initialising, datagrams.size());
+    EXPECT_GT(s.records, datagrams.size() / 2);
+    EXPECT_EQ(s.wrong_size + s.bad_footer + s.rejected_values, 0u);
+    // An approach: descending through a few thousand feet at an approach speed, NAV1 on the ILS.
+    EXPECT_GT(highest - lowest, 50);
+    EXPECT_GT(tokens.number(AIRSPEED), 100);
+    EXPECT_LT(tokens.number(AIRSPEED), 250);
+    EXPECT_EQ(tokens.slot(NAV1_FREQUENCY)->value.packed, 0x1170u);
+    EXPECT_GT(tokens.number(N1_ENG1), 20);
+    EXPECT_EQ(tokens.number(MASTER_BATTERY), 1);
+    EXPECT_GT(tokens.number(OIL_PRESSURE_ENG1), 25 * 147);
+    std::printf("replayed: %.0f ft %.0f kt N1 %.1f flaps %.0f GS %.2f ident '%s' hdg %.0f\n", tokens.number(ALTITUDE),
+                tokens.number(AIRSPEED), tokens.number(N1_ENG1), tokens.number(FLAP_POSITION),
+                tokens.number(GLIDESLOPE_DEVIATION), tokens.slot(NAV1_IDENT)->text.c_str(), tokens.number(HEADING));
+}
+
+TEST(Recording, RefusesWhatIsNoRecording) {
+    EXPECT_THROW(read_recording(FLIGHTGEAR_RECORDINGS_DIR "/missing.fgrec"), std::runtime_error);
+    EXPECT_THROW(read_recording(FLIGHTGEAR_DATA_DIR "/Protocol/regional-twin-out.xml"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace flightgear_link
