@@ -1,17 +1,29 @@
-// Redraw costs at scale 1, one core: each gauge of the default layout on its own, the
-// whole layout, and one panel cycle (updates, draw calls, element evaluation); and the
-// aircraft model's step, alone and inside the panel cycle.
+// Drawing and cycle costs on one core, the default layout in cruise:
+//   - the full redraw of the layout at scales 1, 2 and 3, against the limit of copying
+//     the same picture once (memcpy);
+//   - a cruise frame drawn incrementally (only what changed) against a full redraw;
+//   - the panel cycle against the same modules' callbacks called in a bare loop;
+//   - each gauge drawn on its own at scale 1, and the aircraft model's step.
+// The ratios, which are what we hold as modules land, are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "aircraft_model/aircraft_model.h"
 #include "host/layout.h"
 #include "host/panel.h"
+#include "host/picture.h"
 #include "host/renderer.h"
 #include "host/simulator.h"
 
@@ -59,8 +71,94 @@ void redraw_gauge(benchmark::State& state, const host::Gauge* gauge) {
     cairo_surface_destroy(surface);
 }
 
-void redraw_layout(benchmark::State& state) {
-    for (auto _ : state) cairo_surface_destroy(cockpit().view.draw());
+Cockpit& cruise() {
+    static Cockpit c("cruise");
+    return c;
+}
+
+// The whole picture, every pixel drawn again, on a kept surface.
+void redraw_layout(benchmark::State& state, double scale) {
+    host::PanelPicture picture(cruise().view, scale);
+    picture.draw_all();  // the artwork of this scale decodes on first use
+    for (auto _ : state) picture.draw_all();
+    state.counters["pixels"] = picture.width() * picture.height();
+}
+
+// The floor of any redraw: copying the picture's pixels once.
+void copy_picture(benchmark::State& state, double scale) {
+    host::PanelPicture picture(cruise().view, scale);
+    const std::size_t bytes = static_cast<std::size_t>(picture.width()) * picture.height() * 4;
+    std::vector<unsigned char> from(bytes, 1), to(bytes, 2);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// One cruise frame: a panel cycle (not timed), then the picture drawn again, all of it
+// or only what changed.
+void cruise_frame(benchmark::State& state, double scale, bool changed_only) {
+    Cockpit& c = cruise();
+    host::PanelPicture picture(c.view, scale);
+    picture.draw_all();
+    std::size_t rects = 0, pixels = 0;
+    for (auto _ : state) {
+        c.panel.cycle();
+        const auto start = std::chrono::steady_clock::now();
+        const auto changed = changed_only ? picture.draw_changed() : picture.draw_all();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        rects += changed.size();
+        for (const host::PixelRect& r : changed) pixels += static_cast<std::size_t>(r.width) * r.height;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["rects"] = static_cast<double>(rects) / frames;
+    state.counters["share"] = static_cast<double>(pixels) / frames / (picture.width() * picture.height());
+}
+
+// What the panel cycle costs beyond the modules: their gauge callbacks (update, draw)
+// and element callbacks, called in a bare loop with nothing of the host between.
+template <class E>
+void call(double (*callback)(E*), frame::ElementHeader* e) {
+    if (callback) benchmark::DoNotOptimize(callback(reinterpret_cast<E*>(e)));
+}
+
+void bare_callbacks(benchmark::State& state) {
+    Cockpit& c = cruise();
+    for (auto _ : state) {
+        for (const auto& g : c.panel.gauges()) {
+            frame::GaugeHeader& header = g->header();
+            header.callback(&header, frame::GAUGE_SERVICE_UPDATE, 0);
+            header.callback(&header, frame::GAUGE_SERVICE_DRAW, 0);
+            for (frame::ElementHeader* e : g->elements()) {
+                switch (e->kind) {
+                    case frame::KIND_NEEDLE: call(reinterpret_cast<frame::Needle*>(e)->callback, e); break;
+                    case frame::KIND_STRING: call(reinterpret_cast<frame::String*>(e)->callback, e); break;
+                    case frame::KIND_SLIDER: {
+                        auto* s = reinterpret_cast<frame::Slider*>(e);
+                        call(s->x_callback, e);
+                        call(s->y_callback, e);
+                        break;
+                    }
+                    case frame::KIND_ICON: call(reinterpret_cast<frame::Icon*>(e)->callback, e); break;
+                    case frame::KIND_MOVING_IMAGE: {
+                        auto* m = reinterpret_cast<frame::MovingImage*>(e);
+                        call(m->x_callback, e);
+                        call(m->y_callback, e);
+                        break;
+                    }
+                    case frame::KIND_SPRITE: {
+                        auto* s = reinterpret_cast<frame::Sprite*>(e);
+                        call(s->x_callback, e);
+                        call(s->y_callback, e);
+                        call(s->rotation_callback, e);
+                        break;
+                    }
+                    default: break;
+                }
+            }
+        }
+    }
 }
 
 void panel_cycle(benchmark::State& state) {
@@ -68,8 +166,7 @@ void panel_cycle(benchmark::State& state) {
 }
 
 void panel_cycle_with_model(benchmark::State& state) {
-    static Cockpit c("cruise");
-    for (auto _ : state) c.panel.cycle();
+    for (auto _ : state) cruise().panel.cycle();
 }
 
 // One step of the model, as a panel cycle makes it (no events).
@@ -81,15 +178,61 @@ void model_step(benchmark::State& state, const char* initial) {
 
 }  // namespace
 
+// Keeps every result's time per iteration, for the ratios.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
+    std::map<std::string, double> seconds;
+};
+
+void ratio(const Recorder& recorder, const char* what, const std::string& a, const std::string& b) {
+    const auto x = recorder.seconds.find(a), y = recorder.seconds.find(b);
+    if (x == recorder.seconds.end() || y == recorder.seconds.end()) return;
+    std::printf("  %-44s %8.2f   (%.3f ms / %.3f ms)\n", what, x->second / y->second, x->second * 1e3,
+                y->second * 1e3);
+}
+
 int main(int argc, char** argv) {
+    const double scales[] = {1, 2, 3};
+    for (double s : scales) {
+        const std::string at = "/scale:" + std::to_string(int(s));
+        benchmark::RegisterBenchmark(("redraw/layout" + at).c_str(), redraw_layout, s)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("memcpy/layout" + at).c_str(), copy_picture, s)->Unit(benchmark::kMillisecond);
+    }
+    for (double s : {1.0, 2.0}) {
+        const std::string at = "/scale:" + std::to_string(int(s));
+        benchmark::RegisterBenchmark(("cruise_frame/full" + at).c_str(), cruise_frame, s, false)
+            ->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("cruise_frame/changed" + at).c_str(), cruise_frame, s, true)
+            ->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("cycle/panel", panel_cycle_with_model)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("cycle/bare_callbacks", bare_callbacks)->Unit(benchmark::kMicrosecond);
     for (const auto& gauge : cockpit().panel.gauges())
         benchmark::RegisterBenchmark(("redraw/" + gauge->name()).c_str(), redraw_gauge, gauge.get());
-    benchmark::RegisterBenchmark("redraw/layout", redraw_layout);
     benchmark::RegisterBenchmark("panel_cycle", panel_cycle);
-    benchmark::RegisterBenchmark("panel_cycle/aircraft_model_cruise", panel_cycle_with_model);
     benchmark::RegisterBenchmark("model_step/cold-and-dark", model_step, "cold-and-dark");
     benchmark::RegisterBenchmark("model_step/cruise", model_step, "cruise");
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    std::printf("\nRatios (what we hold as modules land)\n");
+    for (double s : scales) {
+        const std::string at = "/scale:" + std::to_string(int(s));
+        ratio(recorder, ("full redraw / memcpy, scale " + std::to_string(int(s))).c_str(), "redraw/layout" + at,
+              "memcpy/layout" + at);
+    }
+    ratio(recorder, "scale-2 redraw / scale-1 redraw", "redraw/layout/scale:2", "redraw/layout/scale:1");
+    for (double s : {1.0, 2.0}) {
+        const std::string at = "/scale:" + std::to_string(int(s));
+        ratio(recorder, ("cruise frame, changed / full, scale " + std::to_string(int(s))).c_str(),
+              "cruise_frame/changed" + at + "/manual_time", "cruise_frame/full" + at + "/manual_time");
+    }
+    ratio(recorder, "panel cycle / bare callbacks", "cycle/panel", "cycle/bare_callbacks");
     benchmark::Shutdown();
 }

@@ -21,17 +21,33 @@ cairo_surface_t* surface_for(std::vector<std::uint32_t>& pixels, int width, int 
 std::vector<std::uint32_t> decode(const std::uint8_t* data, std::size_t size, std::uint32_t width,
                                   std::uint32_t height, std::string& error);
 
+// The artwork ready to paint: its surface and the box of its visible pixels, so that
+// painting it touches nothing beyond (a pointer's texture is mostly clear).
+Artwork ready(int scale, std::vector<std::uint32_t>& pixels, int width, int height) {
+    Artwork art{scale, surface_for(pixels, width, height), width, height, 0, 0};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (pixels[static_cast<std::size_t>(y) * width + x] >> 24) {
+                art.ink_x0 = std::min(art.ink_x0, x);
+                art.ink_y0 = std::min(art.ink_y0, y);
+                art.ink_x1 = std::max(art.ink_x1, x + 1);
+                art.ink_y1 = std::max(art.ink_y1, y + 1);
+            }
+    if (art.ink_x1 == 0) art.ink_x0 = art.ink_y0 = 0;
+    return art;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, std::vector<std::uint32_t> pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)) {
-    base_.surface = surface_for(pixels_, width, height);
+    base_ = ready(1, pixels_, width, height);
 }
 
 Image::~Image() {
     cairo_surface_destroy(base_.surface);
     for (auto& s : scaled_)
-        if (s->surface) cairo_surface_destroy(s->surface);
+        if (s->art.surface) cairo_surface_destroy(s->art.surface);
 }
 
 void Image::add_scale(int scale, const std::uint8_t* png, std::size_t size, std::shared_ptr<const void> keep) {
@@ -60,10 +76,10 @@ Artwork Image::fit(double scale) const {
             const auto w = static_cast<std::uint32_t>(width_ * s->scale), h = static_cast<std::uint32_t>(height_ * s->scale);
             std::string error;
             s->pixels = decode(s->png, s->size, w, h, error);
-            if (error.empty()) s->surface = surface_for(s->pixels, static_cast<int>(w), static_cast<int>(h));
+            if (error.empty()) s->art = ready(s->scale, s->pixels, static_cast<int>(w), static_cast<int>(h));
         });
-        if (!s->surface) continue;
-        best = {s->scale, s->surface};
+        if (!s->art.surface) continue;
+        best = s->art;
         if (s->scale + slack >= scale) break;
     }
     return best;

@@ -307,8 +307,9 @@ void Panel::evaluate(Gauge& gauge) {
 
 bool Panel::differs(Gauge& gauge, std::size_t index, const ElementState& before) {
     const ElementState& now = gauge.states_[index];
+    const std::uint32_t kind = gauge.elements_[index]->kind;
     bool text_changed = false;
-    if (gauge.elements_[index]->kind == frame::KIND_STRING) {
+    if (kind == frame::KIND_STRING) {
         const char* text = gauge.text_buffers_.data() + index * TEXT_BUFFER_SIZE;
         char* last = gauge.evaluated_text_.data() + index * TEXT_BUFFER_SIZE;
         if (std::strncmp(text, last, TEXT_BUFFER_SIZE) != 0) {
@@ -318,9 +319,14 @@ bool Panel::differs(Gauge& gauge, std::size_t index, const ElementState& before)
     }
     if (before.flags != now.flags) return true;
     if (now.flags & frame::IMAGE_FLAG_HIDDEN) return false;  // hidden before and now: nothing shows
-    // Bit for bit: a value that stays NaN has not changed.
-    return text_changed || before.image != now.image ||
-           std::memcmp(&before.values, &now.values, sizeof now.values) != 0;
+    switch (kind) {
+        case frame::KIND_STRING: return text_changed;  // its value is ignored
+        case frame::KIND_STATIC_IMAGE:
+        case frame::KIND_ICON: return before.image != now.image;  // the index only picks the image
+        default:
+            // Bit for bit: a value that stays NaN has not changed.
+            return before.image != now.image || std::memcmp(&before.values, &now.values, sizeof now.values) != 0;
+    }
 }
 
 // ---------------------------------------------------------------------------

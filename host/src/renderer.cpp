@@ -21,18 +21,50 @@ bool finite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
+// Maps the source, artwork drawn at its scale, onto gauge pixels from (x, y).
+void set_artwork_matrix(cairo_t* cr, const Artwork& art, double x, double y) {
+    if (art.scale == 1) return;
+    cairo_matrix_t to_artwork;
+    cairo_matrix_init(&to_artwork, art.scale, 0, 0, art.scale, -x * art.scale, -y * art.scale);
+    cairo_pattern_set_matrix(cairo_get_source(cr), &to_artwork);
+}
+
 // Paints the image's artwork that suits `scale` device pixels per gauge pixel with its
 // top left at (x, y) in gauge pixels. Artwork at the drawing scale and on whole device
 // pixels is copied pixel for pixel; otherwise Cairo's good filter resamples it
 // (bilinear, or a box filter where it shrinks by more than a quarter).
 void paint_image(cairo_t* cr, const Image& image, double x, double y, double scale) {
     const Artwork art = image.fit(scale);
-    cairo_set_source_surface(cr, art.surface, x, y);
-    if (art.scale != 1) {
-        cairo_matrix_t to_artwork;
-        cairo_matrix_init(&to_artwork, art.scale, 0, 0, art.scale, -x * art.scale, -y * art.scale);
-        cairo_pattern_set_matrix(cairo_get_source(cr), &to_artwork);
+    if (art.ink_x1 <= art.ink_x0) return;  // all clear
+    const int art_width = cairo_image_surface_get_width(art.surface);
+    const int art_height = cairo_image_surface_get_height(art.surface);
+    if (art.ink_x0 > 0 || art.ink_y0 > 0 || art.ink_x1 < art_width || art.ink_y1 < art_height) {
+        // Clipped to the device box round the visible pixels, a pixel of the filter's
+        // reach beyond: resampling there reads clear pixels only, so nothing else changes.
+        const double k = art.scale;
+        double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        for (const int ix : {art.ink_x0 - 1, art.ink_x1 + 1})
+            for (const int iy : {art.ink_y0 - 1, art.ink_y1 + 1}) {
+                double dx = x + ix / k, dy = y + iy / k;
+                cairo_user_to_device(cr, &dx, &dy);
+                x0 = std::min(x0, dx), y0 = std::min(y0, dy), x1 = std::max(x1, dx), y1 = std::max(y1, dy);
+            }
+        cairo_matrix_t user;
+        cairo_get_matrix(cr, &user);
+        cairo_identity_matrix(cr);
+        x0 = std::floor(x0), y0 = std::floor(y0);
+        cairo_rectangle(cr, x0, y0, std::ceil(x1) - x0, std::ceil(y1) - y0);
+        cairo_set_matrix(cr, &user);
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, art.surface, x, y);
+        set_artwork_matrix(cr, art, x, y);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        return;
     }
+    cairo_set_source_surface(cr, art.surface, x, y);
+    set_artwork_matrix(cr, art, x, y);
     cairo_paint(cr);
 }
 

@@ -17,10 +17,12 @@
 
 namespace host {
 
-// One image at one scale: a surface ready to paint, `scale` pixels per gauge pixel.
+// One image at one scale: a surface ready to paint, `scale` pixels per gauge pixel, and
+// the box of its pixels that are not transparent (its own pixels; empty when none).
 struct Artwork {
     int scale = 1;
     cairo_surface_t* surface = nullptr;
+    int ink_x0 = 0, ink_y0 = 0, ink_x1 = 0, ink_y1 = 0;
 };
 
 class Image {
@@ -56,7 +58,7 @@ private:
         std::shared_ptr<const void> keep;
         std::once_flag decoded;
         std::vector<std::uint32_t> pixels;
-        cairo_surface_t* surface = nullptr;
+        Artwork art;
     };
 
     int width_;
