@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/mapping.h"
+
 namespace host {
 namespace {
 
@@ -118,12 +120,62 @@ std::span<const PixelRect> PanelPicture::draw_changed() {
         }
         p.drawn_revision = p.gauge->revision();
     }
+    close_damage();
     changed_.clear();
     for (const Box& b : damage_) {
         repaint(b);
         changed_.push_back({int(b.x0), int(b.y0), int(b.x1 - b.x0), int(b.y1 - b.y0)});
     }
     return changed_;
+}
+
+// Cairo resamples a turned, shifted or scaled image with a fixed-point matrix that it
+// rounds about the middle of what it draws, so that such an image drawn in part differs
+// in the last bit from the same image drawn whole. Every box to redraw therefore takes in
+// the whole of each such element it reaches; images copied pixel for pixel need not be.
+bool PanelPicture::copied_exactly(const Placed& p, std::size_t index) const {
+    const frame::ElementHeader& e = *p.gauge->elements()[index];
+    if (e.kind == frame::KIND_STRING) return true;  // glyphs land on whole pixels
+    if (e.kind != frame::KIND_STATIC_IMAGE && e.kind != frame::KIND_ICON && e.kind != frame::KIND_SLIDER)
+        return false;
+    const ElementState& state = p.gauge->states()[index];
+    const Image* image = state.image >= 0 ? p.gauge->images().find(static_cast<std::uint32_t>(state.image)) : nullptr;
+    if (!image) return true;
+    const double scale = std::sqrt(std::fabs(p.to_device.xx * p.to_device.yy - p.to_device.xy * p.to_device.yx));
+    if (image->fit(scale).scale != scale) return false;
+    double x = e.position.x, y = e.position.y;
+    if (e.kind == frame::KIND_SLIDER) {
+        const auto& slider = reinterpret_cast<const frame::Slider&>(e);
+        x += frame::slider_offset(state.values[0], slider.x_scale);
+        y += frame::slider_offset(state.values[1], slider.y_scale);
+    }
+    cairo_matrix_transform_point(&p.to_device, &x, &y);
+    return x == std::floor(x) && y == std::floor(y);
+}
+
+void PanelPicture::close_damage() {
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (std::size_t d = 0; d < damage_.size() && !grown; ++d) {
+            Box box = damage_[d];
+            for (const Placed& p : placed_) {
+                if (!p.rect.meets(box)) continue;
+                for (std::size_t i = 0; i < p.drawn.size(); ++i) {
+                    const Box& e = p.drawn[i];
+                    if (!e.meets(box) || (e.x0 >= box.x0 && e.y0 >= box.y0 && e.x1 <= box.x1 && e.y1 <= box.y1))
+                        continue;
+                    if (copied_exactly(p, i)) continue;
+                    box = unite(box, e);
+                    grown = true;
+                }
+            }
+            if (grown) {
+                damage_[d] = damage_.back();
+                damage_.pop_back();
+                add_damage(box);
+            }
+        }
+    }
 }
 
 // Joins overlapping boxes, so that no pixel is drawn twice.

@@ -414,17 +414,11 @@ inline int visible_pixels(const host::Gauge& gauge) {
     return visible;
 }
 
-// Compares a gauge's picture with a stored PNG: every channel of every pixel within
-// `tolerance` (0..255). With UPDATE_GOLDEN=1 in the environment the stored picture is
-// written anew instead. The picture drawn is left beside the build as <name>.actual.png.
-inline ::testing::AssertionResult matches_golden(const host::Gauge& gauge, const fs::path& golden,
-                                                 int tolerance = 8, host::DrawOptions options = {}) {
-    static const host::Renderer renderer;
-    // Named after the module folder, the state and the process: tests run in parallel.
-    const fs::path actual = fs::temp_directory_path() / (golden.parent_path().parent_path().filename().string() +
-                                                         "_" + golden.stem().string() + "." +
-                                                         std::to_string(getpid()) + ".actual.png");
-    host::write_png(renderer, gauge, actual, 1.0, options);
+// Compares a picture file just drawn with a stored PNG: every channel of every pixel
+// within `tolerance` (0..255). With UPDATE_GOLDEN=1 in the environment the stored
+// picture is written anew instead.
+inline ::testing::AssertionResult matches_golden_file(const fs::path& actual, const fs::path& golden,
+                                                      int tolerance = 8) {
     if (const char* update = std::getenv("UPDATE_GOLDEN"); update && std::string(update) == "1") {
         fs::create_directories(golden.parent_path());
         fs::copy_file(actual, golden, fs::copy_options::overwrite_existing);
@@ -458,6 +452,23 @@ inline ::testing::AssertionResult matches_golden(const host::Gauge& gauge, const
     cairo_surface_destroy(a);
     cairo_surface_destroy(b);
     return result;
+}
+
+// Where a picture drawn for comparison with `golden` is left: named after the module
+// folder, the state and the process, since tests run in parallel.
+inline fs::path actual_picture(const fs::path& golden) {
+    return fs::temp_directory_path() / (golden.parent_path().parent_path().filename().string() + "_" +
+                                        golden.stem().string() + "." + std::to_string(getpid()) + ".actual.png");
+}
+
+// Compares a gauge's picture with a stored PNG (matches_golden_file). The picture drawn
+// is left beside the build as <name>.actual.png.
+inline ::testing::AssertionResult matches_golden(const host::Gauge& gauge, const fs::path& golden,
+                                                 int tolerance = 8, host::DrawOptions options = {}) {
+    static const host::Renderer renderer;
+    const fs::path actual = actual_picture(golden);
+    host::write_png(renderer, gauge, actual, 1.0, options);
+    return matches_golden_file(actual, golden, tolerance);
 }
 
 }  // namespace panel_test

@@ -61,6 +61,8 @@ private:
     bool stale() const;
     Box device_box(const Placed& p, const Box& gauge_box) const;
     void add_damage(Box box);
+    bool copied_exactly(const Placed& p, std::size_t index) const;
+    void close_damage();
     void repaint(const Box& rect);
 
     const PanelView& view_;
