@@ -1,7 +1,9 @@
 // Drawing and cycle costs on one core, the default layout in cruise:
 //   - the full redraw of the layout at scales 1, 2 and 3, against the limit of copying
 //     the same picture once (memcpy);
-//   - a cruise frame drawn incrementally (only what changed) against a full redraw;
+//   - a cruise frame drawn incrementally (only what changed) against a full redraw: flown
+//     by the aircraft model (attitude, tapes and roses move every tick), and steady
+//     (the same state held, only the engines' needles moving);
 //   - the panel cycle against the same modules' callbacks called in a bare loop;
 //   - each gauge drawn on its own at scale 1, and the aircraft model's step.
 // The ratios, which are what we hold as modules land, are printed at the end.
@@ -116,6 +118,33 @@ void cruise_frame(benchmark::State& state, double scale, bool changed_only) {
     state.counters["share"] = static_cast<double>(pixels) / frames / (picture.width() * picture.height());
 }
 
+// A steady cruise: the model's cruise state held still, with only the engines' needles
+// and readouts moving (N1 and fuel flow wander a little every frame); the clock runs.
+void steady_cruise_frame(benchmark::State& state, double scale, bool changed_only) {
+    static Cockpit c("cruise");
+    static bool held = (c.panel.set_simulator(c.tokens), true);
+    benchmark::DoNotOptimize(held);
+    host::PanelPicture picture(c.view, scale);
+    picture.draw_all();
+    std::size_t rects = 0, pixels = 0, frame = 0;
+    for (auto _ : state) {
+        const double wander = 0.2 * static_cast<double>(++frame % 7);
+        c.tokens.set_number(frame::tok::N1_ENG1, 80 + wander);
+        c.tokens.set_number(frame::tok::N1_ENG2, 80.3 - wander);
+        c.tokens.set_number(frame::tok::FUEL_FLOW_ENG1, 1200 + 10 * wander);
+        c.tokens.set_number(frame::tok::FUEL_FLOW_ENG2, 1210 - 10 * wander);
+        c.panel.cycle();
+        const auto start = std::chrono::steady_clock::now();
+        const auto changed = changed_only ? picture.draw_changed() : picture.draw_all();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        rects += changed.size();
+        for (const host::PixelRect& r : changed) pixels += static_cast<std::size_t>(r.width) * r.height;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["rects"] = static_cast<double>(rects) / frames;
+    state.counters["share"] = static_cast<double>(pixels) / frames / (picture.width() * picture.height());
+}
+
 // What the panel cycle costs beyond the modules: their gauge callbacks (update, draw)
 // and element callbacks, called in a bare loop with nothing of the host between.
 template <class E>
@@ -211,6 +240,13 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("cruise_frame/changed" + at).c_str(), cruise_frame, s, true)
             ->UseManualTime()->Unit(benchmark::kMillisecond);
     }
+    for (double s : {1.0, 2.0}) {
+        const std::string at = "/scale:" + std::to_string(int(s));
+        benchmark::RegisterBenchmark(("steady_cruise_frame/full" + at).c_str(), steady_cruise_frame, s, false)
+            ->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("steady_cruise_frame/changed" + at).c_str(), steady_cruise_frame, s, true)
+            ->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("cycle/panel", panel_cycle_with_model)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("cycle/bare_callbacks", bare_callbacks)->Unit(benchmark::kMicrosecond);
     for (const auto& gauge : cockpit().panel.gauges())
@@ -232,6 +268,11 @@ int main(int argc, char** argv) {
         const std::string at = "/scale:" + std::to_string(int(s));
         ratio(recorder, ("cruise frame, changed / full, scale " + std::to_string(int(s))).c_str(),
               "cruise_frame/changed" + at + "/manual_time", "cruise_frame/full" + at + "/manual_time");
+    }
+    for (double s : {1.0, 2.0}) {
+        const std::string at = "/scale:" + std::to_string(int(s));
+        ratio(recorder, ("steady cruise frame, changed / full, scale " + std::to_string(int(s))).c_str(),
+              "steady_cruise_frame/changed" + at + "/manual_time", "steady_cruise_frame/full" + at + "/manual_time");
     }
     ratio(recorder, "panel cycle / bare callbacks", "cycle/panel", "cycle/bare_callbacks");
     benchmark::Shutdown();

@@ -39,13 +39,21 @@ Artwork ready(int scale, std::vector<std::uint32_t>& pixels, int width, int heig
 
 }  // namespace
 
-Image::Image(int width, int height, std::vector<std::uint32_t> pixels)
-    : width_(width), height_(height), pixels_(std::move(pixels)) {
-    base_ = ready(1, pixels_, width, height);
+Image::Image(int width, int height, const std::uint8_t* png, std::size_t size, std::shared_ptr<const void> keep)
+    : width_(width), height_(height) {
+    add_scale(1, png, size, std::move(keep));
+}
+
+Image::Image(int width, int height, std::vector<std::uint32_t> pixels) : width_(width), height_(height) {
+    add_scale(1, nullptr, 0, nullptr);
+    Scaled& s = *scaled_.front();
+    std::call_once(s.decoded, [&] {
+        s.pixels = std::move(pixels);
+        s.art = ready(1, s.pixels, width, height);
+    });
 }
 
 Image::~Image() {
-    cairo_surface_destroy(base_.surface);
     for (auto& s : scaled_)
         if (s->art.surface) cairo_surface_destroy(s->art.surface);
 }
@@ -61,26 +69,34 @@ void Image::add_scale(int scale, const std::uint8_t* png, std::size_t size, std:
 }
 
 std::vector<int> Image::scales() const {
-    std::vector<int> out{1};
+    std::vector<int> out;
     for (const auto& s : scaled_) out.push_back(s->scale);
     return out;
+}
+
+const Artwork& Image::decoded(Scaled& s) const {
+    std::call_once(s.decoded, [&] {
+        const auto w = static_cast<std::uint32_t>(width_ * s.scale), h = static_cast<std::uint32_t>(height_ * s.scale);
+        std::string error;
+        s.pixels = decode(s.png, s.size, w, h, error);
+        if (error.empty()) s.art = ready(s.scale, s.pixels, static_cast<int>(w), static_cast<int>(h));
+    });
+    return s.art;
+}
+
+std::uint32_t Image::pixel(int x, int y) const {
+    Scaled& base = *scaled_.front();
+    return decoded(base).surface ? base.pixels[static_cast<std::size_t>(y) * width_ + x] : 0;
 }
 
 Artwork Image::fit(double scale) const {
     // A hair over a whole scale still draws with it: the layout's arithmetic rounds.
     constexpr double slack = 1e-6;
-    if (scale <= 1 + slack || scaled_.empty()) return base_;
-    Artwork best = base_;
+    Artwork best{};
     for (const auto& s : scaled_) {
-        std::call_once(s->decoded, [&] {
-            const auto w = static_cast<std::uint32_t>(width_ * s->scale), h = static_cast<std::uint32_t>(height_ * s->scale);
-            std::string error;
-            s->pixels = decode(s->png, s->size, w, h, error);
-            if (error.empty()) s->art = ready(s->scale, s->pixels, static_cast<int>(w), static_cast<int>(h));
-        });
-        if (!s->art.surface) continue;
-        best = s->art;
-        if (s->scale + slack >= scale) break;
+        const Artwork& art = decoded(*s);
+        if (art.surface) best = art;
+        if (s->scale + slack >= scale && best.surface) break;
     }
     return best;
 }
@@ -200,12 +216,15 @@ ImageStore ImageStore::read(const std::filesystem::path& file) {
         if (!seen.insert({entry.id, entry.scale}).second)
             refuse(image + (entry.scale == 1 ? "appears twice" : "appears twice at scale " + std::to_string(entry.scale)));
         const std::uint8_t* png = blob->data() + entry.offset;
+        std::uint32_t png_width = 0, png_height = 0;
+        if (!png_size(png, entry.size, png_width, png_height)) refuse(image + "PNG data does not decode");
+        if (png_width != width || png_height != height)
+            refuse(image + "PNG is " + std::to_string(png_width) + "x" + std::to_string(png_height) +
+                   (entry.scale == 1 ? "" : " at scale " + std::to_string(entry.scale)) + ", declared " +
+                   std::to_string(width) + "x" + std::to_string(height));
         if (entry.scale == 1) {
-            std::string error;
-            auto pixels = decode(png, entry.size, entry.width, entry.height, error);
-            if (!error.empty()) refuse(image + error);
             store.images_[entry.id] = std::make_unique<Image>(static_cast<int>(entry.width),
-                                                              static_cast<int>(entry.height), std::move(pixels));
+                                                              static_cast<int>(entry.height), png, entry.size, blob);
             continue;
         }
         auto it = store.images_.find(entry.id);
@@ -216,10 +235,6 @@ ImageStore ImageStore::read(const std::filesystem::path& file) {
             refuse(image + "is " + std::to_string(entry.width) + "x" + std::to_string(entry.height) + " at scale " +
                    std::to_string(entry.scale) + ", " + std::to_string(base.width()) + "x" +
                    std::to_string(base.height()) + " at scale 1");
-        std::uint32_t png_width = 0, png_height = 0;
-        if (!png_size(png, entry.size, png_width, png_height) || png_width != width || png_height != height)
-            refuse(image + "PNG at scale " + std::to_string(entry.scale) + " is not " + std::to_string(width) + "x" +
-                   std::to_string(height));
         base.add_scale(static_cast<int>(entry.scale), png, entry.size, blob);
     }
     return store;

@@ -35,7 +35,7 @@ void set_artwork_matrix(cairo_t* cr, const Artwork& art, double x, double y) {
 // (bilinear, or a box filter where it shrinks by more than a quarter).
 void paint_image(cairo_t* cr, const Image& image, double x, double y, double scale) {
     const Artwork art = image.fit(scale);
-    if (art.ink_x1 <= art.ink_x0) return;  // all clear
+    if (!art.surface || art.ink_x1 <= art.ink_x0) return;  // will not decode, or all clear
     const int art_width = cairo_image_surface_get_width(art.surface);
     const int art_height = cairo_image_surface_get_height(art.surface);
     if (art.ink_x0 > 0 || art.ink_y0 > 0 || art.ink_x1 < art_width || art.ink_y1 < art_height) {

@@ -3,9 +3,11 @@
 // Pixels are premultiplied 32-bit ARGB, ready to draw; every pure black pixel has
 // been made transparent (the panel's transparency key).
 //
-// Each image comes drawn at several scales (frame::IMAGE_SCALES). The scale-1 artwork
-// is decoded at load; the others stay compressed until something draws at their size,
-// so that a panel drawn at one size holds the pixels of that size only.
+// Each image comes drawn at several scales (frame::IMAGE_SCALES). Loading checks every
+// PNG's header against the declared size; the pixels stay compressed until something
+// draws at their size, so that start-up decodes nothing and a panel drawn at one size
+// holds the pixels of that size only. Artwork that then will not decode is passed over
+// (for a larger one, the next smaller is drawn; at scale 1, nothing).
 #include <cairo.h>
 
 #include <cstdint>
@@ -27,7 +29,9 @@ struct Artwork {
 
 class Image {
 public:
-    // `pixels` is the scale-1 artwork, width x height.
+    // The scale-1 artwork, width x height: PNG data that `keep` keeps alive, decoded when
+    // first used, or pixels already decoded.
+    Image(int width, int height, const std::uint8_t* png, std::size_t size, std::shared_ptr<const void> keep);
     Image(int width, int height, std::vector<std::uint32_t> pixels);
     ~Image();
     Image(const Image&) = delete;
@@ -36,9 +40,10 @@ public:
     // Gauge pixels, at every scale.
     int width() const { return width_; }
     int height() const { return height_; }
-    // 0xAARRGGBB, premultiplied, of the scale-1 artwork.
-    std::uint32_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-    cairo_surface_t* surface() const { return base_.surface; }
+    // 0xAARRGGBB, premultiplied, of the scale-1 artwork (0 when it will not decode).
+    std::uint32_t pixel(int x, int y) const;
+    // The scale-1 artwork; null when it will not decode.
+    cairo_surface_t* surface() const { return fit(1).surface; }
 
     // The artwork to draw with at `scale` device pixels per gauge pixel: the smallest
     // drawn at that scale or above, else the largest. Decoded on first use; artwork that
@@ -61,11 +66,11 @@ private:
         Artwork art;
     };
 
+    const Artwork& decoded(Scaled& s) const;
+
     int width_;
     int height_;
-    std::vector<std::uint32_t> pixels_;
-    Artwork base_;
-    std::vector<std::unique_ptr<Scaled>> scaled_;  // increasing scale
+    std::vector<std::unique_ptr<Scaled>> scaled_;  // increasing scale, scale 1 first
 };
 
 class ImageStore {
