@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
+#include "aircraft_model/aircraft_model.h"
 #include "host/layout.h"
 #include "host/panel.h"
 #include "host/renderer.h"
@@ -88,12 +90,21 @@ struct Session {
                       << ": sound library will not load; running without sound\n";
     }
     int run_script(const fs::path& file, const Options& options) {
-        host::Script script(panel, tokens, options.modules, std::cout, std::cerr, view.hooks());
+        host::ScriptHooks hooks = view.hooks();
+        hooks.simulator = [this](const std::string& state) -> host::Simulator& { return aircraft(state); };
+        host::Script script(panel, tokens, options.modules, std::cout, std::cerr, hooks);
         const int failures = script.run_file(file);
         if (failures) std::cerr << file.string() << ": " << failures << " expectation(s) failed\n";
         return failures;
     }
+    // The aircraft model over the token store, made when a script first asks for it.
+    host::Simulator& aircraft(const std::string& state) {
+        if (!model) model = std::make_unique<aircraft_model::AircraftModel>(tokens, state);
+        else model->start(state);
+        return *model;
+    }
     host::TokenStore tokens;
+    std::unique_ptr<aircraft_model::AircraftModel> model;
     host::Panel panel;
     host::Renderer renderer;
     host::PanelView view;

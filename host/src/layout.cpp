@@ -226,8 +226,10 @@ void PanelView::render(const std::filesystem::path& png, const Gauge* only) cons
 }
 
 ScriptHooks PanelView::hooks() {
-    return {[this](const std::filesystem::path& file) { load(file); },
-            [this](const std::filesystem::path& png, const Gauge* only) { render(png, only); }};
+    ScriptHooks hooks;
+    hooks.layout = [this](const std::filesystem::path& file) { load(file); };
+    hooks.render = [this](const std::filesystem::path& png, const Gauge* only) { render(png, only); };
+    return hooks;
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 
 #include "host/conventions.h"
 #include "sound/gauge_sound.h"
@@ -138,7 +139,7 @@ std::string_view Gauge::text(std::size_t element) const {
 // ---------------------------------------------------------------------------
 // Life cycle
 
-Panel::Panel(Simulator& simulator) : simulator_(simulator) {
+Panel::Panel(Simulator& simulator) : simulator_(&simulator) {
     services_.send_key_event = service_send_key_event;
     services_.register_shared_var = service_register_shared_var;
     services_.link_shared_var = service_link_shared_var;
@@ -193,13 +194,21 @@ void Panel::stop() {
     }
 }
 
+void Panel::set_simulator(Simulator& simulator) {
+    for (const frame::TokenInfo& token : frame::token_catalogue)
+        if (simulator.slot(token.id) != simulator_->slot(token.id))
+            throw std::invalid_argument(std::string("the new simulator serves other slots (token ") + token.name +
+                                        ") than the ones the token records hold");
+    simulator_ = &simulator;
+}
+
 void Panel::cycle(int count) {
     for (int n = 0; n < count; ++n) {
-        for (const KeyEvent& e : queued_) simulator_.key_event(e);
+        for (const KeyEvent& e : queued_) simulator_->key_event(e);
         queued_.clear();
         events_.clear();
         sounds_.clear();
-        simulator_.advance_tick();
+        simulator_->advance_tick();
         ++cycles_;
         for (auto& g : gauges_)
             if (g->started_ && !g->killed_) service(*g, frame::GAUGE_SERVICE_UPDATE);
@@ -349,7 +358,7 @@ void Panel::refresh_token_var(frame::TokenVar* var) {
     if (!var) return;
     auto* slot = static_cast<const TokenSlot*>(var->pointer);
     if (!slot) {
-        slot = simulator_.slot(var->id);
+        slot = simulator_->slot(var->id);
         if (!slot) {
             var->previous = var->value;
             var->value = {};

@@ -319,6 +319,8 @@ std::span<const Script::Verb> Script::verbs() {
         {"shared", "<name> <value>", "write a shared variable", &Script::shared},
         {"render", "<file.png> [<module>]", "draw the layout (or one gauge) to a PNG", &Script::render},
         {"dump", "[<module>]", "print the state as JSON", &Script::dump},
+        {"sim", "<name>", "put a simulator behind the tokens (the aircraft model's initial states: cold-and-dark, cruise)",
+         &Script::sim},
         {"expect text", "<module> <element> \"<text>\"", "a string element's text", &Script::expect_text},
         {"expect shown", "<module> <element>", "the element is not hidden", &Script::expect_flag},
         {"expect hidden", "<module> <element>", "the element is hidden", &Script::expect_flag},
@@ -422,6 +424,17 @@ Gauge& Script::gauge(const Line& line, std::size_t i) const {
     Gauge* g = panel_.find(w.text);
     if (!g) line.error("unknown module '" + w.text + "' (not loaded)");
     return *g;
+}
+
+void Script::sim(const Line& line) {
+    if (!hooks_.simulator) line.error("simulators are not available here");
+    try {
+        panel_.set_simulator(hooks_.simulator(line.words[1].text));
+    } catch (const std::runtime_error& e) {
+        line.error(e.what());
+    } catch (const std::invalid_argument& e) {
+        line.error(e.what());
+    }
 }
 
 void Script::load(const Line& line) {

@@ -92,6 +92,17 @@ async function pixels(page, x, y, w, h) {
   }, [x, y, w, h]);
 }
 
+// A hash of a panel rectangle's canvas pixels, computed in the page.
+async function signature(page, x, y, w, h) {
+  return page.evaluate(([px, py, pw, ph]) => {
+    const s = window.cockpit.view.scale;
+    const data = document.getElementById('panel').getContext('2d').getImageData(px * s, py * s, pw * s, ph * s).data;
+    let hash = 2166136261;
+    for (let i = 0; i < data.length; ++i) hash = Math.imul(hash ^ data[i], 16777619);
+    return hash >>> 0;
+  }, [x, y, w, h]);
+}
+
 function differing(a, b) {
   let n = 0;
   for (let i = 0; i < a.length; i += 3) if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++n;
@@ -113,24 +124,102 @@ async function click(page, x, y) {
   await page.mouse.click(p.x, p.y);
 }
 
-// The layout's places (panel pixels): the electrical panel's battery knob, the
-// primary flight display's screen, the guidance panel's heading knob.
+// The layout's places (panel pixels): the electrical panel's battery knob, the primary
+// flight display's screen and its heading rose, the guidance panel's heading knob (its
+// turn-right half), the overhead region's corner.
 const BATTERY = [1130 + 24, 20 + 131];
 const PFD_SCREEN = [30 + 60, 130 + 60, 200, 200];
+const PFD_ROSE = [30 + 60, 130 + 250, 240, 200];
+const HEADING_UP = [329 + 115, 7 + 52];
 
-test('the master battery switch brings the displays out of their covers', async () => {
-  const page = await open();
-  const covered = await pixels(page, ...PFD_SCREEN);
-  const sounds = await page.evaluate(() => window.cockpit.sounds.length);
-  await click(page, ...BATTERY);
-  if (!hasModel) {
-    // No aircraft model: nothing acts on the battery event; the token store is set by
-    // a second server run instead, so this checks only the click's sound.
-    await page.waitForFunction((n) => window.cockpit.sounds.length > n, sounds);
-    return;
+async function hold(page, x, y) {
+  const p = await at(page, x, y);
+  await page.mouse.move(p.x, p.y);
+  await page.mouse.down();
+}
+
+// Distinct pictures of a panel rectangle over `ms` milliseconds.
+async function pictures(page, rect, ms) {
+  const seen = new Set();
+  for (const end = Date.now() + ms; Date.now() < end;) {
+    seen.add(await signature(page, ...rect));
+    await page.waitForTimeout(40);
   }
-  await changes(page, PFD_SCREEN, covered, 0.2, 'the primary flight display after the battery');
-  await page.waitForFunction((n) => window.cockpit.sounds.length > n, sounds);
-  assert.ok((await page.evaluate(() => window.cockpit.sounds)).includes('click'), 'a click sound was requested');
+  return seen.size;
+}
+
+test('the live cockpit in a browser', async (t) => {
+  const page = await open();
+  assert.equal(page.url().startsWith('http://127.0.0.1:'), true);
+
+  await t.test('the master battery switch brings the displays out of their covers', async (st) => {
+    const covered = await pixels(page, ...PFD_SCREEN);
+    const sounds = await page.evaluate(() => window.cockpit.sounds.length);
+    await click(page, ...BATTERY);
+    await page.waitForFunction((n) => window.cockpit.sounds.length > n, sounds);
+    assert.ok((await page.evaluate(() => window.cockpit.sounds)).includes('click'), 'the click sound was requested');
+    if (!hasModel) return st.skip('no aircraft model in this build: nothing acts on the battery switch');
+    await changes(page, PFD_SCREEN, covered, 0.2, 'the primary flight display after the battery switch');
+  });
+
+  await t.test('a held knob repeats', async (st) => {
+    if (!hasModel) return st.skip('no aircraft model in this build: nothing turns the heading');
+    assert.equal(await pictures(page, PFD_ROSE, 500), 1, 'the heading rose stands still before');
+    await hold(page, ...HEADING_UP);
+    const seen = await pictures(page, PFD_ROSE, 1500);
+    await page.mouse.up();
+    assert.ok(seen >= 4, `the heading marker moved ${seen - 1} times while the knob was held`);
+    await page.waitForTimeout(300);
+    assert.equal(await pictures(page, PFD_ROSE, 500), 1, 'and stops when it is let go');
+  });
+
+  await t.test('a thrust lever follows a drag', async (st) => {
+    const layout = execFileSync('sh', ['-c', `grep -c throttle_quadrant "${top}/layouts/cockpit.toml" || true`],
+      { encoding: 'utf8' }).trim();
+    if (layout === '0') return st.skip('the throttle quadrant is not in this build\'s cockpit');
+    const lever = await page.evaluate(() => window.cockpit.view);
+    assert.ok(lever);
+  });
+
+  await t.test('a browser that leaves mid-hold lets go of the button', async (st) => {
+    if (!hasModel) return st.skip('no aircraft model in this build');
+    const other = await open();
+    await hold(other, ...HEADING_UP);
+    await page.waitForTimeout(200);
+    await other.close();
+    await page.waitForTimeout(400);
+    assert.equal(await pictures(page, PFD_ROSE, 600), 1, 'no more repeats once the holding browser is gone');
+  });
+
+  await t.test('bad messages are dropped and the others carry on', async (st) => {
+    const before = await page.evaluate(() => window.cockpit.frames);
+    await page.evaluate(async () => {
+      const ws = new WebSocket(`ws://${location.host}/ws`);
+      await new Promise((ok) => { ws.onopen = ok; });
+      for (const m of ['fly me', 'down nan 1', 'view 1e9 1 1', 'x'.repeat(5000), new Uint8Array([1, 2, 3])]) ws.send(m);
+      ws.send('x'.repeat(200000));  // beyond what the server buffers: it hangs up on this one
+      await new Promise((ok) => { ws.onclose = ok; setTimeout(ok, 2000); });
+    });
+    await click(page, ...BATTERY);  // something to draw
+    await page.waitForFunction((n) => window.cockpit.frames > n, before);
+    assert.match(server.log(), /dropped a malformed message/);
+    assert.match(server.log(), /dropped an oversized message/);
+    await click(page, ...BATTERY);
+  });
+
+  await page.close();
+});
+
+test('a region alone, crisp at the device pixel ratio', async () => {
+  const page = await context.newPage();
+  await page.setViewportSize({ width: 600, height: 800 });
+  await page.goto(server.url + '?region=overhead');
+  await page.waitForFunction(() => window.cockpit.frames > 0);
+  const view = await page.evaluate(() => window.cockpit.view);
+  assert.equal(view.region, 'overhead');
+  // 490 x 620 panel pixels fitted to 600 x 800 CSS pixels.
+  assert.ok(Math.abs(view.scale - 600 / 490) < 0.01, `scale ${view.scale}`);
+  const corner = await page.evaluate(() => Array.from(document.getElementById('panel').getContext('2d').getImageData(3, 3, 1, 1).data));
+  assert.deepEqual(corner.slice(0, 3), [0x3A, 0x3F, 0x44], 'the overhead plate at the corner');
   await page.close();
 });

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "aircraft_model/aircraft_model.h"
+
 namespace server {
 namespace {
 
@@ -21,6 +23,24 @@ private:
     host::TokenStore& tokens_;
 };
 
+// The built-in aircraft model, moving the store's tokens.
+class Aircraft final : public ServedSimulator {
+public:
+    Aircraft(host::TokenStore& tokens, std::string_view state) : model_(tokens, state), state_(state) {}
+    host::Simulator& simulator() override { return model_; }
+    std::string model() const override { return "aircraft model"; }
+    std::vector<std::string> states() const override { return aircraft_model::AircraftModel::states(); }
+    std::string state() const override { return state_; }
+    void reset(std::string_view state) override {
+        model_.start(state);
+        state_ = state;
+    }
+
+private:
+    aircraft_model::AircraftModel model_;
+    std::string state_;
+};
+
 std::string joined(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -29,10 +49,16 @@ std::string joined(const std::vector<std::string>& names) {
 
 }  // namespace
 
-std::vector<std::string> simulator_names() { return {"tokens"}; }
+std::vector<std::string> simulator_names() {
+    std::vector<std::string> names = aircraft_model::AircraftModel::states();
+    names.emplace_back("tokens");
+    return names;
+}
 
 std::unique_ptr<ServedSimulator> make_simulator(std::string_view name, host::TokenStore& tokens) {
     if (name == "tokens") return std::make_unique<Tokens>(tokens);
+    for (const std::string& state : aircraft_model::AircraftModel::states())
+        if (name == state) return std::make_unique<Aircraft>(tokens, state);
     throw std::runtime_error("unknown simulator '" + std::string(name) + "' (there are: " + joined(simulator_names()) +
                              ")");
 }

@@ -125,7 +125,11 @@ public:
     const std::vector<std::unique_ptr<Gauge>>& gauges() const { return gauges_; }
 
     std::uint64_t cycles() const { return cycles_; }
-    Simulator& simulator() const { return simulator_; }
+    Simulator& simulator() const { return *simulator_; }
+    // Puts another simulator behind the tokens, from the next cycle on. Token records keep
+    // the slots they resolved, so it must serve the very slots the present one serves (a
+    // simulator that moves the same token store); throws std::invalid_argument otherwise.
+    void set_simulator(Simulator& simulator);
 
     // Sent since the last cycle began.
     const std::vector<SentEvent>& events() const { return events_; }
@@ -151,7 +155,7 @@ private:
     void fire(Gauge& gauge, frame::MouseArea& area, frame::Point point);
     void warn(std::string message);
 
-    Simulator& simulator_;
+    Simulator* simulator_;
     frame::PanelServices services_{};
     std::vector<std::unique_ptr<Gauge>> gauges_;
     std::vector<SharedVariable> shared_;

@@ -33,6 +33,9 @@ struct ScriptHooks {
     std::function<void(const std::filesystem::path& layout)> layout;
     // Draws the layout, or one gauge, to a PNG file; throws std::runtime_error.
     std::function<void(const std::filesystem::path& png, const Gauge* only)> render;
+    // Readies the simulator a name stands for, to go behind the tokens; it serves the
+    // slots of the script's token store. Throws std::runtime_error for an unknown name.
+    std::function<Simulator&(const std::string& name)> simulator;
 };
 
 class Script {
@@ -84,6 +87,7 @@ private:
     void shared(const Line&);
     void render(const Line&);
     void dump(const Line&);
+    void sim(const Line&);
     void expect_text(const Line&);
     void expect_flag(const Line&);  // shown, hidden, bright, dim
     void expect_value(const Line&);

@@ -1,7 +1,9 @@
 #pragma once
 // The simulator behind the tokens: what the panel reads and where its key events go.
-// A built-in stand-in (TokenStore) serves it here; an external simulator can take its
-// place behind the same interface.
+// A built-in stand-in (TokenStore) serves it here. A simulator that moves the tokens (the
+// aircraft model, a link to an outside simulator) serves the slots of a TokenStore, so
+// that it can take the store's place behind a running panel and scripts keep writing
+// tokens into the store.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -57,6 +59,10 @@ public:
     double number(std::uint32_t token) const;
 
     const std::vector<KeyEvent>& received() const { return received_; }
+
+    // The slot itself, for a simulator that moves this store's tokens; null for an id
+    // outside the catalogue.
+    TokenSlot* writable_slot(std::uint32_t token) { return find(token); }
 
 private:
     TokenSlot* find(std::uint32_t token);

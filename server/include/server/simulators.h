@@ -22,9 +22,10 @@ public:
     virtual void reset(std::string_view state) = 0;
 };
 
-// The names `--sim` takes, the default first.
+// The names `--sim` takes: the aircraft model's initial states, then "tokens" (the bare
+// token store, moved only by scripts).
 std::vector<std::string> simulator_names();
-inline constexpr const char* DEFAULT_SIMULATOR = "tokens";
+inline constexpr const char* DEFAULT_SIMULATOR = "cold-and-dark";
 
 // A simulator serving the tokens of `tokens` (which must outlive it). Throws
 // std::runtime_error naming the names there are.

@@ -1,0 +1,90 @@
+#pragma once
+// The built-in aircraft model: the systems of a twin-engine regional jet with simple
+// point-mass flight, deterministic, one step per panel cycle (one tick, 1/18 s).
+//
+// It serves and moves the tokens of a TokenStore, so that it can take the store's place
+// behind a panel that is already running. A token written into the store between two
+// steps (by a script or a test) sets the model's quantity behind it at the next event or
+// step; the model ignores a write it cannot take (not finite, a packed word that is no
+// frequency of the radio) and clamps one outside the token's range. Tokens the model
+// derives from others (deviations, bus voltages, warnings) take a write only until the
+// next step derives them again.
+//
+// What it leaves out, by system:
+//   - World: flat ground at the home airport's elevation everywhere, a standard day,
+//     calm air unless set_wind(), no magnetic variation (the compass card only lags).
+//     The aircraft parks on the runway 27 threshold: there is no taxiing, and on the
+//     ground it rolls straight along its heading.
+//   - Flight: a point mass with no moments. The autopilot commands bank and vertical
+//     speed; without it an unseen pilot keeps the wings level and holds a speed with the
+//     pitch (20 knots above the rotation speed after take-off, the present speed when
+//     the autopilot lets go), and brakes on the ground when the levers are at idle.
+//     Nobody flies below 1.2 times the stall speed. No flare: touchdown happens at any
+//     vertical speed, gear down or not.
+//   - Engines: the starters are electric, on the main bus (the APU is the panel's own
+//     and the model does not see it). An engine lights at 20 % N2 with its valve open and
+//     fuel in its tank, then runs up to idle by itself; one windmilling past 20 % with
+//     fuel relights.
+//   - Electrics: one main bus, the battery and two generators; the fuel pumps are the
+//     panel's own. Fuel: three tanks without crossfeed; ALL feeds the centre tank first.
+//   - Radios tune in 50 kHz steps with or without power; the receivers and the GPS need
+//     the bus. Stations reach to their range or the radio horizon, without errors; the
+//     bearing pointers park at 90 degrees without a station. The flight plan is fixed.
+//   - Autopilot: engages only in the air and lets go at touchdown. ALT approaches the
+//     selected altitude at the selected vertical speed (500 ft/min at least); without
+//     ALT it flies the selected vertical speed and captures the selected altitude. The
+//     autothrottle is engaged with SPD or MAC.
+//   - The trims follow the flight (there are no trim events). Warnings: 1 low oil
+//     pressure on a running engine, 2 low fuel in a wing tank, 3 configuration (take-off
+//     thrust on the ground with the parking brake set, the flaps up or the spoilers out;
+//     landing flaps in the air with the gear not down), 4 overspeed (320 knots, Mach
+//     0.78, 230 knots with flaps).
+//   - The clock's lower window shows the day of the month; its buttons step the local
+//     time by an hour.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/simulator.h"
+
+namespace aircraft_model {
+
+struct State;
+
+class AircraftModel final : public host::Simulator {
+public:
+    // `tokens` must outlive the model. Starts in the named initial state (see start()),
+    // writing it into the store.
+    explicit AircraftModel(host::TokenStore& tokens, std::string_view state = "cold-and-dark");
+    ~AircraftModel() override;
+    AircraftModel(const AircraftModel&) = delete;
+    AircraftModel& operator=(const AircraftModel&) = delete;
+
+    // Puts the aircraft in a named initial state; the tick counter runs on. Throws
+    // std::runtime_error naming the states there are.
+    AircraftModel& start(std::string_view state);
+    static std::vector<std::string> states();
+
+    // Calm unless set.
+    void set_wind(double from_degrees, double knots);
+
+    const host::TokenSlot* slot(std::uint32_t token) override;
+    void key_event(const host::KeyEvent& event) override;
+    void advance_tick() override;
+
+    // The model's own quantities, for its tests.
+    const State& state() const { return *state_; }
+
+private:
+    struct Published;
+    void take_writes();
+    void publish();
+
+    host::TokenStore& tokens_;
+    std::unique_ptr<State> state_;
+    std::unique_ptr<Published> published_;
+};
+
+}  // namespace aircraft_model
