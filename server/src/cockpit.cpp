@@ -244,28 +244,49 @@ void Cockpit::serve_frames() {
     }
 }
 
+namespace {
+
+Surface surface(int width, int height) {
+    return Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
+}
+
+std::uint32_t* row(cairo_surface_t* s, int y) {
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                            static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(s));
+}
+
+}  // namespace
+
 void Cockpit::build_frame(Client& client) {
-    struct Part {
-        FrameRect rect;
-        std::shared_ptr<const std::string> png;
-    };
     std::vector<Part> parts;
     const auto& versions = changes_.versions();
     if (client.pacer.whole()) {
-        parts.push_back({client.view.whole(), picture(client, SIZE_MAX, client.view.whole())});
+        const FrameRect whole = client.view.whole();
+        client.canvas = surface(whole.width, whole.height);
+        cairo_t* cr = cairo_create(client.canvas.get());
+        client.view.transform(cr, whole);
+        view_.draw(cr, host::DrawOptions{.night = client.view.night});
+        cairo_destroy(cr);
+        if (auto png = encode(client.canvas.get(), 0, 0, whole.width, whole.height)) parts.push_back({whole, png});
         client.pacer.sent_whole(versions);
     } else {
         owed_.clear();
         client.pacer.owed(versions, owed_);
+        auto area = [&](std::size_t i) {
+            const Placed& p = placements_[i];
+            return p.gauge ? p.gauge->width() * p.gauge->height() * p.placement->scale * p.placement->scale : 0.0;
+        };
+        std::sort(owed_.begin(), owed_.end(), [&](std::size_t a, std::size_t b) { return area(a) < area(b); });
+        const auto start = Clock::now();
         for (std::size_t i : owed_) {
+            if (!parts.empty() && Clock::now() - start > FRAME_PART_BUDGET) break;  // the rest in the next frame
             client.pacer.sent(i, versions[i]);
             const Placed& p = placements_[i];
             if (!p.gauge) continue;
             if (auto rect = client.view.rect_of(*p.placement, p.gauge->width(), p.gauge->height()))
-                parts.push_back({*rect, picture(client, i, *rect)});
+                if (Surface drawn = picture(client, i, *rect)) changed_tiles(client, drawn.get(), *rect, parts);
         }
     }
-    std::erase_if(parts, [](const Part& p) { return !p.png; });
     if (parts.empty()) return;
     auto message = std::make_shared<std::string>();
     std::size_t bytes = FRAME_HEADER_BYTES;
@@ -277,24 +298,69 @@ void Cockpit::build_frame(Client& client) {
     client.send(std::move(message), true);
 }
 
-std::shared_ptr<const std::string> Cockpit::picture(const Client& client, std::size_t index, const FrameRect& rect) {
-    const std::uint64_t version = index == SIZE_MAX ? 0 : changes_.versions()[index];
+void Cockpit::changed_tiles(Client& client, cairo_surface_t* drawn, const FrameRect& rect, std::vector<Part>& parts) {
+    cairo_surface_t* canvas = client.canvas.get();
+    cairo_surface_flush(drawn);
+    cairo_surface_flush(canvas);
+    auto differs = [&](int tx, int ty, int tw, int th) {
+        for (int y = ty; y < ty + th; ++y) {
+            const std::uint32_t* a = row(drawn, y) + tx;
+            const std::uint32_t* b = row(canvas, rect.y + y) + rect.x + tx;
+            for (int x = 0; x < tw; ++x)
+                if ((a[x] ^ b[x]) & 0xFFFFFF) return true;
+        }
+        return false;
+    };
+    // Runs of changed tiles along each row of tiles, one part per run.
+    for (int ty = 0; ty < rect.height; ty += TILE) {
+        const int th = std::min(TILE, rect.height - ty);
+        for (int tx = 0; tx < rect.width;) {
+            if (!differs(tx, ty, std::min(TILE, rect.width - tx), th)) {
+                tx += TILE;
+                continue;
+            }
+            int end = tx + TILE;
+            while (end < rect.width && differs(end, ty, std::min(TILE, rect.width - end), th)) end += TILE;
+            const int tw = std::min(end, static_cast<int>(rect.width)) - tx;
+            for (int y = ty; y < ty + th; ++y)
+                std::copy_n(row(drawn, y) + tx, tw, row(canvas, rect.y + y) + rect.x + tx);
+            if (auto png = encode(drawn, tx, ty, tw, th))
+                parts.push_back({FrameRect{static_cast<std::uint16_t>(rect.x + tx), static_cast<std::uint16_t>(rect.y + ty),
+                                           static_cast<std::uint16_t>(tw), static_cast<std::uint16_t>(th)},
+                                 png});
+            tx = end;
+        }
+    }
+    cairo_surface_mark_dirty(canvas);
+}
+
+std::shared_ptr<const std::string> Cockpit::encode(cairo_surface_t* s, int x, int y, int width, int height) {
+    cairo_surface_flush(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    cairo_surface_t* part = cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(s) + static_cast<std::ptrdiff_t>(y) * stride + x * 4, CAIRO_FORMAT_RGB24, width,
+        height, stride);
+    auto png = std::make_shared<std::string>();
+    const bool ok = encoder_.encode(part, *png);
+    cairo_surface_destroy(part);
+    if (!ok) {
+        log_ << "a picture of " << width << "x" << height << " would not encode\n";
+        return nullptr;
+    }
+    return png;
+}
+
+Surface Cockpit::picture(const Client& client, std::size_t index, const FrameRect& rect) {
+    const std::uint64_t version = changes_.versions()[index];
     for (const Cached& c : cache_)
-        if (c.picture == index && c.version == version && c.owner->view.same_pictures(client.view)) return c.png;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, rect.width, rect.height);
-    cairo_t* cr = cairo_create(surface);
+        if (c.picture == index && c.version == version && c.owner->view.same_pictures(client.view)) return c.surface;
+    Surface drawn = surface(rect.width, rect.height);
+    cairo_t* cr = cairo_create(drawn.get());
     client.view.transform(cr, rect);
     view_.draw(cr, host::DrawOptions{.night = client.view.night});
     cairo_destroy(cr);
-    auto png = std::make_shared<std::string>();
-    const bool ok = encoder_.encode(surface, *png);
-    cairo_surface_destroy(surface);
-    if (!ok) {
-        log_ << "a picture of " << rect.width << "x" << rect.height << " would not encode\n";
-        return nullptr;
-    }
-    if (index != SIZE_MAX) cache_.push_back({&client, index, version, rect, png});
-    return png;
+    cache_.push_back({&client, index, version, rect, drawn});
+    return drawn;
 }
 
 }  // namespace server

@@ -1,6 +1,8 @@
 #pragma once
 // The panel side of the server: the real-time cycle, the browsers' views, their frames,
 // their mouse and their sounds. Knows nothing of sockets: a browser is a Client.
+#include <cairo.h>
+
 #include <chrono>
 #include <cstdint>
 #include <iosfwd>
@@ -22,6 +24,13 @@ namespace server {
 
 // The most of one cycle that frame production takes.
 inline constexpr std::chrono::milliseconds FRAME_BUDGET{25};
+// A frame goes out once its pictures took this long; the rest follow in the next one,
+// smallest first, so that a click's own control shows without waiting for big displays.
+inline constexpr std::chrono::milliseconds FRAME_PART_BUDGET{6};
+// Changed pixels are found and sent in tiles of this many canvas pixels a side.
+inline constexpr int TILE = 32;
+
+using Surface = std::shared_ptr<cairo_surface_t>;
 
 class Client {
 public:
@@ -35,6 +44,7 @@ public:
     View view;
     Pacer pacer;
     int cursor = -2;  // the cursor code last sent
+    Surface canvas;   // what the page's canvas shows, as sent
     bool told_malformed = false, told_oversized = false;
 };
 
@@ -61,15 +71,25 @@ private:
     };
     struct Cached {
         const Client* owner;  // whose view drew it
-        std::size_t picture;  // SIZE_MAX: the whole view
+        std::size_t picture;
         std::uint64_t version;
+        FrameRect rect;
+        Surface surface;
+    };
+    struct Part {
         FrameRect rect;
         std::shared_ptr<const std::string> png;
     };
 
     void command(Client& client, const Command& c);
     void build_frame(Client& client);
-    std::shared_ptr<const std::string> picture(const Client& client, std::size_t picture, const FrameRect& rect);
+    // The layout drawn through a rectangle of the client's view (shared by equal views
+    // within a cycle).
+    Surface picture(const Client& client, std::size_t picture, const FrameRect& rect);
+    // The tiles of `drawn` that differ from the client's canvas, as parts; the canvas
+    // takes them.
+    void changed_tiles(Client& client, cairo_surface_t* drawn, const FrameRect& rect, std::vector<Part>& parts);
+    std::shared_ptr<const std::string> encode(cairo_surface_t* surface, int x, int y, int width, int height);
     // The topmost gauge at a canvas point of the client's view, and the point in its pixels.
     int gauge_at(const View& view, double x, double y, frame::Point& point) const;
     frame::Point gauge_point(std::size_t placed, const View& view, double x, double y) const;

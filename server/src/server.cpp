@@ -100,8 +100,8 @@ private:
         writing_ = true;
         ws_.text(!queue_.front().second);
         ws_.async_write(asio::buffer(*queue_.front().first), [self = shared_from_this()](beast::error_code ec, std::size_t) {
-            self->queue_.pop_front();
-            if (ec) {
+            if (!self->queue_.empty()) self->queue_.pop_front();
+            if (ec || !self->open_) {
                 self->writing_ = false;
                 return self->close();
             }
@@ -114,7 +114,8 @@ private:
     void close() {
         if (!open_) return;
         open_ = false;
-        queue_.clear();
+        // The message being written stays until its write ends.
+        queue_.erase(writing_ && !queue_.empty() ? queue_.begin() + 1 : queue_.begin(), queue_.end());
         cockpit_.disconnected(*this);
     }
 
