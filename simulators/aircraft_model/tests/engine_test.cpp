@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EngineStart,
                                            StartCase{"valve_closed", true, false, 300, false},
                                            StartCase{"no_power", false, true, 300, false},
                                            StartCase{"tank_dry", true, true, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Light-off at 20 % N2 with the valve open; the starter alone turns the core to 28 %.
 TEST(EngineLightOff, AtTwentyPercentWithTheValveOpen) {

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Selector, FuelBurn,
                                            BurnCase{"all_each_side", evt::FUEL_SELECTOR_ALL, 0, 0.5, 0.5, 0},
                                            BurnCase{"left", evt::FUEL_SELECTOR_LEFT, 150, 1, 0, 0},
                                            BurnCase{"right", evt::FUEL_SELECTOR_RIGHT, 150, 0, 1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FuelBurn, CruiseFlowsEmptyTheTanksAtTheirRate) {
     Rig rig("cruise");
