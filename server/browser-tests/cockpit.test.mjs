@@ -7,7 +7,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -23,6 +23,13 @@ function findChromium() {
   } catch {
     throw new Error('chromium is not on PATH (scripts/bootstrap installs Debian\'s chromium)');
   }
+}
+
+// Where the default layout places a module, null when it does not.
+function placement(module) {
+  const text = readFileSync(join(top, 'layouts/cockpit.toml'), 'utf8');
+  const m = text.match(new RegExp(`module = "${module}"\\s*\\nx = (\\d+)\\s*\\ny = (\\d+)`));
+  return m ? { x: Number(m[1]), y: Number(m[2]) } : null;
 }
 
 // Starts the server; resolves with its address once it prints it.
@@ -174,11 +181,19 @@ test('the live cockpit in a browser', async (t) => {
   });
 
   await t.test('a thrust lever follows a drag', async (st) => {
-    const layout = execFileSync('sh', ['-c', `grep -c throttle_quadrant "${top}/layouts/cockpit.toml" || true`],
-      { encoding: 'utf8' }).trim();
-    if (layout === '0') return st.skip('the throttle quadrant is not in this build\'s cockpit');
-    const lever = await page.evaluate(() => window.cockpit.view);
-    assert.ok(lever);
+    const placed = placement('throttle_quadrant');
+    const built = existsSync(join(dirname(program), '../modules/throttle_quadrant.so'));
+    if (!placed || !built) return st.skip('the throttle quadrant is not in this build\'s cockpit');
+    if (!hasModel) return st.skip('no aircraft model in this build: nothing moves the levers');
+    const gauge = [placed.x, placed.y, 162, 280];
+    const before = await signature(page, ...gauge);
+    const from = await at(page, placed.x + 80, placed.y + 220), to = await at(page, placed.x + 80, placed.y + 40);
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(to.x, to.y, { steps: 12 });
+    await page.mouse.up();
+    for (let i = 0; i < 30 && (await signature(page, ...gauge)) === before; ++i) await page.waitForTimeout(100);
+    assert.notEqual(await signature(page, ...gauge), before, 'the thrust levers moved');
   });
 
   await t.test('a browser that leaves mid-hold lets go of the button', async (st) => {
