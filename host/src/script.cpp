@@ -512,15 +512,6 @@ void Script::dump(const Line& line) {
     write_json(out_, panel_, line.words.size() > 1 ? &gauge(line, 1) : nullptr);
 }
 
-void Script::sim(const Line& line) {
-    if (!hooks_.simulator) line.error("simulators are not available here");
-    try {
-        panel_.set_simulator(hooks_.simulator(line.words[1].text));
-    } catch (const std::runtime_error& e) {
-        line.error(e.what());
-    }
-}
-
 void Script::expect_text(const Line& line) {
     const Gauge& g = gauge(line, 2);
     const std::size_t e = element(line, g, 3);

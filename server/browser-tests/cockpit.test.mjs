@@ -134,10 +134,11 @@ async function click(page, x, y) {
 // The layout's places (panel pixels): the electrical panel's battery knob, the primary
 // flight display's screen and its heading rose, the guidance panel's heading knob (its
 // turn-right half), the overhead region's corner.
-const BATTERY = [1130 + 24, 20 + 131];
-const PFD_SCREEN = [30 + 60, 130 + 60, 200, 200];
-const PFD_ROSE = [30 + 60, 130 + 250, 240, 200];
-const HEADING_UP = [329 + 115, 7 + 52];
+const ELECTRICAL = placement('electrical_panel'), PFD = placement('pfd_display'), GUIDANCE = placement('guidance_panel');
+const BATTERY = [ELECTRICAL.x + 24, ELECTRICAL.y + 131];
+const PFD_SCREEN = [PFD.x + 60, PFD.y + 60, 200, 200];
+const PFD_ROSE = [PFD.x + 60, PFD.y + 250, 240, 200];
+const HEADING_UP = [GUIDANCE.x + 115, GUIDANCE.y + 52];
 
 async function hold(page, x, y) {
   const p = await at(page, x, y);
@@ -187,7 +188,8 @@ test('the live cockpit in a browser', async (t) => {
     if (!hasModel) return st.skip('no aircraft model in this build: nothing moves the levers');
     const gauge = [placed.x, placed.y, 162, 280];
     const before = await signature(page, ...gauge);
-    const from = await at(page, placed.x + 80, placed.y + 220), to = await at(page, placed.x + 80, placed.y + 40);
+    // The upper area sends the levers toward full on the press and on every move.
+    const from = await at(page, placed.x + 80, placed.y + 120), to = await at(page, placed.x + 80, placed.y + 20);
     await page.mouse.move(from.x, from.y);
     await page.mouse.down();
     await page.mouse.move(to.x, to.y, { steps: 12 });
