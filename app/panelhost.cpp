@@ -19,6 +19,8 @@
 #include "host/script.h"
 #include "host/simulator.h"
 #include "flightgear_link/link.h"
+#include "server/server.h"
+#include "server/simulators.h"
 
 namespace fs = std::filesystem;
 
@@ -46,6 +48,9 @@ void add_common(CLI::App& command, Options& options) {
         ->capture_default_str();
     command.add_flag("--no-sound", options.no_sound, "run with the sound library absent: every gauge stays silent");
     command.add_option("--fonts", options.fonts, "folder of the Liberation font files")->capture_default_str();
+}
+
+void add_night(CLI::App& command, Options& options) {
     command.add_flag("--night", options.night, "night lighting: dim everything not lit");
 }
 
@@ -68,6 +73,39 @@ private:
     host::Simulator& inner_;
     std::chrono::steady_clock::time_point next_{};
 };
+
+// The live cockpit: the panel against the chosen simulator, served to browsers.
+struct ServeOptions {
+    fs::path layout = program_prefix() / "share" / "panelhost" / "layouts" / "cockpit.toml";
+    fs::path script;
+    std::string simulator = server::DEFAULT_SIMULATOR;
+    server::ServeOptions net{.web = program_prefix() / "share" / "panelhost" / "web"};
+};
+
+int serve(const Options& options, const ServeOptions& serve_options) {
+    host::TokenStore tokens;
+    auto simulator = server::make_simulator(serve_options.simulator, tokens);
+    host::Panel panel(simulator->simulator());
+    host::Renderer renderer(options.fonts);
+    host::PanelView view(panel, renderer, options.modules, std::cerr);
+    if (!options.no_sound && !panel.attach_sound_library(options.sound_library))
+        std::cerr << "warning: " << options.sound_library.string()
+                  << ": sound library will not load; running without sound\n";
+    view.load(serve_options.layout);
+    panel.start();
+    if (!serve_options.script.empty()) {
+        host::Script script(panel, tokens, options.modules, std::cout, std::cerr, view.hooks());
+        if (const int failures = script.run_file(serve_options.script))
+            std::cerr << serve_options.script.string() << ": " << failures << " expectation(s) failed\n";
+    }
+    server::Server cockpit(panel, view, *simulator, serve_options.net, std::cerr);
+    if (!cockpit.loopback())
+        std::cerr << "warning: serving on " << serve_options.net.bind
+                  << ": anyone who can reach this address can see and operate the panel\n";
+    std::cout << "the cockpit is at " << cockpit.url() << std::endl;
+    cockpit.run();
+    return 0;
+}
 
 // One panel with its simulator stand-in, sound, renderer and view.
 struct Session {
@@ -138,6 +176,7 @@ int main(int argc, char** argv) {
                 "\nExit status: 0 when every expect held, 1 when one failed, 2 on an error (named by file and line).");
     run->add_option("script", script_file, "the script file")->required();
     add_common(*run, options);
+    add_night(*run, options);
 
     fs::path layout_file, png_file;
     int cycles = 1;
@@ -149,6 +188,25 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(0, 1000000));
     add_common(*render, options);
+    add_night(*render, options);
+
+    ServeOptions serve_options;
+    CLI::App* serve_command = app.add_subcommand("serve", "run the panel in real time and serve the live cockpit to browsers");
+    serve_command->add_option("--layout", serve_options.layout, "the layout file (.toml)")->capture_default_str();
+    serve_command->add_option("--port", serve_options.net.port, "the port of the page and its WebSocket (0: any free one)")
+        ->capture_default_str();
+    serve_command
+        ->add_option("--bind", serve_options.net.bind,
+                     "the address to serve on; only this machine by default: another address (e.g. 0.0.0.0) lets "
+                     "anyone who reaches it see and operate the panel")
+        ->capture_default_str();
+    std::string simulator_names;
+    for (const auto& n : server::simulator_names()) simulator_names += (simulator_names.empty() ? "" : ", ") + n;
+    serve_command->add_option("--sim", serve_options.simulator, "the simulator behind the tokens: " + simulator_names)
+        ->capture_default_str();
+    serve_command->add_option("--script", serve_options.script, "a script to run once the panel has started");
+    serve_command->add_option("--web", serve_options.net.web, "folder of the page's files")->capture_default_str();
+    add_common(*serve_command, options);
 
     flightgear_link::LinkOptions link;
     std::string record_file;
@@ -163,6 +221,7 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
     try {
+        if (serve_command->parsed()) return serve(options, serve_options);
         if (record->parsed()) {
             static volatile bool stop = false;
             std::signal(SIGINT, [](int) { stop = true; });

@@ -46,9 +46,10 @@ std::uint32_t colour(const toml::table& table, const char* key, std::uint32_t fa
     return static_cast<std::uint32_t>(value);
 }
 
-// The [[key]] tables of the root, none when absent.
-std::vector<toml::table> tables(const toml::table& root, const char* key, const std::filesystem::path& file) {
-    std::vector<toml::table> out;
+// The [[key]] tables of the root, none when absent. Pointers into the root, so that they
+// keep their place in the file for error messages.
+std::vector<const toml::table*> tables(const toml::table& root, const char* key, const std::filesystem::path& file) {
+    std::vector<const toml::table*> out;
     const toml::node* node = root.get(key);
     if (!node) return out;
     const toml::array* list = node->as_array();
@@ -56,7 +57,7 @@ std::vector<toml::table> tables(const toml::table& root, const char* key, const 
     for (const toml::node& item : *list) {
         const toml::table* t = item.as_table();
         if (!t) throw std::runtime_error(where(file, item.source()) + ": a [[" + key + "]] must be a table");
-        out.push_back(*t);
+        out.push_back(t);
     }
     return out;
 }
@@ -85,7 +86,8 @@ Layout read_layout(const std::filesystem::path& file) {
     layout.height = static_cast<int>(height);
     layout.background = colour(*panel, "background", 0x1C1F22, file);
 
-    for (const toml::table& t : tables(root, "plate", file)) {
+    for (const toml::table* plate : tables(root, "plate", file)) {
+        const toml::table& t = *plate;
         Plate p;
         p.x = required<double>(t, "x", file, "[[plate]]");
         p.y = required<double>(t, "y", file, "[[plate]]");
@@ -95,7 +97,24 @@ Layout read_layout(const std::filesystem::path& file) {
         layout.plates.push_back(p);
     }
 
-    for (const toml::table& g : tables(root, "gauge", file)) {
+    for (const toml::table* region : tables(root, "region", file)) {
+        const toml::table& t = *region;
+        Region r;
+        r.name = required<std::string>(t, "name", file, "[[region]]");
+        r.x = required<double>(t, "x", file, "[[region]]");
+        r.y = required<double>(t, "y", file, "[[region]]");
+        r.width = required<double>(t, "width", file, "[[region]]");
+        r.height = required<double>(t, "height", file, "[[region]]");
+        if (r.name.empty() || layout.region(r.name))
+            throw std::runtime_error(where(file, t.source()) + ": region name '" + r.name + "' is empty or taken");
+        if (!(r.x >= 0 && r.y >= 0 && r.width >= 1 && r.height >= 1 && r.x + r.width <= width &&
+              r.y + r.height <= height))
+            throw std::runtime_error(where(file, t.source()) + ": region '" + r.name + "' is not inside the panel");
+        layout.regions.push_back(std::move(r));
+    }
+
+    for (const toml::table* gauge : tables(root, "gauge", file)) {
+        const toml::table& g = *gauge;
         Placement p;
         p.module = required<std::string>(g, "module", file, "[[gauge]]");
         p.x = required<double>(g, "x", file, "[[gauge]]");
@@ -106,6 +125,12 @@ Layout read_layout(const std::filesystem::path& file) {
         layout.gauges.push_back(std::move(p));
     }
     return layout;
+}
+
+const Region* Layout::region(std::string_view name) const {
+    for (const Region& r : regions)
+        if (r.name == name) return &r;
+    return nullptr;
 }
 
 PanelView::PanelView(Panel& panel, const Renderer& renderer, std::filesystem::path module_dir, std::ostream& err)
@@ -126,6 +151,50 @@ void PanelView::load(const std::filesystem::path& layout_file) {
     }
 }
 
+void paint_backdrop(cairo_t* cr, const Layout& layout, DrawOptions options) {
+    auto fill = [cr](std::uint32_t rgb) {
+        cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+    };
+    fill(layout.background);
+    cairo_paint(cr);
+    for (const Plate& p : layout.plates) {
+        fill(p.colour);
+        cairo_rectangle(cr, p.x, p.y, p.width, p.height);
+        cairo_fill(cr);
+    }
+    if (options.night) {  // the panel itself is unlit, like every element not bright
+        cairo_set_source_rgba(cr, 0, 0, 0, NIGHT_DIMMING);
+        cairo_paint(cr);
+    }
+}
+
+namespace {
+
+// Background, plates, then the gauges in layout order; gauges wholly outside the clip are
+// skipped.
+void paint(cairo_t* cr, const Layout& layout, const Panel& panel, const Renderer& renderer, DrawOptions options) {
+    double x0, y0, x1, y1;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_save(cr);
+    paint_backdrop(cr, layout, options);
+    for (const Placement& p : layout.gauges) {
+        const Gauge* gauge = panel.find(p.module);
+        if (!gauge) continue;
+        const double w = gauge->width() * p.scale, h = gauge->height() * p.scale;
+        if (p.x >= x1 || p.y >= y1 || p.x + w <= x0 || p.y + h <= y0) continue;
+        cairo_save(cr);
+        cairo_translate(cr, p.x, p.y);
+        cairo_scale(cr, p.scale, p.scale);
+        cairo_rectangle(cr, 0, 0, gauge->width(), gauge->height());
+        cairo_clip(cr);
+        renderer.draw(cr, *gauge, options);
+        cairo_restore(cr);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
 Layout PanelView::shown() const {
     if (layout_.width != 0) return layout_;
     Layout layout = layout_;
@@ -144,6 +213,10 @@ cairo_surface_t* PanelView::draw(double scale) const {
     PanelPicture picture(*this, scale);
     picture.draw_all();
     return picture.release();
+}
+
+void PanelView::draw(cairo_t* cr, DrawOptions draw_options) const {
+    paint(cr, layout_, panel_, renderer_, draw_options);
 }
 
 void PanelView::render(const std::filesystem::path& png, const Gauge* only) const {

@@ -8,10 +8,6 @@
 namespace host {
 namespace {
 
-void fill(cairo_t* cr, std::uint32_t rgb) {
-    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
-}
-
 Box unite(const Box& a, const Box& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
@@ -199,17 +195,7 @@ void PanelPicture::repaint(const Box& rect) {
     cairo_rectangle(cr, rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
     cairo_clip(cr);
     cairo_scale(cr, scale_, scale_);
-    fill(cr, layout_.background);
-    cairo_paint(cr);
-    for (const Plate& p : layout_.plates) {
-        fill(cr, p.colour);
-        cairo_rectangle(cr, p.x, p.y, p.width, p.height);
-        cairo_fill(cr);
-    }
-    if (view_.options.night) {  // the panel itself is unlit, like every element not bright
-        cairo_set_source_rgba(cr, 0, 0, 0, NIGHT_DIMMING);
-        cairo_paint(cr);
-    }
+    paint_backdrop(cr, layout_, view_.options);
     for (const Placed& p : placed_) {
         if (!p.rect.meets(rect)) continue;
         cairo_save(cr);

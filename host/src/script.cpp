@@ -426,6 +426,17 @@ Gauge& Script::gauge(const Line& line, std::size_t i) const {
     return *g;
 }
 
+void Script::sim(const Line& line) {
+    if (!hooks_.simulator) line.error("simulators are not available here");
+    try {
+        panel_.set_simulator(hooks_.simulator(line.words[1].text));
+    } catch (const std::runtime_error& e) {
+        line.error(e.what());
+    } catch (const std::invalid_argument& e) {
+        line.error(e.what());
+    }
+}
+
 void Script::load(const Line& line) {
     for (std::size_t i = 1; i < line.words.size(); ++i) {
         const std::filesystem::path file = module_file(line.words[i].text);
@@ -499,15 +510,6 @@ void Script::render(const Line& line) {
 
 void Script::dump(const Line& line) {
     write_json(out_, panel_, line.words.size() > 1 ? &gauge(line, 1) : nullptr);
-}
-
-void Script::sim(const Line& line) {
-    if (!hooks_.simulator) line.error("simulators are not available here");
-    try {
-        panel_.set_simulator(hooks_.simulator(line.words[1].text));
-    } catch (const std::runtime_error& e) {
-        line.error(e.what());
-    }
 }
 
 void Script::expect_text(const Line& line) {

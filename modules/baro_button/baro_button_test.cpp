@@ -38,32 +38,9 @@ TEST_F(BaroButton, DeclaresTwoRepeatingHalves) {
     });
 }
 
-TEST_F(BaroButton, EachHalfSendsItsEventThenClicks) {
-    struct Case {
-        const char* what;
-        frame::Rect area;
-        std::uint32_t event;
-    } const cases[] = {{"down", DOWN_AREA, 0x1015C}, {"up", UP_AREA, 0x1015B}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        panel.cycle();
-        click_middle(GAUGE, c.area);
-        EXPECT_EQ(panel_test::events(panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{c.event, 0}}));
-        EXPECT_EQ(panel_test::sounds(panel, host::SoundCall::Play), std::vector<std::string>{"sound\\CLICK.WAV"});
-    }
-}
-
-// Held, a half fires on the press, rests for the host's repeat delay, then fires once
-// after every cycle, each time with its event and its click.
-TEST_F(BaroButton, HeldHalvesRepeatEventAndClick) {
-    for (const frame::Rect& area : {DOWN_AREA, UP_AREA}) {
-        const auto fired = panel_test::hold(panel, knob(), {area.x + 5, area.y + 10}, 14);
-        ASSERT_EQ(fired.size(), 15u);
-        for (std::size_t i = 0; i < fired.size(); ++i) {
-            const std::size_t n = i == 0 || i >= host::REPEAT_DELAY_CYCLES ? 1 : 0;
-            EXPECT_EQ(fired[i], (panel_test::Fired{n, n})) << "after cycle " << i;
-        }
-    }
+// Each half sends its event, then clicks; held, it repeats after the host's delay.
+TEST_F(BaroButton, EachHalfSendsItsEventThenClicksAndRepeatsWhileHeld) {
+    panel_test::expect_repeating_halves(panel, knob(), {{"down", DOWN_AREA, 0x1015C}, {"up", UP_AREA, 0x1015B}});
 }
 
 // The gap between the halves and the gauge's edges take no click.

@@ -245,6 +245,12 @@ TEST(Layout, BadLayoutsNameFileLineAndValue) {
         {"[panel]\nwidth = 10\nheight = 10\n[[gauge]]\nmodule = \"a\"\nx = 1\ny = 2\nscale = -1\n", "bad position or scale"},
         {"[panel\n", "layout.toml:1"},
         {"width = 3\n", "no [panel] table"},
+        {"[panel]\nwidth = 10\nheight = 10\n[[region]]\nname = \"o\"\nx = 5\ny = 0\nwidth = 6\nheight = 2\n",
+         ":4: region 'o' is not inside the panel"},
+        {"[panel]\nwidth = 10\nheight = 10\n[[region]]\nname = \"o\"\nx = 0\ny = 0\nwidth = 1\nheight = 1\n"
+         "[[region]]\nname = \"o\"\nx = 1\ny = 1\nwidth = 1\nheight = 1\n",
+         ":10: region name 'o' is empty or taken"},
+        {"[panel]\nwidth = 10\nheight = 10\n[[region]]\nx = 0\ny = 0\nwidth = 1\nheight = 1\n", "[[region]] needs 'name'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -281,6 +287,17 @@ TEST_F(RenderTest, LayoutLeavesOutMissingModulesAndDrawsTheRest) {
     EXPECT_EQ(pixel(10, 120), 0xFF405060u) << "plate";
     EXPECT_EQ(pixel(50 + 115, 20 + 5), 0xFF808080u) << "the gauge at its place";
     cairo_surface_destroy(picture);
+}
+
+TEST(Layout, TheCockpitNamesItsRegionsInsideThePanel) {
+    const host::Layout layout = host::read_layout(PANEL_SOURCE_DIR "/layouts/cockpit.toml");
+    for (const char* name : {"glareshield", "main", "overhead", "pedestal"}) {
+        const host::Region* r = layout.region(name);
+        ASSERT_NE(r, nullptr) << name;
+        EXPECT_LE(r->x + r->width, layout.width) << name;
+        EXPECT_LE(r->y + r->height, layout.height) << name;
+    }
+    EXPECT_EQ(layout.region("cabin"), nullptr);
 }
 
 }  // namespace

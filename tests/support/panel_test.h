@@ -23,6 +23,7 @@
 
 #include "frame/abi.h"
 #include "frame/catalogue.h"
+#include "host/conventions.h"
 #include "host/panel.h"
 #include "host/renderer.h"
 #include "host/simulator.h"
@@ -203,6 +204,34 @@ inline std::vector<Fired> hold(host::Panel& panel, host::Gauge& gauge, frame::Po
 }
 inline std::ostream& operator<<(std::ostream& out, const Fired& f) {
     return out << "{" << f.events << " events, " << f.sounds << " sounds}";
+}
+
+// One half of a knob or wheel that steps a value: its area and the event it sends.
+struct Half {
+    const char* what;
+    frame::Rect area;
+    std::uint32_t event;
+};
+
+// Each half sends its event with value 0, then the click sound, on a click; held, it
+// fires on the press, rests for the host's repeat delay, then fires after every cycle.
+inline void expect_repeating_halves(host::Panel& panel, host::Gauge& gauge, std::initializer_list<Half> halves) {
+    for (const Half& half : halves) {
+        SCOPED_TRACE(half.what);
+        panel.cycle();
+        const frame::Point middle{half.area.x + half.area.width / 2, half.area.y + half.area.height / 2};
+        ASSERT_TRUE(panel.press(gauge, middle)) << "no area at the middle of the half";
+        panel.release();
+        EXPECT_EQ(events(panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{half.event, 0}}));
+        EXPECT_EQ(sounds(panel, host::SoundCall::Play), std::vector<std::string>{"sound\\CLICK.WAV"});
+
+        const auto fired = hold(panel, gauge, middle, 14);
+        ASSERT_EQ(fired.size(), 15u);
+        for (std::size_t i = 0; i < fired.size(); ++i) {
+            const std::size_t n = i == 0 || i >= host::REPEAT_DELAY_CYCLES ? 1 : 0;
+            EXPECT_EQ(fired[i], (Fired{n, n})) << "after cycle " << i;
+        }
+    }
 }
 
 // A simulator that serves no token and notes every token the panel asks it for: with

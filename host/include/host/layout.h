@@ -13,6 +13,13 @@
 //   height = 600
 //   colour = 0x2B2F33       # 0xRRGGBB
 //
+//   [[region]]              # optional: a named part of the panel that a view can show alone
+//   name = "overhead"
+//   x = 1110
+//   y = 0
+//   width = 490
+//   height = 620
+//
 //   [[gauge]]
 //   module = "eicas_display"
 //   x = 100                 # top left, panel pixels
@@ -22,6 +29,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/panel.h"
@@ -41,17 +49,29 @@ struct Plate {
     std::uint32_t colour = 0;
 };
 
+struct Region {
+    std::string name;
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
 struct Layout {
     std::filesystem::path file;
     int width = 0;
     int height = 0;
     std::uint32_t background = 0x1C1F22;
     std::vector<Plate> plates;
+    std::vector<Region> regions;
     std::vector<Placement> gauges;
+
+    // The named region, null when there is none by that name.
+    const Region* region(std::string_view name) const;
 };
 
 // Reads a layout file; throws std::runtime_error naming the file, line and value.
 Layout read_layout(const std::filesystem::path& file);
+
+// The layout's background and plates, and at night their dimming, in panel pixels.
+void paint_backdrop(cairo_t* cr, const Layout& layout, DrawOptions options);
 
 // The panel as a layout shows it: loads the gauges a layout places and draws them.
 class PanelView {
@@ -68,6 +88,10 @@ public:
     // device pixels per panel pixel. A live view keeps a PanelPicture instead
     // (host/picture.h), which redraws only what changed.
     cairo_surface_t* draw(double scale = 1.0) const;
+    // Draws the layout onto a context in panel pixels: background, plates, then the gauges
+    // in layout order. The caller's transform and clip choose scale and part; gauges wholly
+    // outside the clip are skipped.
+    void draw(cairo_t* cr, DrawOptions draw_options) const;
 
     const Layout& layout() const { return layout_; }
     // The layout as drawn: without a layout file, the loaded gauges side by side.

@@ -12,6 +12,7 @@ constexpr double BATTERY_CAPACITY = 40.0;    // ampere-hours
 constexpr double BATTERY_RESISTANCE = 0.012; // ohms
 constexpr double CHARGE_RESISTANCE = 0.1;    // ohms between the bus and a low battery
 constexpr double MAX_CHARGE = 25.0;          // amperes
+constexpr double TAPER_FROM = 0.9;           // state of charge above which the charge current tapers to 0 at full
 constexpr double GENERATOR_VOLTS = 28.0;
 constexpr double GENERATOR_ONLINE_N2 = 45.0; // percent
 constexpr double POWERED_VOLTS = 18.0;       // the least bus voltage the avionics work on
@@ -52,7 +53,9 @@ void step_electrics(State& s) {
     const double battery = open_circuit(el.battery_charge);
     double charge = 0;
     if (online > 0) {
-        charge = el.battery_switch ? std::clamp((GENERATOR_VOLTS - battery) / CHARGE_RESISTANCE, 0.0, MAX_CHARGE) : 0;
+        // A filling battery takes less: nothing once it is full.
+        const double limit = MAX_CHARGE * std::clamp((1 - el.battery_charge) / (1 - TAPER_FROM), 0.0, 1.0);
+        charge = el.battery_switch ? std::clamp((GENERATOR_VOLTS - battery) / CHARGE_RESISTANCE, 0.0, limit) : 0;
         el.load = consumers(s);
         el.bus_voltage = GENERATOR_VOLTS;
         el.battery_current = -charge;

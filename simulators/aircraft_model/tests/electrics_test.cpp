@@ -57,6 +57,29 @@ TEST(Battery, SagsUnderLoadAndRecoversOnTheGenerators) {
     EXPECT_NEAR(rig.number(tok::MAIN_BUS_CURRENT), rig.number(tok::ELECTRICAL_LOAD) - rig.number(tok::BATTERY_CURRENT), 1e-9);
 }
 
+TEST(Battery, ChargeCurrentTapersAsTheBatteryFills) {
+    // Low after the engine starts: the full charge current, then less, none once full.
+    struct Case {
+        int minutes;
+        double low, high;  // amperes into the battery
+    };
+    Rig rig;
+    rig.start_engines();
+    int elapsed = 0;
+    double last = 25;
+    for (const Case& c : {Case{0, 20, 25}, Case{10, 5, 20}, Case{30, 1, 6}, Case{120, 0, 0.05}}) {
+        SCOPED_TRACE(testing::Message() << c.minutes << " minutes on the generator");
+        rig.seconds(60 * (c.minutes - elapsed));
+        elapsed = c.minutes;
+        const double charging = -rig.number(tok::BATTERY_CURRENT);
+        EXPECT_GE(charging, c.low);
+        EXPECT_LE(charging, c.high);
+        EXPECT_LE(charging, last);
+        last = charging;
+        EXPECT_NEAR(rig.number(tok::MAIN_BUS_CURRENT), rig.number(tok::ELECTRICAL_LOAD) + charging, 1e-9);
+    }
+}
+
 TEST(Battery, LeftOnRunsDownBelowWhatTheDisplaysNeed) {
     Rig rig;
     rig.press(evt::MASTER_BATTERY_TOGGLE);

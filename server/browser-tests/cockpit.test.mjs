@@ -1,0 +1,242 @@
+// The live cockpit in a real browser: Debian's Chromium, headless, driven by Playwright.
+// Starts `panelhost serve` on a free loopback port, loads the page and works the panel
+// with the mouse, checking what the canvas shows.
+//
+//   PANELHOST   the program (default: build/default/bin/panelhost from the top folder)
+//   CHROMIUM    the browser (default: chromium on PATH)
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn, execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const top = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const program = process.env.PANELHOST || join(top, 'build/default/bin/panelhost');
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  try {
+    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  } catch {
+    throw new Error('chromium is not on PATH (scripts/bootstrap installs Debian\'s chromium)');
+  }
+}
+
+// Where the default layout places a module, null when it does not.
+function placement(module) {
+  const text = readFileSync(join(top, 'layouts/cockpit.toml'), 'utf8');
+  const m = text.match(new RegExp(`module = "${module}"\\s*\\nx = (\\d+)\\s*\\ny = (\\d+)`));
+  return m ? { x: Number(m[1]), y: Number(m[2]) } : null;
+}
+
+// Starts the server; resolves with its address once it prints it.
+function serve(args) {
+  const child = spawn(program, ['serve', '--port', '0', ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
+  let log = '';
+  child.stderr.on('data', (d) => { log += d; });
+  return new Promise((done, fail) => {
+    let out = '';
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(/(http:\/\/\S+\/)/);
+      if (m) done({ child, url: m[1], log: () => log });
+    });
+    child.on('exit', (code) => fail(new Error(`panelhost serve exited ${code}: ${log}`)));
+  });
+}
+
+let server, context, userData, hasModel;
+
+before(async () => {
+  const sims = execFileSync(program, ['serve', '--help'], { encoding: 'utf8' });
+  hasModel = /cold-and-dark/.test(sims);
+  server = await serve(hasModel ? ['--sim', 'cold-and-dark'] : ['--sim', 'tokens']);
+  userData = mkdtempSync(join(tmpdir(), 'cockpit-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  context = await chromium.launchPersistentContext(userData, {
+    executablePath: findChromium(), headless: true, args,
+    viewport: { width: 1600, height: 1000 }, deviceScaleFactor: 1,
+  });
+});
+
+after(async () => {
+  await context?.close();
+  server?.child.kill('SIGTERM');
+  if (userData) rmSync(userData, { recursive: true, force: true });
+});
+
+// Opens the page and waits for its first whole picture.
+async function open(path = '') {
+  const page = await context.newPage();
+  await page.goto(server.url + path);
+  await page.waitForFunction(() => window.cockpit.frames > 0 && window.cockpit.status !== null);
+  return page;
+}
+
+// Panel pixels to page pixels, for the whole-panel view.
+async function at(page, x, y) {
+  return page.evaluate(([px, py]) => {
+    const box = document.getElementById('panel').getBoundingClientRect();
+    const s = window.cockpit.view.scale / (window.devicePixelRatio || 1);
+    return { x: box.left + px * s, y: box.top + py * s };
+  }, [x, y]);
+}
+
+// The canvas pixels of a panel rectangle, as a signature string of RGB values.
+async function pixels(page, x, y, w, h) {
+  return page.evaluate(([px, py, pw, ph]) => {
+    const canvas = document.getElementById('panel');
+    const s = window.cockpit.view.scale;
+    const data = canvas.getContext('2d').getImageData(px * s, py * s, pw * s, ph * s).data;
+    const out = [];
+    for (let i = 0; i < data.length; i += 4) out.push(data[i], data[i + 1], data[i + 2]);
+    return out;
+  }, [x, y, w, h]);
+}
+
+// A hash of a panel rectangle's canvas pixels, computed in the page.
+async function signature(page, x, y, w, h) {
+  return page.evaluate(([px, py, pw, ph]) => {
+    const s = window.cockpit.view.scale;
+    const data = document.getElementById('panel').getContext('2d').getImageData(px * s, py * s, pw * s, ph * s).data;
+    let hash = 2166136261;
+    for (let i = 0; i < data.length; ++i) hash = Math.imul(hash ^ data[i], 16777619);
+    return hash >>> 0;
+  }, [x, y, w, h]);
+}
+
+function differing(a, b) {
+  let n = 0;
+  for (let i = 0; i < a.length; i += 3) if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++n;
+  return n / (a.length / 3);
+}
+
+// Waits until a panel rectangle's pixels change from `before` by at least `share`.
+async function changes(page, rect, before, share, what) {
+  for (let i = 0; i < 60; ++i) {
+    const now = await pixels(page, ...rect);
+    if (differing(before, now) >= share) return now;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`${what}: the canvas did not change`);
+}
+
+async function click(page, x, y) {
+  const p = await at(page, x, y);
+  await page.mouse.click(p.x, p.y);
+}
+
+// The layout's places (panel pixels): the electrical panel's battery knob, the primary
+// flight display's screen and its heading rose, the guidance panel's heading knob (its
+// turn-right half), the overhead region's corner.
+const ELECTRICAL = placement('electrical_panel'), PFD = placement('pfd_display'), GUIDANCE = placement('guidance_panel');
+const BATTERY = [ELECTRICAL.x + 24, ELECTRICAL.y + 131];
+const PFD_SCREEN = [PFD.x + 60, PFD.y + 60, 200, 200];
+const PFD_ROSE = [PFD.x + 60, PFD.y + 250, 240, 200];
+const HEADING_UP = [GUIDANCE.x + 115, GUIDANCE.y + 52];
+
+async function hold(page, x, y) {
+  const p = await at(page, x, y);
+  await page.mouse.move(p.x, p.y);
+  await page.mouse.down();
+}
+
+// Distinct pictures of a panel rectangle over `ms` milliseconds.
+async function pictures(page, rect, ms) {
+  const seen = new Set();
+  for (const end = Date.now() + ms; Date.now() < end;) {
+    seen.add(await signature(page, ...rect));
+    await page.waitForTimeout(40);
+  }
+  return seen.size;
+}
+
+test('the live cockpit in a browser', async (t) => {
+  const page = await open();
+  assert.equal(page.url().startsWith('http://127.0.0.1:'), true);
+
+  await t.test('the master battery switch brings the displays out of their covers', async (st) => {
+    const covered = await pixels(page, ...PFD_SCREEN);
+    const sounds = await page.evaluate(() => window.cockpit.sounds.length);
+    await click(page, ...BATTERY);
+    await page.waitForFunction((n) => window.cockpit.sounds.length > n, sounds);
+    assert.ok((await page.evaluate(() => window.cockpit.sounds)).includes('click'), 'the click sound was requested');
+    if (!hasModel) return st.skip('no aircraft model in this build: nothing acts on the battery switch');
+    await changes(page, PFD_SCREEN, covered, 0.2, 'the primary flight display after the battery switch');
+  });
+
+  await t.test('a held knob repeats', async (st) => {
+    if (!hasModel) return st.skip('no aircraft model in this build: nothing turns the heading');
+    assert.equal(await pictures(page, PFD_ROSE, 500), 1, 'the heading rose stands still before');
+    await hold(page, ...HEADING_UP);
+    const seen = await pictures(page, PFD_ROSE, 1500);
+    await page.mouse.up();
+    assert.ok(seen >= 4, `the heading marker moved ${seen - 1} times while the knob was held`);
+    await page.waitForTimeout(300);
+    assert.equal(await pictures(page, PFD_ROSE, 500), 1, 'and stops when it is let go');
+  });
+
+  await t.test('a thrust lever follows a drag', async (st) => {
+    const placed = placement('throttle_quadrant');
+    const built = existsSync(join(dirname(program), '../modules/throttle_quadrant.so'));
+    if (!placed || !built) return st.skip('the throttle quadrant is not in this build\'s cockpit');
+    if (!hasModel) return st.skip('no aircraft model in this build: nothing moves the levers');
+    const gauge = [placed.x, placed.y, 162, 280];
+    const before = await signature(page, ...gauge);
+    // The upper area sends the levers toward full on the press and on every move.
+    const from = await at(page, placed.x + 80, placed.y + 120), to = await at(page, placed.x + 80, placed.y + 20);
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(to.x, to.y, { steps: 12 });
+    await page.mouse.up();
+    for (let i = 0; i < 30 && (await signature(page, ...gauge)) === before; ++i) await page.waitForTimeout(100);
+    assert.notEqual(await signature(page, ...gauge), before, 'the thrust levers moved');
+  });
+
+  await t.test('a browser that leaves mid-hold lets go of the button', async (st) => {
+    if (!hasModel) return st.skip('no aircraft model in this build');
+    const other = await open();
+    await hold(other, ...HEADING_UP);
+    await page.waitForTimeout(200);
+    await other.close();
+    await page.waitForTimeout(400);
+    assert.equal(await pictures(page, PFD_ROSE, 600), 1, 'no more repeats once the holding browser is gone');
+  });
+
+  await t.test('bad messages are dropped and the others carry on', async (st) => {
+    const before = await page.evaluate(() => window.cockpit.frames);
+    await page.evaluate(async () => {
+      const ws = new WebSocket(`ws://${location.host}/ws`);
+      await new Promise((ok) => { ws.onopen = ok; });
+      for (const m of ['fly me', 'down nan 1', 'view 1e9 1 1', 'x'.repeat(5000), new Uint8Array([1, 2, 3])]) ws.send(m);
+      ws.send('x'.repeat(200000));  // beyond what the server buffers: it hangs up on this one
+      await new Promise((ok) => { ws.onclose = ok; setTimeout(ok, 2000); });
+    });
+    await click(page, ...BATTERY);  // something to draw
+    await page.waitForFunction((n) => window.cockpit.frames > n, before);
+    assert.match(server.log(), /dropped a malformed message/);
+    assert.match(server.log(), /dropped an oversized message/);
+    await click(page, ...BATTERY);
+  });
+
+  await page.close();
+});
+
+test('a region alone, crisp at the device pixel ratio', async () => {
+  const page = await context.newPage();
+  await page.setViewportSize({ width: 600, height: 800 });
+  await page.goto(server.url + '?region=overhead');
+  await page.waitForFunction(() => window.cockpit.frames > 0);
+  const view = await page.evaluate(() => window.cockpit.view);
+  assert.equal(view.region, 'overhead');
+  // 490 x 620 panel pixels fitted to 600 x 800 CSS pixels.
+  assert.ok(Math.abs(view.scale - 600 / 490) < 0.01, `scale ${view.scale}`);
+  const corner = await page.evaluate(() => Array.from(document.getElementById('panel').getContext('2d').getImageData(3, 3, 1, 1).data));
+  assert.deepEqual(corner.slice(0, 3), [0x3A, 0x3F, 0x44], 'the overhead plate at the corner');
+  await page.close();
+});

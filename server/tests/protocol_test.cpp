@@ -1,0 +1,75 @@
+// The page's commands: what is read, and everything malformed that must be dropped.
+#include <gtest/gtest.h>
+
+#include "server/protocol.h"
+
+namespace {
+
+using namespace server;
+
+TEST(Protocol, ReadsEveryCommand) {
+    auto view = std::get<command::View>(*parse_command("view 1280 800 2 overhead"));
+    EXPECT_EQ(view.width, 1280);
+    EXPECT_EQ(view.height, 800);
+    EXPECT_EQ(view.ratio, 2);
+    EXPECT_EQ(view.region, "overhead");
+    EXPECT_EQ(std::get<command::View>(*parse_command("view 10.5 20 1.25")).region, "");
+    auto down = std::get<command::Down>(*parse_command("down 12.5 -3"));
+    EXPECT_EQ(down.x, 12.5);
+    EXPECT_EQ(down.y, -3);
+    EXPECT_EQ(std::get<command::Move>(*parse_command("move 1 2")).y, 2);
+    EXPECT_TRUE(std::holds_alternative<command::Up>(*parse_command("up")));
+    EXPECT_EQ(std::get<command::Wheel>(*parse_command("wheel 5 6 -3")).notches, -3);
+    EXPECT_EQ(std::get<command::Ack>(*parse_command("ack 4294967295")).frame, 4294967295u);
+    EXPECT_TRUE(std::get<command::Night>(*parse_command("night 1")).on);
+    EXPECT_FALSE(std::get<command::Pause>(*parse_command("pause 0")).on);
+    EXPECT_EQ(std::get<command::Reset>(*parse_command("reset cold-and-dark")).state, "cold-and-dark");
+    EXPECT_TRUE(parse_command("  up  ")) << "spaces around words";
+}
+
+TEST(Protocol, DropsMalformedCommands) {
+    const char* cases[] = {
+        "",
+        "fly",
+        "up now",
+        "down 1",
+        "down 1 2 3",
+        "down x 2",
+        "down 1e999 2",
+        "down nan 2",
+        "down 70000 2",
+        "down 1 2\n",
+        "view 0 800 1",
+        "view 800 800 9",
+        "view 800 800 1 ../etc",
+        "view 800 800 1 a b",
+        "night 2",
+        "pause yes",
+        "wheel 1 2 1.5",
+        "wheel 1 2 11",
+        "ack -1",
+        "ack 4294967296",
+        "ack 1.5",
+        "reset",
+        "reset cold and dark",
+        "reset \xC3\xA9t\xC3\xA9",
+    };
+    for (const char* text : cases) EXPECT_FALSE(parse_command(text)) << '"' << text << '"';
+    EXPECT_FALSE(parse_command("down 1 " + std::string(MAX_COMMAND_BYTES, '1'))) << "oversized";
+    EXPECT_FALSE(parse_command(std::string_view("up\0", 3))) << "a zero byte";
+}
+
+TEST(Protocol, FramesAreLittleEndianHeadersThenRectangles) {
+    std::string out;
+    write_frame_header(out, 0x01020304, 2);
+    write_frame_rect(out, {1, 2, 0x0304, 5}, 0x0A0B0C0D);
+    ASSERT_EQ(out.size(), FRAME_HEADER_BYTES + FRAME_RECT_BYTES);
+    const unsigned char expected[] = {4, 3, 2, 1, 2, 0, 0, 0, 1, 0, 2, 0, 4, 3, 5, 0, 0x0D, 0x0C, 0x0B, 0x0A};
+    EXPECT_EQ(out, std::string(reinterpret_cast<const char*>(expected), sizeof expected));
+}
+
+TEST(Protocol, JsonStringsEscapeQuotesBackslashesAndControls) {
+    EXPECT_EQ(json_string("a\"b\\c\n"), "\"a\\\"b\\\\c\\u000a\"");
+}
+
+}  // namespace

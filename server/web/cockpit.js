@@ -1,0 +1,189 @@
+'use strict';
+// The live cockpit page. It shows the pictures the host draws, each where the host says,
+// and sends the pointer back to the host. It draws nothing of its own: every pixel of
+// the panel comes from the host's renderer, at this window's size and pixel ratio.
+(() => {
+  const canvas = document.getElementById('panel');
+  const context = canvas.getContext('2d');
+  const region = (new URLSearchParams(location.search).get('region') || '').replace(/[^A-Za-z0-9_-]/g, '');
+  const $ = (id) => document.getElementById(id);
+
+  // What the page has seen, for the curious and for the browser tests.
+  const seen = { frames: 0, lastFrame: null, sounds: [], view: null, status: null, connected: false };
+  window.cockpit = seen;
+
+  let socket = null;
+  let night = false;
+  let muted = localStorage.getItem('cockpit.muted') === '1';
+  let paused = false;
+  let pointer = null;       // the pointer holding the button
+  let pendingMove = null;   // the latest move, sent once per animation frame
+  let drawing = Promise.resolve();  // frames and views are applied in arrival order
+
+  const sounds = { click: 'click.wav', switch: 'switch.wav' };
+  const audio = {};
+  for (const [name, file] of Object.entries(sounds)) audio[name] = new Audio(file);
+
+  function send(text) {
+    if (socket && socket.readyState === WebSocket.OPEN) socket.send(text);
+  }
+  function sendView() {
+    const ratio = window.devicePixelRatio || 1;
+    send(`view ${Math.max(1, innerWidth)} ${Math.max(1, innerHeight)} ${ratio}` + (region ? ` ${region}` : ''));
+  }
+
+  function connect() {
+    socket = new WebSocket(`${location.protocol === 'https:' ? 'wss' : 'ws'}://${location.host}/ws`);
+    socket.binaryType = 'arraybuffer';
+    socket.onopen = () => {
+      seen.connected = true;
+      showStatus();
+      sendView();
+      if (night) send('night 1');
+    };
+    socket.onclose = () => {
+      seen.connected = false;
+      pointer = null;
+      showStatus();
+      setTimeout(connect, 1000);
+    };
+    socket.onmessage = (event) => {
+      if (typeof event.data !== 'string') return frame(event.data);
+      const message = JSON.parse(event.data);
+      if (message.type === 'view') drawing = drawing.then(() => view(message));
+      else if (message.type === 'status') status(message);
+      else if (message.type === 'sound') sound(message.sound);
+      else if (message.type === 'cursor') canvas.style.cursor = message.cursor;
+    };
+  }
+
+  // The canvas takes the size the host draws at; CSS shrinks it back to the window.
+  function view(message) {
+    seen.view = message;
+    const ratio = window.devicePixelRatio || 1;
+    canvas.width = message.width;
+    canvas.height = message.height;
+    const width = message.width / ratio, height = message.height / ratio;
+    canvas.style.width = `${width}px`;
+    canvas.style.height = `${height}px`;
+    canvas.style.left = `${Math.max(0, (innerWidth - width) / 2)}px`;
+    canvas.style.top = `${Math.max(0, (innerHeight - height) / 2)}px`;
+  }
+
+  // u32 frame, u16 count, u16 0; per rectangle u16 x, y, width, height, u32 bytes; PNGs.
+  function frame(buffer) {
+    const data = new DataView(buffer);
+    const number = data.getUint32(0, true);
+    const count = data.getUint16(4, true);
+    const parts = [];
+    let offset = 8 + 12 * count;
+    for (let i = 0; i < count; ++i) {
+      const at = 8 + 12 * i;
+      const bytes = data.getUint32(at + 8, true);
+      parts.push({
+        x: data.getUint16(at, true), y: data.getUint16(at + 2, true),
+        width: data.getUint16(at + 4, true), height: data.getUint16(at + 6, true),
+        png: new Blob([new Uint8Array(buffer, offset, bytes)], { type: 'image/png' }),
+      });
+      offset += bytes;
+    }
+    drawing = drawing.then(async () => {
+      try {
+        const pictures = await Promise.all(parts.map((p) => createImageBitmap(p.png)));
+        parts.forEach((p, i) => {
+          context.drawImage(pictures[i], p.x, p.y);
+          pictures[i].close();
+        });
+        seen.frames += 1;
+        seen.lastFrame = { number, at: performance.now(), rects: parts.map((p) => [p.x, p.y, p.width, p.height]) };
+      } finally {
+        send(`ack ${number}`);
+      }
+    });
+  }
+
+  function sound(name) {
+    seen.sounds.push(name);
+    if (muted || !audio[name]) return;
+    const player = audio[name].cloneNode();
+    player.play().catch(() => {});  // a page nobody has touched yet may not play
+  }
+
+  function status(message) {
+    seen.status = message;
+    paused = message.paused;
+    const select = $('state');
+    if (select.options.length !== message.states.length) {
+      select.replaceChildren(...message.states.map((s) => new Option(s, s)));
+      select.value = message.state;
+    }
+    showStatus();
+  }
+
+  function showStatus() {
+    const s = seen.status;
+    $('connection').textContent = seen.connected ? `connected${s && s.browsers > 1 ? ` (${s.browsers} browsers)` : ''}` : 'disconnected, reconnecting';
+    $('status').classList.toggle('alert', !seen.connected);
+    if (s) {
+      $('simulator').textContent = `${s.model} · ${s.state} · ${s.paused ? 'paused' : 'running'}`;
+      $('rate').textContent = `${s.rate.toFixed(1)} cycles/s`;
+    }
+    $('pause').textContent = paused ? 'Run' : 'Pause';
+    $('night').setAttribute('aria-pressed', String(night));
+    $('mute').setAttribute('aria-pressed', String(muted));
+    $('mute').textContent = muted ? 'Sound off' : 'Sound on';
+  }
+
+  // Pointer: mouse, pen and fingers alike. A held finger repeats like a held button.
+  function at(event) {
+    const box = canvas.getBoundingClientRect();
+    const x = (event.clientX - box.left) * canvas.width / box.width;
+    const y = (event.clientY - box.top) * canvas.height / box.height;
+    return `${x.toFixed(1)} ${y.toFixed(1)}`;
+  }
+  canvas.addEventListener('pointerdown', (event) => {
+    if (event.button !== 0 || pointer !== null) return;
+    event.preventDefault();
+    pointer = event.pointerId;
+    canvas.setPointerCapture(event.pointerId);
+    send(`down ${at(event)}`);
+  });
+  canvas.addEventListener('pointermove', (event) => {
+    if (pointer !== null && event.pointerId !== pointer) return;
+    if (pendingMove === null) requestAnimationFrame(() => { send(`move ${pendingMove}`); pendingMove = null; });
+    pendingMove = at(event);
+  });
+  const lift = (event) => {
+    if (event.pointerId !== pointer) return;
+    if (pendingMove !== null) { send(`move ${pendingMove}`); pendingMove = null; }
+    pointer = null;
+    send('up');
+  };
+  canvas.addEventListener('pointerup', lift);
+  canvas.addEventListener('pointercancel', lift);
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  canvas.addEventListener('wheel', (event) => {
+    event.preventDefault();
+    const notches = Math.min(10, Math.max(1, Math.round(Math.abs(event.deltaY) / 100)));
+    if (event.deltaY !== 0) send(`wheel ${at(event)} ${event.deltaY < 0 ? notches : -notches}`);
+  }, { passive: false });
+  window.addEventListener('blur', () => { if (pointer !== null) { pointer = null; send('up'); } });
+
+  let resizing = null;
+  window.addEventListener('resize', () => {
+    clearTimeout(resizing);
+    resizing = setTimeout(sendView, 120);
+  });
+
+  $('pause').addEventListener('click', () => send(`pause ${paused ? 0 : 1}`));
+  $('reset').addEventListener('click', () => send(`reset ${$('state').value}`));
+  $('night').addEventListener('click', () => { night = !night; send(`night ${night ? 1 : 0}`); showStatus(); });
+  $('mute').addEventListener('click', () => {
+    muted = !muted;
+    localStorage.setItem('cockpit.muted', muted ? '1' : '0');
+    showStatus();
+  });
+
+  showStatus();
+  connect();
+})();
