@@ -27,8 +27,8 @@ const Refusal refusals[] = {
     {"broken_no_root_image", "root image 0x100 is missing"},
     {"broken_junk_image", "image 0x100: PNG data does not decode"},
     {"broken_stray_image", "image 0x100: data lies outside the image section"},
-    {"not_a_module", "not a loadable shared library"},
-    {"no_such_file", "cannot open the file"},
+    {"not_a_module", "not an ELF file"},
+    {"no_such_file", "cannot open the module file"},
 };
 
 TEST(Loader, RefusesABrokenModuleNamingTheFileAndTheReason) {

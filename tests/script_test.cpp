@@ -99,7 +99,7 @@ TEST_F(ScriptTest, AnErrorNamesFileAndLineAndStopsTheRun) {
         {"frobnicate 1", 1, "unknown command 'frobnicate'"},
         {"# a comment\n\nload panel_state\nclick nobody 1 1", 4, "unknown module 'nobody'"},
         {"load no_such_module", 1, "unknown module 'no_such_module'"},
-        {"load " + test_module_file("not_a_module").string(), 1, "not a loadable shared library"},
+        {"load " + test_module_file("not_a_module").string(), 1, "not an ELF file"},
         {"token NO_SUCH_TOKEN 1", 1, "unknown token 'NO_SUCH_TOKEN'"},
         {"token 0x7777 1", 1, "unknown token '0x7777'"},
         {"load panel_state\nexpect text panel_state 1 \"x\"", 2, "element 1 out of range"},

@@ -7,6 +7,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "host/conventions.h"
+#include "host/files.h"
+#include "host/utf8.h"
+
 namespace host {
 namespace {
 
@@ -44,9 +48,10 @@ std::uint32_t colour(const toml::table& table, const char* key, std::uint32_t fa
     return static_cast<std::uint32_t>(value);
 }
 
-// The [[key]] tables of the root, none when absent.
-std::vector<toml::table> tables(const toml::table& root, const char* key, const std::filesystem::path& file) {
-    std::vector<toml::table> out;
+// The [[key]] tables of the root, none when absent. Pointers, not copies: a copy of a
+// table forgets where in the file it stood.
+std::vector<const toml::table*> tables(const toml::table& root, const char* key, const std::filesystem::path& file) {
+    std::vector<const toml::table*> out;
     const toml::node* node = root.get(key);
     if (!node) return out;
     const toml::array* list = node->as_array();
@@ -54,9 +59,88 @@ std::vector<toml::table> tables(const toml::table& root, const char* key, const 
     for (const toml::node& item : *list) {
         const toml::table* t = item.as_table();
         if (!t) throw std::runtime_error(where(file, item.source()) + ": a [[" + key + "]] must be a table");
-        out.push_back(*t);
+        out.push_back(t);
     }
     return out;
+}
+
+// A number from `low` to `high`, naming the line of the value otherwise.
+double ranged(const toml::table& table, const char* key, double value, double low, double high,
+              const std::filesystem::path& file, const char* what) {
+    if (value >= low && value <= high) return value;
+    std::ostringstream s;
+    s.precision(15);
+    s << where(file, table.get(key) ? table.get(key)->source() : table.source()) << ": " << what << " '" << key
+      << "' is " << value << ", out of range (" << low << " to " << high << ")";
+    throw std::runtime_error(s.str());
+}
+
+// A module name is a plain name, looked up in the module folder only: no path, no way out.
+bool plain_module_name(std::string_view name) {
+    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+}
+
+// The parser this is read with (toml++ 3.3) runs into an unreachable path when it meets
+// some non-ASCII characters where TOML allows none: outside quotes and comments, and
+// after a backslash in a string. Valid TOML has none there, so such text is refused
+// before it is parsed, as is text that is not UTF-8.
+void check_toml_text(std::string_view text, const std::filesystem::path& file) {
+    auto refuse = [&](std::size_t at, const char* why) {
+        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+        throw std::runtime_error(file.string() + ":" + std::to_string(line) + ": " + why);
+    };
+    if (!is_utf8(text)) {
+        std::size_t good = 0;  // the longest valid prefix ends at the first bad byte
+        for (std::size_t step = text.size(); step; step /= 2)
+            while (good + step <= text.size() && is_utf8(text.substr(0, good + step))) good += step;
+        refuse(good, "the layout is not UTF-8 text");
+    }
+    enum { Plain, Comment, Basic, Literal, MultiBasic, MultiLiteral } state = Plain;
+    auto opens = [&](std::size_t i, char quote) { return text.substr(i, 3) == std::string(3, quote); };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool ascii = static_cast<unsigned char>(c) < 0x80;
+        switch (state) {
+            case Plain:
+                if (!ascii) refuse(i, "characters other than ASCII belong only in quotes and comments");
+                if (c == '#') state = Comment;
+                if (c == '"') state = opens(i, '"') ? (i += 2, MultiBasic) : Basic;
+                if (c == '\'') state = opens(i, '\'') ? (i += 2, MultiLiteral) : Literal;
+                break;
+            case Comment:
+                if (c == '\n') state = Plain;
+                break;
+            case Basic:
+            case MultiBasic:
+                if (c == '\\') {
+                    // An escape, or in a multi-line string a line-ending backslash: what
+                    // follows, past any white space, must be ASCII.
+                    std::size_t next = i + 1;
+                    while (state == MultiBasic && next < text.size() && std::string_view(" \t\r\n").find(text[next]) != std::string_view::npos)
+                        ++next;
+                    if (next < text.size() && static_cast<unsigned char>(text[next]) >= 0x80)
+                        refuse(next, "a backslash in a string must be followed by an ASCII escape");
+                    i = next;
+                } else if (c == '"' && (state == Basic || opens(i, '"'))) {
+                    if (state == MultiBasic) i += 2;
+                    state = Plain;
+                } else if (c == '\n' && state == Basic) {
+                    state = Plain;  // unterminated: the parser says so
+                }
+                break;
+            case Literal:
+                if (c == '\'' || c == '\n') state = Plain;
+                break;
+            case MultiLiteral:
+                if (c == '\'' && opens(i, '\'')) {
+                    i += 2;
+                    state = Plain;
+                }
+                break;
+        }
+    }
 }
 
 void fill(cairo_t* cr, std::uint32_t rgb) {
@@ -66,9 +150,14 @@ void fill(cairo_t* cr, std::uint32_t rgb) {
 }  // namespace
 
 Layout read_layout(const std::filesystem::path& file) {
+    return parse_layout(read_file(file, MAX_LAYOUT_BYTES, "layout"), file);
+}
+
+Layout parse_layout(std::string_view text, const std::filesystem::path& file) {
+    check_toml_text(text, file);
     toml::table root;
     try {
-        root = toml::parse_file(file.string());
+        root = toml::parse(text, file.string());
     } catch (const toml::parse_error& e) {
         std::ostringstream s;
         s << file.string() << ":" << e.source().begin.line << ": " << e.description();
@@ -80,31 +169,36 @@ Layout read_layout(const std::filesystem::path& file) {
     if (!panel) throw std::runtime_error(file.string() + ": no [panel] table");
     const double width = required<double>(*panel, "width", file, "[panel]");
     const double height = required<double>(*panel, "height", file, "[panel]");
-    if (!(width >= 1 && width <= 16384 && height >= 1 && height <= 16384))
-        throw std::runtime_error(where(file, panel->source()) + ": panel size " + std::to_string(width) + "x" +
-                                 std::to_string(height) + " out of range (1 to 16384)");
-    layout.width = static_cast<int>(width);
-    layout.height = static_cast<int>(height);
+    layout.width = static_cast<int>(ranged(*panel, "width", width, 1, MAX_PANEL_SIDE, file, "[panel]"));
+    layout.height = static_cast<int>(ranged(*panel, "height", height, 1, MAX_PANEL_SIDE, file, "[panel]"));
     layout.background = colour(*panel, "background", 0x1C1F22, file);
 
-    for (const toml::table& t : tables(root, "plate", file)) {
+    for (const toml::table* t : tables(root, "plate", file)) {
         Plate p;
-        p.x = required<double>(t, "x", file, "[[plate]]");
-        p.y = required<double>(t, "y", file, "[[plate]]");
-        p.width = required<double>(t, "width", file, "[[plate]]");
-        p.height = required<double>(t, "height", file, "[[plate]]");
-        p.colour = colour(t, "colour", 0x2B2F33, file);
+        p.x = ranged(*t, "x", required<double>(*t, "x", file, "[[plate]]"), -MAX_PANEL_SIDE, MAX_PANEL_SIDE, file,
+                     "[[plate]]");
+        p.y = ranged(*t, "y", required<double>(*t, "y", file, "[[plate]]"), -MAX_PANEL_SIDE, MAX_PANEL_SIDE, file,
+                     "[[plate]]");
+        p.width = ranged(*t, "width", required<double>(*t, "width", file, "[[plate]]"), 0, MAX_PANEL_SIDE, file,
+                         "[[plate]]");
+        p.height = ranged(*t, "height", required<double>(*t, "height", file, "[[plate]]"), 0, MAX_PANEL_SIDE, file,
+                          "[[plate]]");
+        p.colour = colour(*t, "colour", 0x2B2F33, file);
         layout.plates.push_back(p);
     }
 
-    for (const toml::table& g : tables(root, "gauge", file)) {
+    for (const toml::table* g : tables(root, "gauge", file)) {
         Placement p;
-        p.module = required<std::string>(g, "module", file, "[[gauge]]");
-        p.x = required<double>(g, "x", file, "[[gauge]]");
-        p.y = required<double>(g, "y", file, "[[gauge]]");
-        p.scale = optional_value<double>(g, "scale", 1.0, file);
-        if (!(p.scale > 0 && p.scale <= 16) || !std::isfinite(p.x) || !std::isfinite(p.y))
-            throw std::runtime_error(where(file, g.source()) + ": gauge '" + p.module + "' has a bad position or scale");
+        p.module = required<std::string>(*g, "module", file, "[[gauge]]");
+        if (!plain_module_name(p.module))
+            throw std::runtime_error(where(file, g->get("module")->source()) + ": 'module' must be a plain module name " +
+                                     "(letters, digits, '_' and '-'), got '" + to_utf8(p.module) + "'");
+        p.x = ranged(*g, "x", required<double>(*g, "x", file, "[[gauge]]"), -MAX_PANEL_SIDE, MAX_PANEL_SIDE, file,
+                     "[[gauge]]");
+        p.y = ranged(*g, "y", required<double>(*g, "y", file, "[[gauge]]"), -MAX_PANEL_SIDE, MAX_PANEL_SIDE, file,
+                     "[[gauge]]");
+        p.scale = ranged(*g, "scale", optional_value<double>(*g, "scale", 1.0, file), MIN_GAUGE_SCALE, MAX_GAUGE_SCALE,
+                         file, "[[gauge]]");
         layout.gauges.push_back(std::move(p));
     }
     return layout;
@@ -122,12 +216,12 @@ void PanelView::load(const std::filesystem::path& layout_file) {
             if (!std::filesystem::exists(file)) throw LoadError(file.string() + ": no such module file");
             panel_.load(file);
         } catch (const LoadError& e) {
-            err_ << layout_file.string() << ": gauge '" << p.module << "' left out: " << e.what() << "\n";
+            err_ << layout_file.string() << ": gauge '" << p.module << "' left out: " << to_utf8(e.what()) << "\n";
         }
     }
 }
 
-cairo_surface_t* PanelView::draw() const {
+cairo_surface_t* PanelView::draw(bool* complete) const {
     // Without a layout: the loaded gauges side by side.
     Layout layout = layout_;
     if (layout.width == 0) {
@@ -138,7 +232,7 @@ cairo_surface_t* PanelView::draw() const {
             x += g->width();
             layout.height = std::max(layout.height, g->height());
         }
-        layout.width = std::max(1, static_cast<int>(x));
+        layout.width = std::clamp(static_cast<int>(x), 1, static_cast<int>(MAX_IMAGE_SIDE));
     }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, layout.width, layout.height);
     cairo_t* cr = cairo_create(surface);
@@ -153,24 +247,40 @@ cairo_surface_t* PanelView::draw() const {
         cairo_set_source_rgba(cr, 0, 0, 0, NIGHT_DIMMING);
         cairo_paint(cr);
     }
+    bool whole = true;
     for (const Placement& p : layout.gauges) {
         const Gauge* gauge = panel_.find(p.module);
-        if (!gauge) continue;
+        if (!gauge) {
+            whole = false;  // reported when the layout was loaded
+            continue;
+        }
         cairo_save(cr);
         cairo_translate(cr, p.x, p.y);
         cairo_scale(cr, p.scale, p.scale);
         cairo_rectangle(cr, 0, 0, gauge->width(), gauge->height());
         cairo_clip(cr);
-        renderer_.draw(cr, *gauge, options);
+        whole &= report(*gauge, renderer_.draw(cr, *gauge, options));
         cairo_restore(cr);
     }
+    if (const cairo_status_t status = cairo_status(cr); status != CAIRO_STATUS_SUCCESS) {
+        err_ << "the panel could not be drawn: " << cairo_status_to_string(status) << "\n";
+        whole = false;
+    }
     cairo_destroy(cr);
+    if (complete) *complete = whole;
     return surface;
 }
 
-void PanelView::render(const std::filesystem::path& png, const Gauge* only) const {
-    if (only) return write_png(renderer_, *only, png, 1.0, options);
-    cairo_surface_t* surface = draw();
+bool PanelView::report(const Gauge& gauge, const std::vector<DrawFault>& faults) const {
+    for (const DrawFault& f : faults)
+        err_ << gauge.name() << ": element " << f.element << " could not be drawn (" << f.reason << ")\n";
+    return faults.empty();
+}
+
+bool PanelView::render(const std::filesystem::path& png, const Gauge* only) const {
+    if (only) return report(*only, write_png(renderer_, *only, png, 1.0, options));
+    bool complete = true;
+    cairo_surface_t* surface = draw(&complete);
     try {
         save_png(surface, png);
     } catch (...) {
@@ -178,6 +288,7 @@ void PanelView::render(const std::filesystem::path& png, const Gauge* only) cons
         throw;
     }
     cairo_surface_destroy(surface);
+    return complete;
 }
 
 ScriptHooks PanelView::hooks() {
