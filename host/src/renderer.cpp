@@ -64,6 +64,8 @@ struct Renderer::Fonts {
     cairo_font_face_t* narrow = nullptr;
     cairo_font_face_t* narrow_bold = nullptr;
     cairo_font_options_t* options = nullptr;
+    // What stands for bytes that are not UTF-8: U+FFFD where the faces have it.
+    std::string replacement;
 
     cairo_font_face_t* face(const char* name, int weight) const {
         const bool bold = weight >= 600;
@@ -74,10 +76,11 @@ struct Renderer::Fonts {
 
 namespace {
 
-cairo_font_face_t* load_face(FT_Library library, const std::filesystem::path& file) {
+cairo_font_face_t* load_face(FT_Library library, const std::filesystem::path& file, bool& has_replacement) {
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.c_str(), 0, &face) != 0)
         throw std::runtime_error(file.string() + ": font file missing or unreadable (Debian package fonts-liberation)");
+    has_replacement = FT_Get_Char_Index(face, 0xFFFD) != 0;
     cairo_font_face_t* cairo_face = cairo_ft_font_face_create_for_ft_face(face, 0);
     static const cairo_user_data_key_t key{};
     if (cairo_font_face_set_user_data(cairo_face, &key, face, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); }) !=
@@ -105,14 +108,20 @@ Renderer::Fonts* load_fonts(const std::filesystem::path& dir) {
     cairo_font_face_t* faces[4] = {};
     const char* const files[4] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
                                   "LiberationSansNarrow-Regular.ttf", "LiberationSansNarrow-Bold.ttf"};
+    bool all_replace = true;
     try {
-        for (int i = 0; i < 4; ++i) faces[i] = load_face(library, dir / files[i]);
+        for (int i = 0; i < 4; ++i) {
+            bool has_replacement = false;
+            faces[i] = load_face(library, dir / files[i], has_replacement);
+            all_replace &= has_replacement;
+        }
     } catch (...) {
         for (cairo_font_face_t* face : faces)
             if (face) cairo_font_face_destroy(face);
         throw;
     }
-    auto* fonts = new Renderer::Fonts{faces[0], faces[1], faces[2], faces[3], cairo_font_options_create()};
+    auto* fonts = new Renderer::Fonts{faces[0], faces[1], faces[2], faces[3], cairo_font_options_create(),
+                                      all_replace ? std::string(REPLACEMENT_CHARACTER) : "?"};
     // The same pictures on every machine: no hinting, grey antialiasing.
     cairo_font_options_set_hint_style(fonts->options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(fonts->options, CAIRO_HINT_METRICS_OFF);
@@ -251,7 +260,7 @@ void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index) 
 
 void Renderer::draw_text(cairo_t* cr, const Gauge& gauge, std::size_t index) const {
     const auto& s = *reinterpret_cast<const frame::String*>(gauge.elements()[index]);
-    const std::string text = to_utf8(gauge.text(index));
+    const std::string text = to_utf8(gauge.text(index), fonts_->replacement);
     if (text.empty() || s.width <= 0 || s.height <= 0) return;
     if (s.width > static_cast<std::int32_t>(MAX_IMAGE_SIDE) || s.height > static_cast<std::int32_t>(MAX_IMAGE_SIDE) ||
         s.size > static_cast<std::int32_t>(MAX_IMAGE_SIDE))

@@ -42,13 +42,13 @@ bool is_utf8(std::string_view text) {
     return true;
 }
 
-std::string to_utf8(std::string_view text) {
+std::string to_utf8(std::string_view text, std::string_view replacement) {
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
         const std::size_t n = character_length(text);
         if (n == 0) {
-            out += REPLACEMENT_CHARACTER;
+            out += replacement;
             text.remove_prefix(1);
         } else {
             out += text.substr(0, n);

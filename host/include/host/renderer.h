@@ -32,7 +32,7 @@
 //     from 600 up bold; size 0 is the largest size whose line fits the box height;
 //     left-aligned at the box's left edge, top of the box, transparent background,
 //     clipped to the box. Colours are 0x00BBGGRR. Bytes that are not UTF-8 show as
-//     U+FFFD. A box (or a size) above MAX_IMAGE_SIDE pixels is drawn nowhere.
+//     U+FFFD, or as "?" in faces without it (the Liberation faces have none). A box (or a size) above MAX_IMAGE_SIDE pixels is drawn nowhere.
 #include <cairo.h>
 
 #include <filesystem>

@@ -13,8 +13,9 @@ inline constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
 bool is_utf8(std::string_view text);
 
 // The text with each byte that does not belong to a well-formed character (overlong
-// forms, surrogates and code points above U+10FFFF included) replaced by U+FFFD.
-std::string to_utf8(std::string_view text);
+// forms, surrogates and code points above U+10FFFF included) replaced by U+FFFD, or by
+// another replacement (for a font that has no U+FFFD).
+std::string to_utf8(std::string_view text, std::string_view replacement = REPLACEMENT_CHARACTER);
 
 // The text without a character cut short at its end (the start of a well-formed
 // character whose last bytes are missing), as a writer that ran out of room leaves it.
