@@ -44,8 +44,8 @@ std::string hex(std::uint64_t value) {
 
 }  // namespace
 
-ElfFile::ElfFile(const std::filesystem::path& file)
-    : ElfFile(read_file(file, MAX_MODULE_FILE_BYTES, "module file"), file) {}
+ElfFile::ElfFile(const std::filesystem::path& file, const char* what)
+    : ElfFile(read_file(file, MAX_MODULE_FILE_BYTES, what), file) {}
 
 ElfFile::ElfFile(std::string bytes, std::filesystem::path file) : bytes_(std::move(bytes)), file_(std::move(file)) {
     try {

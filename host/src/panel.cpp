@@ -123,11 +123,6 @@ Gauge::Gauge(std::string name, std::unique_ptr<ModuleLibrary> library, ImageStor
     }
     if (elements_.front()->kind != frame::KIND_STATIC_IMAGE)
         throw LoadError(library_->file().string() + ": root element is not a static image");
-    if (!images_.holds(elements_.front()->resource_id)) {
-        char id[16];
-        std::snprintf(id, sizeof id, "0x%X", elements_.front()->resource_id);
-        throw LoadError(library_->file().string() + ": root image " + id + " is missing");
-    }
     // The host writes into element records (token slots, text buffers, needle angles):
     // they must lie where it can.
     for (std::size_t i = 0; i < elements_.size(); ++i) {
@@ -142,6 +137,11 @@ Gauge::Gauge(std::string name, std::unique_ptr<ModuleLibrary> library, ImageStor
                             std::to_string(MAX_NEEDLE_POINTS) + ")");
         if (needle->points && !library_->writable(needle->points, needle->point_count * sizeof(frame::NeedlePoint)))
             throw LoadError(element + ": needle points lie in read-only memory, where the host cannot keep angles");
+    }
+    if (!images_.holds(elements_.front()->resource_id)) {
+        char id[16];
+        std::snprintf(id, sizeof id, "0x%X", elements_.front()->resource_id);
+        throw LoadError(library_->file().string() + ": root image " + id + " is missing");
     }
     states_.resize(elements_.size());
     for (frame::ElementHeader* e : elements_) {
@@ -437,6 +437,14 @@ void Panel::sound_called(SoundCall call, const char* file) {
 
 bool Panel::attach_sound_library(const std::filesystem::path& file) {
     if (sound_library_) return true;
+    if (file.has_parent_path()) {  // a file, not a name for the loader to search: check it first
+        try {
+            ElfFile checked(file, "library");
+        } catch (const std::runtime_error& e) {
+            warn(std::string(e.what()) + "; the sound library is not used");
+            return false;
+        }
+    }
     void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char* reason = dlerror();

@@ -466,3 +466,25 @@ TEST_F(DisplayFaults, NoValueUncoversAnUnpoweredDisplayOrBreaksAPoweredOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Fonts, AFolderWithOnlySomeOfTheFontsIsRefusedNamingTheMissingOneAndKeepsNothing) {
+    const auto dir = std::filesystem::temp_directory_path() / ("some_fonts." + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    for (const char* font : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"})
+        std::filesystem::copy_file(std::filesystem::path(host::DEFAULT_FONT_DIR) / font, dir / font,
+                                   std::filesystem::copy_options::overwrite_existing);
+    try {
+        host::Renderer renderer(dir);
+        ADD_FAILURE() << "loaded";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind((dir / "LiberationSansNarrow-Regular.ttf").string() + ": ", 0), 0u)
+            << e.what();
+    }
+    // The faces loaded before the missing one are released (the sanitizer build's leak
+    // checker sees them otherwise).
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

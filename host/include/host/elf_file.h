@@ -22,8 +22,9 @@ public:
     };
 
     // Reads the file (at most MAX_MODULE_FILE_BYTES); throws std::runtime_error naming
-    // it and the reason when it is not a sound 64-bit little-endian ELF file.
-    explicit ElfFile(const std::filesystem::path& file);
+    // it and the reason when it is not a sound 64-bit little-endian ELF file. `what`
+    // names the kind of file in messages.
+    explicit ElfFile(const std::filesystem::path& file, const char* what = "module file");
     // The same checks on bytes already read; `file` names them in messages.
     ElfFile(std::string bytes, std::filesystem::path file);
 
