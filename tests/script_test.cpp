@@ -1,13 +1,20 @@
 // Panel scripts: a run from start to end, the value forms of tokens, errors that name
 // the file and line and stop the run, and failed expectations that are counted.
+#include <unistd.h>
+
+#include <fstream>
 #include <sstream>
 
+#include "host/conventions.h"
+#include "host/layout.h"
 #include "host/script.h"
+#include "host/utf8.h"
 #include "support.h"
 
 namespace {
 
 using namespace test;
+using namespace std::string_literals;
 
 struct ScriptTest : PanelFixture {
     std::ostringstream out, err;
@@ -117,13 +124,39 @@ TEST_F(ScriptTest, AnErrorNamesFileAndLineAndStopsTheRun) {
         {"expect frobnicated", 1, "unknown expectation 'frobnicated'"},
         {"load panel_state\nexpect text panel_state 0 \"open", 2, "unterminated quoted text"},
         {"tick 1 2", 1, "usage: tick"},
+        // numbers: one sign, no overflow
+        {"tick --5", 1, "expected a cycle count, got '--5'"},
+        {"tick -+5", 1, "expected a cycle count, got '-+5'"},
+        {"tick +5", 1, "expected a cycle count, got '+5'"},
+        {"tick 0x-5", 1, "expected a cycle count, got '0x-5'"},
+        {"tick -0x-5", 1, "expected a cycle count, got '-0x-5'"},
+        {"tick 0x", 1, "expected a cycle count, got '0x'"},
+        {"tick 9223372036854775808", 1, "expected a cycle count, got '9223372036854775808'"},
+        {"tick --9223372036854775808", 1, "expected a cycle count, got '--9223372036854775808'"},
+        {"tick -9223372036854775808", 1, "cycle count out of range"},
+        {"tick 99999999999999999999999", 1, "expected a cycle count"},
+        {"token BATTERY_VOLTAGE --5", 1, "expected a number, got '--5'"},
+        {"token BATTERY_VOLTAGE -0x-5", 1, "expected a number, got '-0x-5'"},
+        {"token BATTERY_VOLTAGE 1e400", 1, "expected a number, got '1e400'"},
+        {"token COM1_FREQUENCY 0x-5", 1, "packed decimal"},
+        {"load panel_state\nshared power --1", 2, "expected a 32-bit value, got '--1'"},
+        {"load panel_state\nexpect value panel_state --0 0", 2, "expected an element index, got '--0'"},
+        // what is not a module or layout file, or a word a NUL cuts short
+        {"load /dev/zero", 1, "/dev/zero: is a device or other special file, not a module file"},
+        {"load " + source_dir.string() + "/", 1, "is a directory, not a module file"},
+        {"layout /dev/zero", 1, "/dev/zero: is a device or other special file, not a layout"},
+        {"layout " + source_dir.string(), 1, "is a directory, not a layout"},
+        {"load panel_state\0/../evil"s, 1, "a NUL byte in the word 'panel_state\\0/../evil'"},
+        {"token NAV1_IDENT \"AB\0C\""s, 1, "a NUL byte in the word"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         host::TokenStore tokens;
         host::Panel panel(tokens);
         std::ostringstream out, err;
-        host::Script script(panel, tokens, PANEL_MODULE_DIR, out, err);
+        host::Renderer renderer;
+        host::PanelView view(panel, renderer, PANEL_MODULE_DIR, err);
+        host::Script script(panel, tokens, PANEL_MODULE_DIR, out, err, view.hooks());
         const std::uint64_t cycles_before = panel.cycles();
         try {
             script.run_text(c.script + "\ntick 5\n", "broken.panel");
@@ -136,6 +169,46 @@ TEST_F(ScriptTest, AnErrorNamesFileAndLineAndStopsTheRun) {
         }
         EXPECT_EQ(panel.cycles(), cycles_before) << "the line after the error ran";
     }
+}
+
+TEST_F(ScriptTest, DumpWritesUtf8JsonWhateverTheTextsAre) {
+    const std::string probe_file = test_module_file("probe").string();
+    EXPECT_EQ(run("load " + probe_file + "\ntoken NAV1_IDENT \"A\xFF\xC0\x80\x01\tB\"\ntick\ndump probe\n"), 0) << err.str();
+    const std::string json = out.str();
+    EXPECT_TRUE(host::is_utf8(json));
+    EXPECT_NE(json.find("\"text\": \"A\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\\u0001\\tB\""), std::string::npos) << json;
+}
+
+TEST_F(ScriptTest, NumbersAtTheEdgesOfTheirRange) {
+    EXPECT_EQ(run("token BATTERY_VOLTAGE -0x10\n"
+                  "token MASTER_BATTERY -0\n"
+                  "token 0x4A -9223372036854775807\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(tokens.number(frame::tok::BATTERY_VOLTAGE), -16.0);
+    EXPECT_EQ(tokens.number(frame::tok::ALTITUDE), -9223372036854775807.0);
+}
+
+TEST_F(ScriptTest, OnlyARegularFileOfBoundedSizeIsRunAsAScript) {
+    const fs::path big = fs::temp_directory_path() / ("too_large." + std::to_string(getpid()) + ".panel");
+    std::ofstream{big};
+    fs::resize_file(big, host::MAX_SCRIPT_BYTES + 1);
+    const std::pair<fs::path, std::string> cases[] = {
+        {"/dev/zero", "is a device or other special file, not a script"},
+        {source_dir / "scenarios", "is a directory, not a script"},
+        {source_dir / "no_such.panel", "cannot open the script"},
+        {big, "larger than the " + std::to_string(host::MAX_SCRIPT_BYTES) + " bytes a script may have"},
+    };
+    for (const auto& [file, message] : cases) {
+        SCOPED_TRACE(file);
+        try {
+            script.run_file(file);
+            ADD_FAILURE() << "ran";
+        } catch (const host::ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(file.string() + ": " + message, 0), 0u) << e.what();
+        }
+    }
+    fs::remove(big);
 }
 
 TEST_F(ScriptTest, FailedExpectationsAreCountedAndTheRunGoesOn) {
