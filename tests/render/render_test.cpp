@@ -455,7 +455,9 @@ TEST_F(DisplayFaults, NoValueUncoversAnUnpoweredDisplayOrBreaksAPoweredOne) {
                 std::vector<host::DrawFault> faults;
                 const std::vector<std::uint32_t> pixels = picture(gauge(d), faults);
                 EXPECT_TRUE(faults.empty()) << faults.front().element << ": " << faults.front().reason;
-                if (!powered) EXPECT_TRUE(pixels == covered[d]) << "the cover alone";
+                if (!powered) {
+                    EXPECT_TRUE(pixels == covered[d]) << "the cover alone";
+                }
             }
         }
         if (c.text.empty())
