@@ -45,9 +45,9 @@ std::string hex(std::uint64_t value) {
 }  // namespace
 
 ElfFile::ElfFile(const std::filesystem::path& file, const char* what)
-    : ElfFile(read_file(file, MAX_MODULE_FILE_BYTES, what), file) {}
+    : ElfFile(file, read_file(file, MAX_MODULE_FILE_BYTES, what)) {}
 
-ElfFile::ElfFile(std::string bytes, std::filesystem::path file) : bytes_(std::move(bytes)), file_(std::move(file)) {
+ElfFile::ElfFile(std::filesystem::path file, std::string bytes) : bytes_(std::move(bytes)), file_(std::move(file)) {
     try {
         check();
     } catch (const std::runtime_error& e) {

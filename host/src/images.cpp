@@ -151,7 +151,7 @@ ImageStore ImageStore::read(const ElfFile& file) {
         std::string error;
         auto decoded = decode(blob->data() + entry.offset, entry.size, entry.width, entry.height, error);
         if (!error.empty()) refuse(image + error);
-        store.images_[entry.id] = std::make_unique<Image>(static_cast<int>(entry.width),
+        store.images_[entry.id] = std::make_shared<const Image>(static_cast<int>(entry.width),
                                                           static_cast<int>(entry.height), std::move(decoded));
     }
     return store;

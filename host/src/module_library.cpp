@@ -8,9 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cinttypes>
-#include <cstdio>
-#include <fstream>
 
 #include "host/elf_file.h"
 
@@ -113,34 +110,38 @@ ModuleLibrary::ModuleLibrary(const ElfFile& elf) : file_(elf.file()) {
     if (!gauge.elements || !*gauge.elements) refuse("gauge has no element chain");
 }
 
-// The image's place in memory, from the load address and the segments, and its
-// writable parts as the system maps them once the loader has protected what
-// relocation made read-only.
+// The image's place in memory and its writable parts, from the load address and the
+// segments, as the loader maps them: whole pages of each writable segment, less the
+// pages it makes read-only again after relocation (the RELRO range, rounded down at
+// both ends).
 void ModuleLibrary::map_image(const ElfFile& elf) {
     link_map* map = nullptr;
     if (dlinfo(handle_, RTLD_DI_LINKMAP, &map) != 0 || !map) refuse("cannot find the loaded image");
     const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto down = [&](std::uintptr_t a) { return a & ~(page - 1); };
+    const auto up = [&](std::uintptr_t a) { return (a + page - 1) & ~(page - 1); };
+    Range relro{};
     bool first = true;
     for (const ElfFile::Segment& s : elf.segments()) {
+        const std::uintptr_t begin = map->l_addr + s.vaddr, end = begin + s.memory_size;
+        if (s.type == PT_GNU_RELRO) relro = {down(begin), down(end)};
         if (s.type != PT_LOAD) continue;
-        const std::uintptr_t begin = (map->l_addr + s.vaddr) & ~(page - 1);
-        const std::uintptr_t end = (map->l_addr + s.vaddr + s.memory_size + page - 1) & ~(page - 1);
-        image_ = first ? Range{begin, end} : Range{std::min(image_.begin, begin), std::max(image_.end, end)};
+        image_ = first ? Range{down(begin), up(end)}
+                       : Range{std::min(image_.begin, down(begin)), std::max(image_.end, up(end))};
         first = false;
+        if (s.flags & PF_W) writable_.push_back({down(begin), up(end)});
     }
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        std::uintptr_t begin = 0, end = 0;
-        char permissions[5] = {};
-        if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " %4s", &begin, &end, permissions) != 3) continue;
-        if (permissions[1] != 'w' || end <= image_.begin || begin >= image_.end) continue;
-        begin = std::max(begin, image_.begin);
-        end = std::min(end, image_.end);
-        if (!writable_.empty() && writable_.back().end == begin)
-            writable_.back().end = end;
-        else
-            writable_.push_back({begin, end});
+    // Take the RELRO pages out of the writable ranges.
+    std::vector<Range> left;
+    for (const Range& r : writable_) {
+        if (relro.end <= r.begin || relro.begin >= r.end) {
+            left.push_back(r);
+            continue;
+        }
+        if (r.begin < relro.begin) left.push_back({r.begin, relro.begin});
+        if (relro.end < r.end) left.push_back({relro.end, r.end});
     }
+    writable_ = std::move(left);
 }
 
 bool ModuleLibrary::writable(const void* record, std::size_t size) const {

@@ -203,7 +203,11 @@ Panel::~Panel() {
     if (sound_library_) dlclose(sound_library_);
 }
 
-Gauge& Panel::load(const std::filesystem::path& file) {
+Gauge& Panel::load(const std::filesystem::path& file) { return load(file, nullptr); }
+
+Gauge& Panel::load(const std::filesystem::path& file, const ImageStore& images) { return load(file, &images); }
+
+Gauge& Panel::load(const std::filesystem::path& file, const ImageStore* read_before) {
     std::optional<ElfFile> elf;
     try {
         elf.emplace(file);  // read once, checked before anything of it is mapped
@@ -213,7 +217,7 @@ Gauge& Panel::load(const std::filesystem::path& file) {
     auto library = std::make_unique<ModuleLibrary>(*elf);
     const std::string name = gauge_name(file);
     if (find(name)) throw LoadError(file.string() + ": a gauge named '" + name + "' is already loaded");
-    ImageStore images = ImageStore::read(*elf);
+    ImageStore images = read_before ? *read_before : ImageStore::read(*elf);
     elf.reset();
     library->import_table().entries[0].table = &services_;
     gauges_.push_back(std::make_unique<Gauge>(name, std::move(library), std::move(images)));

@@ -76,27 +76,27 @@ GaugeHeader first = gauge(gauge_callback);
 #endif
 #if defined(BROKEN_TWO_GAUGES)
 GaugeHeader second = gauge(gauge_callback);
-GaugeHeader* const gauges[] = {&first, &second, nullptr};
+[[maybe_unused]] GaugeHeader* const gauges[] = {&first, &second, nullptr};
 #else
-GaugeHeader* const gauges[] = {&first, nullptr};
+[[maybe_unused]] GaugeHeader* const gauges[] = {&first, nullptr};
 #endif
 
 #if defined(BROKEN_WRONG_MODULE_ID)
-constexpr std::uint32_t module_id = MODULE_ID + 1;
+[[maybe_unused]] constexpr std::uint32_t module_id = MODULE_ID + 1;
 #else
-constexpr std::uint32_t module_id = MODULE_ID;
+[[maybe_unused]] constexpr std::uint32_t module_id = MODULE_ID;
 #endif
 
 #if defined(BROKEN_WRONG_LINKAGE_VERSION)
-constexpr std::uint32_t linkage_version = 0x700;
+[[maybe_unused]] constexpr std::uint32_t linkage_version = 0x700;
 #else
-constexpr std::uint32_t linkage_version = LINKAGE_VERSION;
+[[maybe_unused]] constexpr std::uint32_t linkage_version = LINKAGE_VERSION;
 #endif
 
 #if defined(BROKEN_WRONG_IMPORT_ID)
-constexpr std::uint32_t import_id = 0x10;
+[[maybe_unused]] constexpr std::uint32_t import_id = 0x10;
 #else
-constexpr std::uint32_t import_id = IMPORT_PANEL_SERVICES;
+[[maybe_unused]] constexpr std::uint32_t import_id = IMPORT_PANEL_SERVICES;
 #endif
 
 }  // namespace

@@ -26,7 +26,7 @@ public:
     // names the kind of file in messages.
     explicit ElfFile(const std::filesystem::path& file, const char* what = "module file");
     // The same checks on bytes already read; `file` names them in messages.
-    ElfFile(std::string bytes, std::filesystem::path file);
+    ElfFile(std::filesystem::path file, std::string bytes);
 
     const std::filesystem::path& file() const { return file_; }
     const std::string& bytes() const { return bytes_; }

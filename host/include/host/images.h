@@ -48,7 +48,8 @@ public:
     static ImageStore read(const ElfFile& file);
 
 private:
-    std::map<std::uint32_t, std::unique_ptr<Image>> images_;
+    // Images never change once read: copies of a store share them.
+    std::map<std::uint32_t, std::shared_ptr<const Image>> images_;
 };
 
 }  // namespace host

@@ -52,7 +52,7 @@ private:
     frame::ImportTableRecord* import_table_ = nullptr;
     frame::ModuleLinkage* linkage_ = nullptr;
     Range image_{};                // the module's loaded image
-    std::vector<Range> writable_;  // its writable parts, as mapped after relocation
+    std::vector<Range> writable_;  // its writable parts once relocated
 };
 
 }  // namespace host

@@ -91,6 +91,9 @@ public:
     // Loads a module file; its gauge is named after the file ("fuel_panel.so" is
     // "fuel_panel"). Throws LoadError, naming the file and the reason.
     Gauge& load(const std::filesystem::path& file);
+    // The same, with the file's images read before (ImageStore::read): a module loaded
+    // again and again need not decode them every time.
+    Gauge& load(const std::filesystem::path& file, const ImageStore& images);
     // Installs, then initialises, every gauge loaded since the last start.
     void start();
     // Runs panel cycles.
@@ -145,6 +148,7 @@ public:
 private:
     class Calling;
 
+    Gauge& load(const std::filesystem::path& file, const ImageStore* read_before);
     void evaluate(Gauge& gauge);
     void fire(Gauge& gauge, frame::MouseArea& area, frame::Point point);
     void warn(std::string message);
