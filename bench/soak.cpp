@@ -2,10 +2,13 @@
 // live panel runs: powered up, both starters held in START (each sends its engine's
 // starter event on every cycle), the flight tokens swept through their ranges, clicks
 // on the overhead panels, and the whole layout drawn once a simulated second. Reports
-// resident memory at the start, every simulated hour and at the end: it should not grow.
+// resident memory at the start, every simulated hour and at the end, with what the
+// program holds from malloc: neither should grow beyond what malloc keeps at hand (a
+// freed picture of the layout, a few MiB).
 //
 //   build/<preset>/bin/soak [--hours H] [--render-every CYCLES]
 #include <cairo.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -32,6 +35,13 @@ double resident_mib() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Memory the program holds from malloc (what a leak grows), in MiB; resident memory
+// also counts what malloc keeps at hand after it was freed.
+double allocated_mib() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 // A left click in the middle of the gauge's area, as a hand on the panel would.
@@ -79,10 +89,10 @@ int main(int argc, char** argv) {
     panel.cycle();
     cairo_surface_destroy(view.draw());
 
-    const double start_mib = resident_mib();
+    const double start_mib = resident_mib(), start_allocated = allocated_mib();
     std::printf("soak: %ld cycles (%.2f simulated hours), the layout drawn every %d cycles\n", cycles, hours,
                 render_every);
-    std::printf("resident at the start: %.1f MiB\n", start_mib);
+    std::printf("resident at the start: %.1f MiB (allocated %.1f MiB)\n", start_mib, start_allocated);
     const auto began = std::chrono::steady_clock::now();
     long renders = 0;
     for (long n = 1; n <= cycles; ++n) {
@@ -105,12 +115,13 @@ int main(int argc, char** argv) {
             ++renders;
         }
         if (n % (3600L * host::CYCLES_PER_SECOND) == 0)
-            std::printf("after %ld simulated hour(s): resident %.1f MiB\n", n / (3600L * host::CYCLES_PER_SECOND),
-                        resident_mib());
+            std::printf("after %ld simulated hour(s): resident %.1f MiB (allocated %.1f MiB)\n",
+                        n / (3600L * host::CYCLES_PER_SECOND), resident_mib(), allocated_mib());
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    const double end_mib = resident_mib();
-    std::printf("resident at the end: %.1f MiB (%+.1f MiB)\n", end_mib, end_mib - start_mib);
+    const double end_mib = resident_mib(), end_allocated = allocated_mib();
+    std::printf("resident at the end: %.1f MiB (%+.1f MiB; allocated %.1f MiB, %+.1f MiB)\n", end_mib,
+                end_mib - start_mib, end_allocated, end_allocated - start_allocated);
     std::printf("%ld cycles and %ld renders in %.1f s; %zu key events kept by the simulator stand-in, %zu warnings\n",
                 cycles, renders, seconds, tokens.received().size(), panel.warnings().size());
     return 0;

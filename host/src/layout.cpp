@@ -20,11 +20,24 @@ std::string where(const std::filesystem::path& file, const toml::source_region& 
     return s.str();
 }
 
+// A node's value as T, only from a node of that kind (a whole number, any number, a
+// string). toml++ would also turn a float into an integer, with undefined results for
+// one out of range.
+template <class T>
+std::optional<T> value_of(const toml::node& node) {
+    if constexpr (std::is_same_v<T, std::int64_t>)
+        return node.is_integer() ? std::optional<T>(node.as_integer()->get()) : std::nullopt;
+    else if constexpr (std::is_same_v<T, double>)
+        return node.is_number() ? node.value<double>() : std::nullopt;
+    else
+        return node.is_string() ? node.value<T>() : std::nullopt;
+}
+
 template <class T>
 T required(const toml::table& table, const char* key, const std::filesystem::path& file, const char* what) {
     const toml::node* node = table.get(key);
     if (!node) throw std::runtime_error(where(file, table.source()) + ": " + what + " needs '" + key + "'");
-    std::optional<T> value = node->value<T>();
+    std::optional<T> value = value_of<T>(*node);
     if (!value)
         throw std::runtime_error(where(file, node->source()) + ": '" + key + "' must be a " +
                                  (std::is_same_v<T, std::string> ? "string" : "number"));
@@ -35,8 +48,10 @@ template <class T>
 T optional_value(const toml::table& table, const char* key, T fallback, const std::filesystem::path& file) {
     const toml::node* node = table.get(key);
     if (!node) return fallback;
-    std::optional<T> value = node->value<T>();
-    if (!value) throw std::runtime_error(where(file, node->source()) + ": '" + key + "' must be a number");
+    std::optional<T> value = value_of<T>(*node);
+    if (!value)
+        throw std::runtime_error(where(file, node->source()) + ": '" + key + "' must be a " +
+                                 (std::is_same_v<T, std::int64_t> ? "whole number" : "number"));
     return *value;
 }
 

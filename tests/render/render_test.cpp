@@ -303,6 +303,7 @@ TEST(Layout, BadLayoutsNameFileLineAndValue) {
         {"[panel]\nwidth = 10\n", ":1: [panel] needs 'height'"},
         {"[panel]\nwidth = 10\nheight = \"tall\"\n", ":3: 'height' must be a number"},
         {"[panel]\nwidth = 0\nheight = 10\n", ":2: [panel] 'width' is 0, out of range (1 to 16384)"},
+        {"[panel]\nwidth = 10\nheight = 10\nbackground = 2E32\n", ":4: 'background' must be a whole number"},
         {"[panel\n", "layout.toml:1"},
         {"width = 3\n", "no [panel] table"},
         // inside [[gauge]] and [[plate]] tables: the line of the table or of the value
