@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "frame/catalogue.h"
+#include "host/conventions.h"
 #include "host/dump.h"
 #include "host/panel.h"
 #include "host/renderer.h"
@@ -35,6 +36,12 @@ constexpr int MAX_OPERATIONS = 400;
 // The modules and their images, decoded once: loading a module is what the host does
 // for every input, decoding the same pictures again is not worth the time.
 std::vector<std::pair<std::filesystem::path, host::ImageStore>> modules;
+
+// Panel cycles run over all inputs, told at exit beside libFuzzer's count of inputs.
+struct CycleCount {
+    std::uint64_t cycles = 0;
+    ~CycleCount() { std::fprintf(stderr, "fuzz_gauges: %llu panel cycles\n", static_cast<unsigned long long>(cycles)); }
+} cycle_count;
 
 class Input {
 public:
@@ -158,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (in.byte() % 10) {
             case 0:
             case 1: set_token(tokens, in); break;
-            case 2: panel.cycle(1 + in.byte() % 8); break;
+            case 2: panel.cycle(1 + in.byte() % 32); break;
             case 3:
                 if (!areas.empty()) panel.press(gauge, centre(*in.pick(areas)));
                 panel.release();
@@ -189,9 +196,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 9: dump(panel); break;
         }
     }
-    panel.cycle();
+    panel.cycle(host::CYCLES_PER_SECOND);  // one more simulated second, for what the last operations set going
     for (const host::Gauge* g : gauges) render(renderer, *g, false);
     dump(panel);
     panel.stop();
+    cycle_count.cycles += panel.cycles();
     return 0;
 }

@@ -148,6 +148,7 @@ TEST_F(ScriptTest, AnErrorNamesFileAndLineAndStopsTheRun) {
         {"layout " + source_dir.string(), 1, "is a directory, not a layout"},
         {"load panel_state\0/../evil"s, 1, "a NUL byte in the word 'panel_state\\0/../evil'"},
         {"token NAV1_IDENT \"AB\0C\""s, 1, "a NUL byte in the word"},
+        {"load " + std::string(5000, 'm'), 1, "unknown module 'mmmm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -228,7 +228,8 @@ void PanelView::load(const std::filesystem::path& layout_file) {
         if (panel_.find(p.module)) continue;
         const std::filesystem::path file = module_dir_ / (p.module + ".so");
         try {
-            if (!std::filesystem::exists(file)) throw LoadError(file.string() + ": no such module file");
+            std::error_code unreadable;
+            if (!std::filesystem::exists(file, unreadable)) throw LoadError(file.string() + ": no such module file");
             panel_.load(file);
         } catch (const LoadError& e) {
             err_ << layout_file.string() << ": gauge '" << p.module << "' left out: " << to_utf8(e.what()) << "\n";

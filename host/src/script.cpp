@@ -202,7 +202,9 @@ int Script::run_text(std::string_view text, const std::string& name) {
         if (line.words.empty()) continue;
         try {
             execute(line);
-        } catch (const LoadError& e) {
+        } catch (const ScriptError&) {
+            throw;
+        } catch (const std::runtime_error& e) {  // a module refused, a file system error: this line's
             line.error(e.what());
         }
         for (; warnings_shown_ < panel_.warnings().size(); ++warnings_shown_)
@@ -224,7 +226,8 @@ void Script::execute(const Line& line) {
         line.arity(2, SIZE_MAX, "load <module>...");
         for (std::size_t i = 1; i < line.words.size(); ++i) {
             const std::filesystem::path file = module_file(line.words[i].text);
-            if (!std::filesystem::exists(file))
+            std::error_code unreadable;
+            if (!std::filesystem::exists(file, unreadable))
                 line.error("unknown module '" + line.words[i].text + "': no file " + file.string());
             panel_.load(file);
         }
