@@ -3,9 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <cstring>
-#include <fstream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
