@@ -45,9 +45,9 @@ struct Session {
     explicit Session(const Options& options)
         : panel(tokens), renderer(options.fonts), view(panel, renderer, options.modules, std::cerr) {
         view.options.night = options.night;
-        if (!options.no_sound && !panel.attach_sound_library(options.sound_library))
-            std::cerr << "warning: running without sound\n";
-        report_warnings();
+        const bool silent = !options.no_sound && !panel.attach_sound_library(options.sound_library);
+        report_warnings();  // why the library was refused, if it was
+        if (silent) std::cerr << "warning: running without sound\n";
     }
     // The panel's warnings not shown yet (a script shows those of its own lines).
     void report_warnings() {
