@@ -1,11 +1,12 @@
 // What the host keeps stays bounded however long the panel runs: the simulator stand-in
 // keeps only its most recent key events, and the logs of one cycle stop at their size.
 #include "host/conventions.h"
-#include "support.h"
+#include "modules/probe_layout.h"
+#include "panel_test.h"
 
 namespace {
 
-using namespace test;
+using namespace panel_test;
 
 TEST(TokenStore, KeepsOnlyTheMostRecentKeyEventsOldestFirst) {
     host::TokenStore tokens;
