@@ -112,15 +112,21 @@ struct Session {
     explicit Session(const Options& options)
         : panel(tokens), renderer(options.fonts), view(panel, renderer, options.modules, std::cerr) {
         view.options.night = options.night;
-        if (!options.no_sound && !panel.attach_sound_library(options.sound_library))
-            std::cerr << "warning: " << options.sound_library.string()
-                      << ": sound library will not load; running without sound\n";
+        const bool silent = !options.no_sound && !panel.attach_sound_library(options.sound_library);
+        report_warnings();  // why the library was refused, if it was
+        if (silent) std::cerr << "warning: running without sound\n";
+    }
+    // The panel's warnings not shown yet (a script shows those of its own lines).
+    void report_warnings() {
+        for (; warnings_shown < panel.warnings().size(); ++warnings_shown)
+            std::cerr << "warning: " << panel.warnings()[warnings_shown] << "\n";
     }
     int run_script(const fs::path& file, const Options& options) {
         host::ScriptHooks hooks = view.hooks();
         hooks.simulator = [this](const std::string& name) -> host::Simulator& { return simulator(name); };
         host::Script script(panel, tokens, options.modules, std::cout, std::cerr, hooks);
         const int failures = script.run_file(file);
+        warnings_shown = panel.warnings().size();
         if (failures) std::cerr << file.string() << ": " << failures << " expectation(s) failed\n";
         return failures;
     }
@@ -161,6 +167,7 @@ struct Session {
     host::Panel panel;
     host::Renderer renderer;
     host::PanelView view;
+    std::size_t warnings_shown = 0;
 };
 
 }  // namespace
@@ -181,6 +188,9 @@ int main(int argc, char** argv) {
     fs::path layout_file, png_file;
     int cycles = 1;
     CLI::App* render = app.add_subcommand("render", "draw a layout to a PNG");
+    render->footer(
+        "Exit status: 0 when the whole layout was drawn; 1 when the picture was written without some of it (a gauge "
+        "left out, an element that failed) or an expect of the script failed; 2 on an error.");
     render->add_option("layout", layout_file, "the layout file (.toml)")->required();
     render->add_option("-o,--output", png_file, "the PNG to write")->required();
     render->add_option("--script", script_file, "a script to run after loading the layout, before drawing");
@@ -235,10 +245,13 @@ int main(int argc, char** argv) {
 
         session.view.load(layout_file);
         session.panel.start();
+        session.report_warnings();
         const int failures = script_file.empty() ? 0 : session.run_script(script_file, options);
         session.panel.cycle(cycles);
-        session.view.render(png_file);
-        return failures ? 1 : 0;
+        const bool complete = session.view.render(png_file);
+        session.report_warnings();
+        if (!complete) std::cerr << png_file.string() << ": written without part of the layout\n";
+        return failures || !complete ? 1 : 0;
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 2;

@@ -19,6 +19,8 @@ function(add_gauge_module name)
   cmake_parse_arguments(ARG "" "OUTPUT_DIRECTORY;ART" "SOURCES;TESTS;DEFINES" ${ARGN})
   if(NOT ARG_OUTPUT_DIRECTORY)
     set(ARG_OUTPUT_DIRECTORY ${PANEL_MODULE_DIR})
+    # The panel's own modules, for whatever needs them all built (the fuzz targets).
+    set_property(GLOBAL APPEND PROPERTY PANEL_MODULES ${name})
   endif()
   set(sources ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
   set(include_dirs ${CMAKE_CURRENT_SOURCE_DIR})
@@ -60,8 +62,13 @@ function(add_gauge_module name)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     LINK_DEPENDS ${GAUGE_MODULE_EXPORTS})
-  target_link_options(${name} PRIVATE
-    -Wl,--version-script=${GAUGE_MODULE_EXPORTS} -Wl,--no-undefined -Wl,-z,defs)
+  target_link_options(${name} PRIVATE -Wl,--version-script=${GAUGE_MODULE_EXPORTS})
+  # Nothing may be left for the host to supply. The fuzz build (clang) does without the
+  # check: clang leaves the sanitizer runtime out of shared libraries, for the program
+  # that loads them to supply.
+  if(NOT PANEL_FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-z,defs)
+  endif()
 
   if(ARG_TESTS)
     set(test ${name}_test)

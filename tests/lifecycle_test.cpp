@@ -231,3 +231,33 @@ TEST_F(SoundTest, ABoundLibraryPlaysEveryClickAndIsReleasedAtKill) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sound libraries the host must not use as they are: refused when a name the modules or
+// the host would call is data, and attached with a warning when they offer no sound.
+TEST(SoundLibrary, ALibraryOfTheWrongShapeIsRefusedOrWarnedOfNamingIt) {
+    struct Case {
+        const char* library;
+        bool attached;
+        const char* warning;
+    } cases[] = {
+        {"broken_sound_data_listen", false, "'GaugeSoundListen' of the sound library is not a function"},
+        {"broken_sound_nothing", true, "offers none of GaugePlaySound, GaugeStopSound and TerminateSounds"},
+        {"no_such_sound_library", false, "cannot open the library"},
+        {"not_a_module", false, "not an ELF file; the sound library is not used"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        host::TokenStore tokens;
+        host::Panel panel(tokens);
+        const fs::path file = test_module_file(c.library);
+        EXPECT_EQ(panel.attach_sound_library(file), c.attached);
+        EXPECT_EQ(panel.sound_library_attached(), c.attached);
+        ASSERT_EQ(panel.warnings().size(), 1u);
+        EXPECT_EQ(panel.warnings()[0].rfind(file.string() + ": ", 0), 0u) << panel.warnings()[0];
+        EXPECT_NE(panel.warnings()[0].find(c.warning), std::string::npos) << panel.warnings()[0];
+    }
+}
+
+}  // namespace

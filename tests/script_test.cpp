@@ -1,15 +1,21 @@
 // Panel scripts: a run from start to end, the value forms of tokens, errors that name
 // the file and line and stop the run, and failed expectations that are counted.
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "host/conventions.h"
+#include "host/layout.h"
 #include "host/script.h"
+#include "host/utf8.h"
 #include "panel_test.h"
 
 namespace {
 
 using namespace panel_test;
+using namespace std::string_literals;
 
 struct ScriptTest : PanelFixture {
     std::ostringstream out, err;
@@ -106,7 +112,7 @@ TEST_F(ScriptTest, AnErrorNamesFileAndLineAndStopsTheRun) {
         {"frobnicate 1", 1, "unknown command 'frobnicate'"},
         {"# a comment\n\nload panel_state\nclick nobody 1 1", 4, "unknown module 'nobody'"},
         {"load no_such_module", 1, "unknown module 'no_such_module'"},
-        {"load " + test_module_file("not_a_module").string(), 1, "not a loadable shared library"},
+        {"load " + test_module_file("not_a_module").string(), 1, "not an ELF file"},
         {"token NO_SUCH_TOKEN 1", 1, "unknown token 'NO_SUCH_TOKEN'"},
         {"token 0x7777 1", 1, "unknown token '0x7777'"},
         {"load panel_state\nexpect text panel_state 1 \"x\"", 2, "element 1 out of range"},
@@ -140,13 +146,40 @@ TEST_F(ScriptTest, AnErrorNamesFileAndLineAndStopsTheRun) {
         {"expect token COM1_FREQUENCY = 2345", 1, "packed decimal: expected bcd:<digits> or 0x<hex>, got '2345'"},
         {"expect token NAV1_IDENT < \"ABC\"", 1, "token NAV1_IDENT is text: only = compares it, got '<'"},
         {"expect token NAV1_IDENT = ABC", 1, "is text: expected \"text\", got 'ABC'"},
+        // numbers: one sign, no overflow
+        {"tick --5", 1, "expected a cycle count, got '--5'"},
+        {"tick -+5", 1, "expected a cycle count, got '-+5'"},
+        {"tick +5", 1, "expected a cycle count, got '+5'"},
+        {"tick 0x-5", 1, "expected a cycle count, got '0x-5'"},
+        {"tick -0x-5", 1, "expected a cycle count, got '-0x-5'"},
+        {"tick 0x", 1, "expected a cycle count, got '0x'"},
+        {"tick 9223372036854775808", 1, "expected a cycle count, got '9223372036854775808'"},
+        {"tick --9223372036854775808", 1, "expected a cycle count, got '--9223372036854775808'"},
+        {"tick -9223372036854775808", 1, "cycle count out of range"},
+        {"tick 99999999999999999999999", 1, "expected a cycle count"},
+        {"token BATTERY_VOLTAGE --5", 1, "expected a number, got '--5'"},
+        {"token BATTERY_VOLTAGE -0x-5", 1, "expected a number, got '-0x-5'"},
+        {"token BATTERY_VOLTAGE 1e400", 1, "expected a number, got '1e400'"},
+        {"token COM1_FREQUENCY 0x-5", 1, "packed decimal"},
+        {"load panel_state\nshared power --1", 2, "expected a 32-bit value, got '--1'"},
+        {"load panel_state\nexpect value panel_state --0 0", 2, "expected an element index, got '--0'"},
+        // what is not a module or layout file, or a word a NUL cuts short
+        {"load /dev/zero", 1, "/dev/zero: is a device or other special file, not a module file"},
+        {"load " + source_dir.string() + "/", 1, "is a directory, not a module file"},
+        {"layout /dev/zero", 1, "/dev/zero: is a device or other special file, not a layout"},
+        {"layout " + source_dir.string(), 1, "is a directory, not a layout"},
+        {"load panel_state\0/../evil"s, 1, "a NUL byte in the word 'panel_state\\0/../evil'"},
+        {"token NAV1_IDENT \"AB\0C\""s, 1, "a NUL byte in the word"},
+        {"load " + std::string(5000, 'm'), 1, "unknown module 'mmmm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         host::TokenStore fresh_tokens;
         host::Panel fresh_panel(fresh_tokens);
         std::ostringstream fresh_out, fresh_err;
-        host::Script fresh_script(fresh_panel, fresh_tokens, PANEL_MODULE_DIR, fresh_out, fresh_err);
+        host::Renderer renderer;
+        host::PanelView view(fresh_panel, renderer, PANEL_MODULE_DIR, fresh_err);
+        host::Script fresh_script(fresh_panel, fresh_tokens, PANEL_MODULE_DIR, fresh_out, fresh_err, view.hooks());
         const std::uint64_t cycles_before = fresh_panel.cycles();
         try {
             fresh_script.run_text(c.script + "\ntick 5\n", "broken.panel");
@@ -159,6 +192,46 @@ TEST_F(ScriptTest, AnErrorNamesFileAndLineAndStopsTheRun) {
         }
         EXPECT_EQ(fresh_panel.cycles(), cycles_before) << "the line after the error ran";
     }
+}
+
+TEST_F(ScriptTest, DumpWritesUtf8JsonWhateverTheTextsAre) {
+    const std::string probe_file = test_module_file("probe").string();
+    EXPECT_EQ(run("load " + probe_file + "\ntoken NAV1_IDENT \"A\xFF\xC0\x80\x01\tB\"\ntick\ndump probe\n"), 0) << err.str();
+    const std::string json = out.str();
+    EXPECT_TRUE(host::is_utf8(json));
+    EXPECT_NE(json.find("\"text\": \"A\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\\u0001\\tB\""), std::string::npos) << json;
+}
+
+TEST_F(ScriptTest, NumbersAtTheEdgesOfTheirRange) {
+    EXPECT_EQ(run("token BATTERY_VOLTAGE -0x10\n"
+                  "token MASTER_BATTERY -0\n"
+                  "token 0x4A -9223372036854775807\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(tokens.number(frame::tok::BATTERY_VOLTAGE), -16.0);
+    EXPECT_EQ(tokens.number(frame::tok::ALTITUDE), -9223372036854775807.0);
+}
+
+TEST_F(ScriptTest, OnlyARegularFileOfBoundedSizeIsRunAsAScript) {
+    const fs::path big = fs::temp_directory_path() / ("too_large." + std::to_string(getpid()) + ".panel");
+    std::ofstream{big};
+    fs::resize_file(big, host::MAX_SCRIPT_BYTES + 1);
+    const std::pair<fs::path, std::string> cases[] = {
+        {"/dev/zero", "is a device or other special file, not a script"},
+        {source_dir / "scenarios", "is a directory, not a script"},
+        {source_dir / "no_such.panel", "cannot open the script"},
+        {big, "larger than the " + std::to_string(host::MAX_SCRIPT_BYTES) + " bytes a script may have"},
+    };
+    for (const auto& [file, message] : cases) {
+        SCOPED_TRACE(file);
+        try {
+            script.run_file(file);
+            ADD_FAILURE() << "ran";
+        } catch (const host::ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(file.string() + ": " + message, 0), 0u) << e.what();
+        }
+    }
+    fs::remove(big);
 }
 
 TEST_F(ScriptTest, FailedExpectationsAreCountedAndTheRunGoesOn) {

@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <string_view>
 
+#include "host/utf8.h"
+
 namespace host {
 namespace {
 
+// A JSON string: UTF-8 (bytes that are not show as U+FFFD), control characters escaped.
 void string(std::ostream& out, std::string_view text) {
     out << '"';
-    for (const char c : text) {
+    for (const char c : to_utf8(text)) {
         switch (c) {
             case '"': out << "\\\""; break;
             case '\\': out << "\\\\"; break;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "frame/resources.h"
+#include "host/conventions.h"
 #include "host/elf_file.h"
 #include "host/module_library.h"
 
@@ -178,16 +179,22 @@ std::vector<std::uint32_t> decode(const std::uint8_t* data, std::size_t size, st
 }  // namespace
 
 ImageStore ImageStore::read(const std::filesystem::path& file) {
-    ImageStore store;
-    std::shared_ptr<const std::vector<std::uint8_t>> blob;
     try {
-        auto section = ElfFile(file).section(frame::IMAGE_SECTION);
-        if (!section) return store;
-        blob = std::make_shared<const std::vector<std::uint8_t>>(std::move(*section));
+        return read(ElfFile(file));
+    } catch (const LoadError&) {
+        throw;
     } catch (const std::runtime_error& e) {
         throw LoadError(e.what());
     }
-    auto refuse = [&](const std::string& why) -> void { throw LoadError(file.string() + ": " + why); };
+}
+
+ImageStore ImageStore::read(const ElfFile& file) {
+    ImageStore store;
+    const auto section = file.section(frame::IMAGE_SECTION);
+    if (!section) return store;
+    // Kept for the images that decode when first drawn.
+    const auto blob = std::make_shared<const std::vector<std::uint8_t>>(section->begin(), section->end());
+    auto refuse = [&](const std::string& why) -> void { throw LoadError(file.file().string() + ": " + why); };
 
     frame::ImageDirectory directory{};
     if (blob->size() < sizeof directory) refuse("image section is truncated");
@@ -199,9 +206,21 @@ ImageStore ImageStore::read(const std::filesystem::path& file) {
     std::vector<frame::ImageEntry> entries(directory.count);
     std::memcpy(entries.data(), blob->data() + sizeof directory, entries.size() * sizeof(frame::ImageEntry));
 
+    // Every size is checked before anything else. The budget counts gauge pixels: an
+    // image's artwork at scale k holds k * k times as many, decoded only when drawn there.
+    std::uint64_t pixels = 0;
+    for (const frame::ImageEntry& entry : entries) {
+        if (entry.scale != 1) continue;
+        pixels += std::uint64_t{entry.width} * entry.height;
+        if (pixels > MAX_MODULE_IMAGE_PIXELS)
+            refuse("image " + hex(entry.id) + ": the images take more than the " +
+                   std::to_string(MAX_MODULE_IMAGE_PIXELS) + " pixels a module may have");
+    }
+
     // Scale 1 first: it makes the image, the other scales join it.
     std::stable_partition(entries.begin(), entries.end(), [](const frame::ImageEntry& e) { return e.scale == 1; });
     std::set<std::pair<std::uint32_t, std::uint32_t>> seen;
+    std::map<std::uint32_t, std::shared_ptr<Image>> made;
     for (const frame::ImageEntry& entry : entries) {
         const std::string image = "image " + hex(entry.id) + ": ";
         if (entry.offset > blob->size() || blob->size() - entry.offset < entry.size)
@@ -211,8 +230,9 @@ ImageStore ImageStore::read(const std::filesystem::path& file) {
             refuse(image + "drawn at scale " + std::to_string(entry.scale) + ", which the host does not know");
         const std::uint64_t width = std::uint64_t{entry.width} * entry.scale;
         const std::uint64_t height = std::uint64_t{entry.height} * entry.scale;
-        if (entry.width == 0 || entry.height == 0 || width > 32767 || height > 32767)
-            refuse(image + "size " + std::to_string(width) + "x" + std::to_string(height) + " out of range");
+        if (entry.width == 0 || entry.height == 0 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE)
+            refuse(image + "size " + std::to_string(width) + "x" + std::to_string(height) + " out of range (1 to " +
+                   std::to_string(MAX_IMAGE_SIDE) + ")");
         if (!seen.insert({entry.id, entry.scale}).second)
             refuse(image + (entry.scale == 1 ? "appears twice" : "appears twice at scale " + std::to_string(entry.scale)));
         const std::uint8_t* png = blob->data() + entry.offset;
@@ -223,12 +243,12 @@ ImageStore ImageStore::read(const std::filesystem::path& file) {
                    (entry.scale == 1 ? "" : " at scale " + std::to_string(entry.scale)) + ", declared " +
                    std::to_string(width) + "x" + std::to_string(height));
         if (entry.scale == 1) {
-            store.images_[entry.id] = std::make_unique<Image>(static_cast<int>(entry.width),
+            made[entry.id] = std::make_shared<Image>(static_cast<int>(entry.width),
                                                               static_cast<int>(entry.height), png, entry.size, blob);
             continue;
         }
-        auto it = store.images_.find(entry.id);
-        if (it == store.images_.end()) refuse(image + "drawn at scale " + std::to_string(entry.scale) + " only");
+        auto it = made.find(entry.id);
+        if (it == made.end()) refuse(image + "drawn at scale " + std::to_string(entry.scale) + " only");
         Image& base = *it->second;
         if (static_cast<std::uint32_t>(base.width()) != entry.width ||
             static_cast<std::uint32_t>(base.height()) != entry.height)
@@ -237,6 +257,7 @@ ImageStore ImageStore::read(const std::filesystem::path& file) {
                    std::to_string(base.height()) + " at scale 1");
         base.add_scale(static_cast<int>(entry.scale), png, entry.size, blob);
     }
+    for (auto& [id, image] : made) store.images_[id] = std::move(image);
     return store;
 }
 

@@ -7,6 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "host/conventions.h"
+#include "host/files.h"
+#include "host/utf8.h"
 #include "host/picture.h"
 
 namespace host {
@@ -18,11 +21,24 @@ std::string where(const std::filesystem::path& file, const toml::source_region& 
     return s.str();
 }
 
+// A node's value as T, only from a node of that kind (a whole number, any number, a
+// string). toml++ would also turn a float into an integer, with undefined results for
+// one out of range.
+template <class T>
+std::optional<T> value_of(const toml::node& node) {
+    if constexpr (std::is_same_v<T, std::int64_t>)
+        return node.is_integer() ? std::optional<T>(node.as_integer()->get()) : std::nullopt;
+    else if constexpr (std::is_same_v<T, double>)
+        return node.is_number() ? node.value<double>() : std::nullopt;
+    else
+        return node.is_string() ? node.value<T>() : std::nullopt;
+}
+
 template <class T>
 T required(const toml::table& table, const char* key, const std::filesystem::path& file, const char* what) {
     const toml::node* node = table.get(key);
     if (!node) throw std::runtime_error(where(file, table.source()) + ": " + what + " needs '" + key + "'");
-    std::optional<T> value = node->value<T>();
+    std::optional<T> value = value_of<T>(*node);
     if (!value)
         throw std::runtime_error(where(file, node->source()) + ": '" + key + "' must be a " +
                                  (std::is_same_v<T, std::string> ? "string" : "number"));
@@ -33,8 +49,10 @@ template <class T>
 T optional_value(const toml::table& table, const char* key, T fallback, const std::filesystem::path& file) {
     const toml::node* node = table.get(key);
     if (!node) return fallback;
-    std::optional<T> value = node->value<T>();
-    if (!value) throw std::runtime_error(where(file, node->source()) + ": '" + key + "' must be a number");
+    std::optional<T> value = value_of<T>(*node);
+    if (!value)
+        throw std::runtime_error(where(file, node->source()) + ": '" + key + "' must be a " +
+                                 (std::is_same_v<T, std::int64_t> ? "whole number" : "number"));
     return *value;
 }
 
@@ -46,8 +64,8 @@ std::uint32_t colour(const toml::table& table, const char* key, std::uint32_t fa
     return static_cast<std::uint32_t>(value);
 }
 
-// The [[key]] tables of the root, none when absent. Pointers into the root, so that they
-// keep their place in the file for error messages.
+// The [[key]] tables of the root, none when absent. Pointers, not copies: a copy of a
+// table forgets where in the file it stood.
 std::vector<const toml::table*> tables(const toml::table& root, const char* key, const std::filesystem::path& file) {
     std::vector<const toml::table*> out;
     const toml::node* node = root.get(key);
@@ -62,12 +80,96 @@ std::vector<const toml::table*> tables(const toml::table& root, const char* key,
     return out;
 }
 
+// A number from `low` to `high`, naming the line of the value otherwise.
+double ranged(const toml::table& table, const char* key, double value, double low, double high,
+              const std::filesystem::path& file, const char* what) {
+    if (value >= low && value <= high) return value;
+    std::ostringstream s;
+    s.precision(15);
+    s << where(file, table.get(key) ? table.get(key)->source() : table.source()) << ": " << what << " '" << key
+      << "' is " << value << ", out of range (" << low << " to " << high << ")";
+    throw std::runtime_error(s.str());
+}
+
+// A module name is a plain name, looked up in the module folder only: no path, no way out.
+bool plain_module_name(std::string_view name) {
+    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+}
+
+// The parser this is read with (toml++ 3.3) runs into an unreachable path when it meets
+// some non-ASCII characters where TOML allows none: outside quotes and comments, and
+// after a backslash in a string. Valid TOML has none there, so such text is refused
+// before it is parsed, as is text that is not UTF-8.
+void check_toml_text(std::string_view text, const std::filesystem::path& file) {
+    auto refuse = [&](std::size_t at, const char* why) {
+        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+        throw std::runtime_error(file.string() + ":" + std::to_string(line) + ": " + why);
+    };
+    if (!is_utf8(text)) {
+        std::size_t good = 0;  // the longest valid prefix ends at the first bad byte
+        for (std::size_t step = text.size(); step; step /= 2)
+            while (good + step <= text.size() && is_utf8(text.substr(0, good + step))) good += step;
+        refuse(good, "the layout is not UTF-8 text");
+    }
+    enum { Plain, Comment, Basic, Literal, MultiBasic, MultiLiteral } state = Plain;
+    auto opens = [&](std::size_t i, char quote) { return text.substr(i, 3) == std::string(3, quote); };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool ascii = static_cast<unsigned char>(c) < 0x80;
+        switch (state) {
+            case Plain:
+                if (!ascii) refuse(i, "characters other than ASCII belong only in quotes and comments");
+                if (c == '#') state = Comment;
+                if (c == '"') state = opens(i, '"') ? (i += 2, MultiBasic) : Basic;
+                if (c == '\'') state = opens(i, '\'') ? (i += 2, MultiLiteral) : Literal;
+                break;
+            case Comment:
+                if (c == '\n') state = Plain;
+                break;
+            case Basic:
+            case MultiBasic:
+                if (c == '\\') {
+                    // An escape, or in a multi-line string a line-ending backslash: what
+                    // follows, past any white space, must be ASCII.
+                    std::size_t next = i + 1;
+                    while (state == MultiBasic && next < text.size() && std::string_view(" \t\r\n").find(text[next]) != std::string_view::npos)
+                        ++next;
+                    if (next < text.size() && static_cast<unsigned char>(text[next]) >= 0x80)
+                        refuse(next, "a backslash in a string must be followed by an ASCII escape");
+                    i = next;
+                } else if (c == '"' && (state == Basic || opens(i, '"'))) {
+                    if (state == MultiBasic) i += 2;
+                    state = Plain;
+                } else if (c == '\n' && state == Basic) {
+                    state = Plain;  // unterminated: the parser says so
+                }
+                break;
+            case Literal:
+                if (c == '\'' || c == '\n') state = Plain;
+                break;
+            case MultiLiteral:
+                if (c == '\'' && opens(i, '\'')) {
+                    i += 2;
+                    state = Plain;
+                }
+                break;
+        }
+    }
+}
+
 }  // namespace
 
 Layout read_layout(const std::filesystem::path& file) {
+    return parse_layout(read_file(file, MAX_LAYOUT_BYTES, "layout"), file);
+}
+
+Layout parse_layout(std::string_view text, const std::filesystem::path& file) {
+    check_toml_text(text, file);
     toml::table root;
     try {
-        root = toml::parse_file(file.string());
+        root = toml::parse(text, file.string());
     } catch (const toml::parse_error& e) {
         std::ostringstream s;
         s << file.string() << ":" << e.source().begin.line << ": " << e.description();
@@ -79,21 +181,21 @@ Layout read_layout(const std::filesystem::path& file) {
     if (!panel) throw std::runtime_error(file.string() + ": no [panel] table");
     const double width = required<double>(*panel, "width", file, "[panel]");
     const double height = required<double>(*panel, "height", file, "[panel]");
-    if (!(width >= 1 && width <= 16384 && height >= 1 && height <= 16384))
-        throw std::runtime_error(where(file, panel->source()) + ": panel size " + std::to_string(width) + "x" +
-                                 std::to_string(height) + " out of range (1 to 16384)");
-    layout.width = static_cast<int>(width);
-    layout.height = static_cast<int>(height);
+    layout.width = static_cast<int>(ranged(*panel, "width", width, 1, MAX_PANEL_SIDE, file, "[panel]"));
+    layout.height = static_cast<int>(ranged(*panel, "height", height, 1, MAX_PANEL_SIDE, file, "[panel]"));
     layout.background = colour(*panel, "background", 0x1C1F22, file);
 
-    for (const toml::table* plate : tables(root, "plate", file)) {
-        const toml::table& t = *plate;
+    for (const toml::table* t : tables(root, "plate", file)) {
         Plate p;
-        p.x = required<double>(t, "x", file, "[[plate]]");
-        p.y = required<double>(t, "y", file, "[[plate]]");
-        p.width = required<double>(t, "width", file, "[[plate]]");
-        p.height = required<double>(t, "height", file, "[[plate]]");
-        p.colour = colour(t, "colour", 0x2B2F33, file);
+        p.x = ranged(*t, "x", required<double>(*t, "x", file, "[[plate]]"), -MAX_PANEL_SIDE, MAX_PANEL_SIDE, file,
+                     "[[plate]]");
+        p.y = ranged(*t, "y", required<double>(*t, "y", file, "[[plate]]"), -MAX_PANEL_SIDE, MAX_PANEL_SIDE, file,
+                     "[[plate]]");
+        p.width = ranged(*t, "width", required<double>(*t, "width", file, "[[plate]]"), 0, MAX_PANEL_SIDE, file,
+                         "[[plate]]");
+        p.height = ranged(*t, "height", required<double>(*t, "height", file, "[[plate]]"), 0, MAX_PANEL_SIDE, file,
+                          "[[plate]]");
+        p.colour = colour(*t, "colour", 0x2B2F33, file);
         layout.plates.push_back(p);
     }
 
@@ -113,15 +215,18 @@ Layout read_layout(const std::filesystem::path& file) {
         layout.regions.push_back(std::move(r));
     }
 
-    for (const toml::table* gauge : tables(root, "gauge", file)) {
-        const toml::table& g = *gauge;
+    for (const toml::table* g : tables(root, "gauge", file)) {
         Placement p;
-        p.module = required<std::string>(g, "module", file, "[[gauge]]");
-        p.x = required<double>(g, "x", file, "[[gauge]]");
-        p.y = required<double>(g, "y", file, "[[gauge]]");
-        p.scale = optional_value<double>(g, "scale", 1.0, file);
-        if (!(p.scale > 0 && p.scale <= 16) || !std::isfinite(p.x) || !std::isfinite(p.y))
-            throw std::runtime_error(where(file, g.source()) + ": gauge '" + p.module + "' has a bad position or scale");
+        p.module = required<std::string>(*g, "module", file, "[[gauge]]");
+        if (!plain_module_name(p.module))
+            throw std::runtime_error(where(file, g->get("module")->source()) + ": 'module' must be a plain module name " +
+                                     "(letters, digits, '_' and '-'), got '" + to_utf8(p.module) + "'");
+        p.x = ranged(*g, "x", required<double>(*g, "x", file, "[[gauge]]"), -MAX_PANEL_SIDE, MAX_PANEL_SIDE, file,
+                     "[[gauge]]");
+        p.y = ranged(*g, "y", required<double>(*g, "y", file, "[[gauge]]"), -MAX_PANEL_SIDE, MAX_PANEL_SIDE, file,
+                     "[[gauge]]");
+        p.scale = ranged(*g, "scale", optional_value<double>(*g, "scale", 1.0, file), MIN_GAUGE_SCALE, MAX_GAUGE_SCALE,
+                         file, "[[gauge]]");
         layout.gauges.push_back(std::move(p));
     }
     return layout;
@@ -143,10 +248,11 @@ void PanelView::load(const std::filesystem::path& layout_file) {
         if (panel_.find(p.module)) continue;
         const std::filesystem::path file = module_dir_ / (p.module + ".so");
         try {
-            if (!std::filesystem::exists(file)) throw LoadError(file.string() + ": no such module file");
+            std::error_code unreadable;
+            if (!std::filesystem::exists(file, unreadable)) throw LoadError(file.string() + ": no such module file");
             panel_.load(file);
         } catch (const LoadError& e) {
-            err_ << layout_file.string() << ": gauge '" << p.module << "' left out: " << e.what() << "\n";
+            err_ << layout_file.string() << ": gauge '" << p.module << "' left out: " << to_utf8(e.what()) << "\n";
         }
     }
 }
@@ -171,15 +277,23 @@ void paint_backdrop(cairo_t* cr, const Layout& layout, DrawOptions options) {
 namespace {
 
 // Background, plates, then the gauges in layout order; gauges wholly outside the clip are
-// skipped.
-void paint(cairo_t* cr, const Layout& layout, const Panel& panel, const Renderer& renderer, DrawOptions options) {
+// skipped. False when the picture is incomplete: a gauge of the layout is not loaded
+// (reported when the layout was loaded), an element failed (`report` tells), or the
+// context failed.
+template <class Report>
+bool paint(cairo_t* cr, const Layout& layout, const Panel& panel, const Renderer& renderer, DrawOptions options,
+           std::ostream& err, Report report) {
     double x0, y0, x1, y1;
     cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
     cairo_save(cr);
     paint_backdrop(cr, layout, options);
+    bool whole = true;
     for (const Placement& p : layout.gauges) {
         const Gauge* gauge = panel.find(p.module);
-        if (!gauge) continue;
+        if (!gauge) {
+            whole = false;
+            continue;
+        }
         const double w = gauge->width() * p.scale, h = gauge->height() * p.scale;
         if (p.x >= x1 || p.y >= y1 || p.x + w <= x0 || p.y + h <= y0) continue;
         cairo_save(cr);
@@ -187,10 +301,15 @@ void paint(cairo_t* cr, const Layout& layout, const Panel& panel, const Renderer
         cairo_scale(cr, p.scale, p.scale);
         cairo_rectangle(cr, 0, 0, gauge->width(), gauge->height());
         cairo_clip(cr);
-        renderer.draw(cr, *gauge, options);
+        whole &= report(*gauge, renderer.draw(cr, *gauge, options));
         cairo_restore(cr);
     }
     cairo_restore(cr);
+    if (const cairo_status_t status = cairo_status(cr); status != CAIRO_STATUS_SUCCESS) {
+        err << "the panel could not be drawn: " << cairo_status_to_string(status) << "\n";
+        whole = false;
+    }
+    return whole;
 }
 
 }  // namespace
@@ -205,23 +324,32 @@ Layout PanelView::shown() const {
         x += g->width();
         layout.height = std::max(layout.height, g->height());
     }
-    layout.width = std::max(1, static_cast<int>(x));
+    layout.width = std::clamp(static_cast<int>(x), 1, static_cast<int>(MAX_IMAGE_SIDE));
     return layout;
 }
 
-cairo_surface_t* PanelView::draw(double scale) const {
+cairo_surface_t* PanelView::draw(double scale, bool* complete) const {
     PanelPicture picture(*this, scale);
     picture.draw_all();
+    if (complete) *complete = picture.complete();
     return picture.release();
 }
 
-void PanelView::draw(cairo_t* cr, DrawOptions draw_options) const {
-    paint(cr, layout_, panel_, renderer_, draw_options);
+bool PanelView::draw(cairo_t* cr, DrawOptions draw_options) const {
+    return paint(cr, layout_, panel_, renderer_, draw_options, err_,
+                 [this](const Gauge& g, const std::vector<DrawFault>& f) { return report(g, f); });
 }
 
-void PanelView::render(const std::filesystem::path& png, const Gauge* only) const {
-    if (only) return write_png(renderer_, *only, png, 1.0, options);
-    cairo_surface_t* surface = draw();
+bool PanelView::report(const Gauge& gauge, const std::vector<DrawFault>& faults) const {
+    for (const DrawFault& f : faults)
+        err_ << gauge.name() << ": element " << f.element << " could not be drawn (" << f.reason << ")\n";
+    return faults.empty();
+}
+
+bool PanelView::render(const std::filesystem::path& png, const Gauge* only) const {
+    if (only) return report(*only, write_png(renderer_, *only, png, 1.0, options));
+    bool complete = true;
+    cairo_surface_t* surface = draw(1.0, &complete);
     try {
         save_png(surface, png);
     } catch (...) {
@@ -229,6 +357,7 @@ void PanelView::render(const std::filesystem::path& png, const Gauge* only) cons
         throw;
     }
     cairo_surface_destroy(surface);
+    return complete;
 }
 
 ScriptHooks PanelView::hooks() {

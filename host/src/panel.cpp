@@ -1,6 +1,8 @@
 #include "host/panel.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +10,8 @@
 #include <stdexcept>
 
 #include "host/conventions.h"
+#include "host/elf_file.h"
+#include "host/utf8.h"
 #include "sound/gauge_sound.h"
 
 namespace host {
@@ -47,7 +51,31 @@ std::string gauge_name(const std::filesystem::path& file) {
 }
 
 bool contains(const frame::Rect& box, frame::Point p) {
-    return p.x >= box.x && p.y >= box.y && p.x - box.x < box.width && p.y - box.y < box.height;
+    // In 64 bits: a point and a box far apart must not wrap into each other.
+    return p.x >= box.x && p.y >= box.y && std::int64_t{p.x} - box.x < box.width &&
+           std::int64_t{p.y} - box.y < box.height;
+}
+
+// True when the symbol at `address` is a function (or a function chosen at load time).
+bool is_function(void* address) {
+    Dl_info info{};
+    void* entry = nullptr;
+    if (!dladdr1(address, &info, &entry, RTLD_DL_SYMENT) || !entry) return false;
+    const auto* symbol = static_cast<const ElfW(Sym)*>(entry);
+    const int type = ELF64_ST_TYPE(symbol->st_info);
+    return type == STT_FUNC || type == STT_GNU_IFUNC;
+}
+
+std::size_t record_size(std::uint32_t kind) {
+    switch (kind) {
+        case frame::KIND_NEEDLE: return sizeof(frame::Needle);
+        case frame::KIND_STRING: return sizeof(frame::String);
+        case frame::KIND_SLIDER: return sizeof(frame::Slider);
+        case frame::KIND_ICON: return sizeof(frame::Icon);
+        case frame::KIND_MOVING_IMAGE: return sizeof(frame::MovingImage);
+        case frame::KIND_SPRITE: return sizeof(frame::Sprite);
+        default: return sizeof(frame::StaticImage);
+    }
 }
 
 template <class E>
@@ -96,6 +124,21 @@ Gauge::Gauge(std::string name, std::unique_ptr<ModuleLibrary> library, ImageStor
     }
     if (elements_.front()->kind != frame::KIND_STATIC_IMAGE)
         throw LoadError(library_->file().string() + ": root element is not a static image");
+    // The host writes into element records (token slots, text buffers, needle angles):
+    // they must lie where it can.
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        const frame::ElementHeader* e = elements_[i];
+        const std::string element = library_->file().string() + ": element " + std::to_string(i);
+        if (e->kind != frame::KIND_STATIC_IMAGE && !library_->writable(e, record_size(e->kind)))
+            throw LoadError(element + " lies in read-only memory, where the host cannot keep its values");
+        if (e->kind != frame::KIND_NEEDLE) continue;
+        const auto* needle = reinterpret_cast<const frame::Needle*>(e);
+        if (needle->point_count > MAX_NEEDLE_POINTS)
+            throw LoadError(element + " has " + std::to_string(needle->point_count) + " needle points (at most " +
+                            std::to_string(MAX_NEEDLE_POINTS) + ")");
+        if (needle->points && !library_->writable(needle->points, needle->point_count * sizeof(frame::NeedlePoint)))
+            throw LoadError(element + ": needle points lie in read-only memory, where the host cannot keep angles");
+    }
     if (!images_.holds(elements_.front()->resource_id)) {
         char id[16];
         std::snprintf(id, sizeof id, "0x%X", elements_.front()->resource_id);
@@ -107,8 +150,8 @@ Gauge::Gauge(std::string name, std::unique_ptr<ModuleLibrary> library, ImageStor
         auto* needle = reinterpret_cast<frame::Needle*>(e);
         for (std::uint32_t i = 0; needle->points && i < needle->point_count; ++i) {
             frame::NeedlePoint& p = needle->points[i];
-            p.angle = static_cast<std::int32_t>(
-                std::lround(std::atan2(p.y - e->position.y, p.x - e->position.x) * 180.0 / M_PI));
+            const double dx = static_cast<double>(p.x) - e->position.x, dy = static_cast<double>(p.y) - e->position.y;
+            p.angle = static_cast<std::int32_t>(std::lround(std::atan2(dy, dx) * 180.0 / M_PI));
         }
     }
 
@@ -134,7 +177,9 @@ int Gauge::height() const { return images_.find(elements_.front()->resource_id)-
 std::string_view Gauge::text(std::size_t element) const {
     if (element >= elements_.size() || elements_[element]->kind != frame::KIND_STRING) return {};
     const char* buffer = text_buffers_.data() + element * TEXT_BUFFER_SIZE;
-    return {buffer, strnlen(buffer, TEXT_BUFFER_SIZE)};
+    const std::string_view text{buffer, strnlen(buffer, TEXT_BUFFER_SIZE)};
+    // A text that fills its buffer was cut where the buffer ends: never inside a character.
+    return text.size() + 1 >= TEXT_BUFFER_SIZE ? without_cut_character(text) : text;
 }
 
 // ---------------------------------------------------------------------------
@@ -147,9 +192,9 @@ Panel::Panel(Simulator& simulator) : simulator_(&simulator) {
     services_.refresh_token_var = service_refresh_token_var;
     services_.unregister_shared_var = service_unregister_shared_var;
     // Reserved once, so cycles append without allocating.
-    events_.reserve(4096);
-    queued_.reserve(4096);
-    sounds_.reserve(4096);
+    events_.reserve(MAX_EVENTS_PER_CYCLE);
+    queued_.reserve(MAX_EVENTS_PER_CYCLE);
+    sounds_.reserve(MAX_SOUNDS_PER_CYCLE);
 }
 
 Panel::~Panel() {
@@ -160,12 +205,24 @@ Panel::~Panel() {
     if (sound_library_) dlclose(sound_library_);
 }
 
-Gauge& Panel::load(const std::filesystem::path& file) {
-    auto library = std::make_unique<ModuleLibrary>(file);
+Gauge& Panel::load(const std::filesystem::path& file) { return load(file, nullptr); }
+
+Gauge& Panel::load(const std::filesystem::path& file, const ImageStore& images) { return load(file, &images); }
+
+Gauge& Panel::load(const std::filesystem::path& file, const ImageStore* read_before) {
+    std::optional<ElfFile> elf;
+    try {
+        elf.emplace(file);  // read once, checked before anything of it is mapped
+    } catch (const std::runtime_error& e) {
+        throw LoadError(e.what());
+    }
+    auto library = std::make_unique<ModuleLibrary>(*elf);
     const std::string name = gauge_name(file);
     if (find(name)) throw LoadError(file.string() + ": a gauge named '" + name + "' is already loaded");
+    ImageStore images = read_before ? *read_before : ImageStore::read(*elf);
+    elf.reset();
     library->import_table().entries[0].table = &services_;
-    gauges_.push_back(std::make_unique<Gauge>(name, std::move(library), ImageStore::read(file)));
+    gauges_.push_back(std::make_unique<Gauge>(name, std::move(library), std::move(images)));
     return *gauges_.back();
 }
 
@@ -361,6 +418,9 @@ void Panel::fire(Gauge& gauge, frame::MouseArea& area, frame::Point point) {
 // Services
 
 void Panel::send_key_event(std::uint32_t event, std::uint32_t value) {
+    if (queued_.size() == MAX_EVENTS_PER_CYCLE)
+        return warn_once("more than " + std::to_string(MAX_EVENTS_PER_CYCLE) +
+                         " key events in one cycle; the rest of the cycle's are dropped");
     events_.push_back({calling_, event, value});
     queued_.push_back({event, value});
 }
@@ -368,6 +428,7 @@ void Panel::send_key_event(std::uint32_t event, std::uint32_t value) {
 void Panel::register_shared_var(std::int32_t* storage, std::uint32_t type, const char* name) {
     const std::string who = calling_ ? calling_->name() : "?";
     if (!storage || !name) return warn(who + ": registration without storage or name ignored");
+    if (!writable_record(storage, sizeof *storage, "register_shared_var")) return;
     if (type != frame::SHARED_VAR_INT32)
         return warn(who + ": shared variable '" + name + "' has unknown type " + std::to_string(type));
     if (shared(name)) return warn(who + ": shared variable '" + name + "' is already registered");
@@ -375,7 +436,7 @@ void Panel::register_shared_var(std::int32_t* storage, std::uint32_t type, const
 }
 
 void Panel::link_shared_var(frame::SharedVarLink* link, const char* name) {
-    if (!link || !name) return;
+    if (!link || !name || !writable_record(link, sizeof *link, "link_shared_var")) return;
     auto it = std::find_if(shared_.begin(), shared_.end(), [&](const SharedVariable& v) { return v.name == name; });
     if (it != shared_.end()) {
         link->storage = it->storage;
@@ -383,13 +444,11 @@ void Panel::link_shared_var(frame::SharedVarLink* link, const char* name) {
         return;
     }
     link->storage = nullptr;
-    const std::string who = calling_ ? calling_->name() : "?";
-    if (warned_links_.insert({who, name}).second)
-        warn(who + ": shared variable '" + name + "' is not registered; it reads 0 and ignores writes");
+    warn_once("shared variable '" + std::string(name) + "' is not registered; it reads 0 and ignores writes");
 }
 
 void Panel::refresh_token_var(frame::TokenVar* var) {
-    if (!var) return;
+    if (!var || !writable_record(var, sizeof *var, "refresh_token_var")) return;
     auto* slot = static_cast<const TokenSlot*>(var->pointer);
     if (!slot) {
         slot = simulator_->slot(var->id);
@@ -412,16 +471,51 @@ void Panel::unregister_shared_var(const char* name) {
 
 void Panel::sound_called(SoundCall call, const char* file) {
     PlayedSound sound{calling_, call, {}};
-    if (file) std::snprintf(sound.file.data(), sound.file.size(), "%s", file);
+    if (file) {
+        const std::string_view name = cut_utf8(std::string_view(file, strnlen(file, sound.file.size())),
+                                               sound.file.size() - 1);
+        std::memcpy(sound.file.data(), name.data(), name.size());
+    }
+    if (sounds_.size() == MAX_SOUNDS_PER_CYCLE)
+        return warn_once("more than " + std::to_string(MAX_SOUNDS_PER_CYCLE) +
+                         " sound calls in one cycle; the rest of the cycle's are not logged");
     sounds_.push_back(sound);
 }
 
 bool Panel::attach_sound_library(const std::filesystem::path& file) {
     if (sound_library_) return true;
+    if (file.has_parent_path()) {  // a file, not a name for the loader to search: check it first
+        try {
+            ElfFile checked(file, "library");
+        } catch (const std::runtime_error& e) {
+            warn(std::string(e.what()) + "; the sound library is not used");
+            return false;
+        }
+    }
     void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) return false;
-    auto listen = reinterpret_cast<decltype(&GaugeSoundListen)>(dlsym(library, "GaugeSoundListen"));
-    if (listen) listen(sound_listener, nullptr);
+    if (!library) {
+        const char* reason = dlerror();
+        warn(file.string() + ": the sound library will not load (" + (reason ? reason : "unknown") + ")");
+        return false;
+    }
+    // What the modules look up and what the host calls must be functions: a data object
+    // of that name would be called, and crash.
+    bool offers = false;
+    for (const char* name : {"GaugePlaySound", "GaugeStopSound", "TerminateSounds", "GaugeSoundListen"}) {
+        void* symbol = dlsym(library, name);
+        if (!symbol) continue;
+        if (!is_function(symbol)) {
+            warn(file.string() + ": '" + name + "' of the sound library is not a function; the library is not used");
+            dlclose(library);
+            return false;
+        }
+        offers |= std::string_view(name) != "GaugeSoundListen";
+    }
+    if (!offers)
+        warn(file.string() + ": the sound library offers none of GaugePlaySound, GaugeStopSound and "
+                             "TerminateSounds; every gauge stays silent");
+    if (void* listen = dlsym(library, "GaugeSoundListen"))
+        reinterpret_cast<decltype(&GaugeSoundListen)>(listen)(sound_listener, nullptr);
     sound_library_ = library;
     return true;
 }
@@ -451,6 +545,17 @@ Gauge* Panel::find(std::string_view name) const {
 }
 
 void Panel::warn(std::string message) { warnings_.push_back(std::move(message)); }
+
+void Panel::warn_once(const std::string& what) {
+    const std::string who = calling_ ? calling_->name() : "host";
+    if (warned_.insert({who, what}).second) warn(who + ": " + what);
+}
+
+bool Panel::writable_record(const void* record, std::size_t size, const char* service) {
+    if (!calling_ || calling_->library().writable(record, size)) return true;
+    warn_once(std::string(service) + " was handed a record in read-only memory; the call is ignored");
+    return false;
+}
 
 }  // namespace host
 

@@ -58,10 +58,14 @@ void PanelPicture::place() {
         height_ = height;
     }
     placed_.clear();
+    missing_ = false;
     std::size_t elements = 0;
     for (const Placement& p : layout_.gauges) {
         const Gauge* gauge = view_.panel().find(p.module);
-        if (!gauge) continue;
+        if (!gauge) {
+            missing_ = true;  // reported when the layout was loaded
+            continue;
+        }
         Placed placed{gauge, {}, {}, 0, std::vector<Box>(gauge->elements().size())};
         cairo_matrix_init_scale(&placed.to_device, scale_, scale_);
         cairo_matrix_translate(&placed.to_device, p.x, p.y);
@@ -91,6 +95,7 @@ Box PanelPicture::device_box(const Placed& p, const Box& gauge_box) const {
 std::span<const PixelRect> PanelPicture::draw_all() {
     if (stale()) place();
     drawn_ = true;
+    complete_ = !missing_;
     const Box whole{0, 0, double(width_), double(height_)};
     for (Placed& p : placed_) {
         p.drawn_revision = p.gauge->revision();
@@ -103,6 +108,7 @@ std::span<const PixelRect> PanelPicture::draw_all() {
 
 std::span<const PixelRect> PanelPicture::draw_changed() {
     if (stale()) return draw_all();
+    complete_ = !missing_;
     damage_.clear();
     for (Placed& p : placed_) {
         if (p.gauge->revision() == p.drawn_revision) continue;
@@ -212,9 +218,10 @@ void PanelPicture::repaint(const Box& rect) {
                 cairo_matrix_transform_point(&to_gauge, &gx, &gy);
                 within = unite(within, {gx, gy, gx, gy});
             }
-        view_.renderer().draw(cr, *p.gauge, view_.options, &within);
+        complete_ &= view_.report(*p.gauge, view_.renderer().draw(cr, *p.gauge, view_.options, &within));
         cairo_restore(cr);
     }
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) complete_ = false;
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
 }

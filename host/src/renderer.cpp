@@ -8,9 +8,12 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "frame/mapping.h"
+#include "host/conventions.h"
+#include "host/utf8.h"
 
 namespace host {
 namespace {
@@ -19,6 +22,19 @@ constexpr double radians(double degrees) { return degrees * M_PI / 180.0; }
 
 bool finite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// Finite and no farther than MAX_DRAW_OFFSET from the origin: a place that can be drawn.
+bool drawable(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::fabs(v) <= MAX_DRAW_OFFSET; });
+}
+bool drawable(frame::Point p) { return drawable({static_cast<double>(p.x), static_cast<double>(p.y)}); }
+
+// An angle in degrees, brought into [-180, 180] so that Cairo's trigonometry stays
+// exact; none when it is not finite.
+std::optional<double> turn(double degrees) {
+    if (!std::isfinite(degrees)) return std::nullopt;
+    return std::remainder(degrees, 360.0);
 }
 
 // Maps the source, artwork drawn at its scale, onto gauge pixels from (x, y).
@@ -91,6 +107,8 @@ struct Renderer::Fonts {
     cairo_font_face_t* narrow = nullptr;
     cairo_font_face_t* narrow_bold = nullptr;
     cairo_font_options_t* options = nullptr;
+    // What stands for bytes that are not UTF-8: U+FFFD where the faces have it.
+    std::string replacement;
 
     cairo_font_face_t* face(const char* name, int weight) const {
         const bool bold = weight >= 600;
@@ -101,13 +119,19 @@ struct Renderer::Fonts {
 
 namespace {
 
-cairo_font_face_t* load_face(FT_Library library, const std::filesystem::path& file) {
+cairo_font_face_t* load_face(FT_Library library, const std::filesystem::path& file, bool& has_replacement) {
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.c_str(), 0, &face) != 0)
         throw std::runtime_error(file.string() + ": font file missing or unreadable (Debian package fonts-liberation)");
+    has_replacement = FT_Get_Char_Index(face, 0xFFFD) != 0;
     cairo_font_face_t* cairo_face = cairo_ft_font_face_create_for_ft_face(face, 0);
     static const cairo_user_data_key_t key{};
-    cairo_font_face_set_user_data(cairo_face, &key, face, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
+    if (cairo_font_face_set_user_data(cairo_face, &key, face, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); }) !=
+        CAIRO_STATUS_SUCCESS) {
+        cairo_font_face_destroy(cairo_face);
+        FT_Done_Face(face);
+        throw std::runtime_error(file.string() + ": cannot use the font");
+    }
     return cairo_face;
 }
 
@@ -123,13 +147,25 @@ Renderer::Fonts* load_fonts(const std::filesystem::path& dir) {
         if (FT_Init_FreeType(&l) != 0) throw std::runtime_error("FreeType will not start");
         return l;
     }();
-    auto* fonts = new Renderer::Fonts;
-    fonts->sans = load_face(library, dir / "LiberationSans-Regular.ttf");
-    fonts->sans_bold = load_face(library, dir / "LiberationSans-Bold.ttf");
-    fonts->narrow = load_face(library, dir / "LiberationSansNarrow-Regular.ttf");
-    fonts->narrow_bold = load_face(library, dir / "LiberationSansNarrow-Bold.ttf");
+    // All four or none: a folder with only some of them leaves nothing behind.
+    cairo_font_face_t* faces[4] = {};
+    const char* const files[4] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                                  "LiberationSansNarrow-Regular.ttf", "LiberationSansNarrow-Bold.ttf"};
+    bool all_replace = true;
+    try {
+        for (int i = 0; i < 4; ++i) {
+            bool has_replacement = false;
+            faces[i] = load_face(library, dir / files[i], has_replacement);
+            all_replace &= has_replacement;
+        }
+    } catch (...) {
+        for (cairo_font_face_t* face : faces)
+            if (face) cairo_font_face_destroy(face);
+        throw;
+    }
+    auto* fonts = new Renderer::Fonts{faces[0], faces[1], faces[2], faces[3], cairo_font_options_create(),
+                                      all_replace ? std::string(REPLACEMENT_CHARACTER) : "?"};
     // The same pictures on every machine: no hinting, grey antialiasing.
-    fonts->options = cairo_font_options_create();
     cairo_font_options_set_hint_style(fonts->options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(fonts->options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_antialias(fonts->options, CAIRO_ANTIALIAS_GRAY);
@@ -201,26 +237,40 @@ Box Renderer::bounds(const Gauge& gauge, std::size_t index) {
     return {std::floor(box.x0) - 1, std::floor(box.y0) - 1, std::ceil(box.x1) + 1, std::ceil(box.y1) + 1};
 }
 
-void Renderer::draw(cairo_t* cr, const Gauge& gauge, DrawOptions options, const Box* within) const {
+std::vector<DrawFault> Renderer::draw(cairo_t* cr, const Gauge& gauge, DrawOptions options, const Box* within) const {
     const double scale = device_scale(cr);
+    // Each element gets a context of its own on the same target, set up like `cr`: a
+    // Cairo error sticks to its context, and so stays with the element that caused it.
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    std::vector<DrawFault> faults;
     for (std::size_t i = 0; i < gauge.elements().size(); ++i) {
         const frame::ElementHeader& e = *gauge.elements()[i];
         if (e.image_flags & frame::IMAGE_FLAG_HIDDEN) continue;
         if (within && !bounds(gauge, i).meets(*within)) continue;
         const bool dim = options.night && !(e.image_flags & frame::IMAGE_FLAG_BRIGHT);
-        cairo_save(cr);
-        if (dim) cairo_push_group(cr);
-        draw_element(cr, gauge, i, scale);
+        cairo_t* element_cr = cairo_create(target);
+        cairo_set_matrix(element_cr, &matrix);
+        cairo_rectangle(element_cr, x1, y1, x2 - x1, y2 - y1);
+        cairo_clip(element_cr);
+        if (dim) cairo_push_group(element_cr);
+        draw_element(element_cr, gauge, i, scale);
         if (dim) {
-            cairo_pattern_t* element = cairo_pop_group(cr);
-            cairo_set_source(cr, element);
-            cairo_paint(cr);
-            cairo_set_source_rgba(cr, 0, 0, 0, NIGHT_DIMMING);
-            cairo_mask(cr, element);
+            cairo_pattern_t* element = cairo_pop_group(element_cr);
+            cairo_set_source(element_cr, element);
+            cairo_paint(element_cr);
+            cairo_set_source_rgba(element_cr, 0, 0, 0, NIGHT_DIMMING);
+            cairo_mask(element_cr, element);
             cairo_pattern_destroy(element);
         }
-        cairo_restore(cr);
+        if (const cairo_status_t status = cairo_status(element_cr); status != CAIRO_STATUS_SUCCESS)
+            faults.push_back({i, cairo_status_to_string(status)});
+        cairo_destroy(element_cr);
     }
+    return faults;
 }
 
 void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index, double scale) const {
@@ -230,6 +280,7 @@ void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index, 
     const Image* image = state.image >= 0 ? gauge.images().find(static_cast<std::uint32_t>(state.image)) : nullptr;
     const Image* window = gauge.images().find(e.resource_id + 1);
     const double x = e.position.x, y = e.position.y;
+    if (!drawable(e.position) || !drawable(e.image_offset)) return;
 
     switch (e.kind) {
         case frame::KIND_STATIC_IMAGE:
@@ -242,8 +293,13 @@ void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index, 
         case frame::KIND_NEEDLE: {
             if (!image || !finite({v[0]})) break;
             const auto& needle = reinterpret_cast<const frame::Needle&>(e);
+            // Table points far out would overflow the direction arithmetic.
+            for (std::uint32_t i = 0; needle.points && i < needle.point_count; ++i)
+                if (!drawable(frame::Point{needle.points[i].x, needle.points[i].y})) return;
+            const std::optional<double> angle = turn(needle_angle(needle, v[0]));
+            if (!angle) break;
             cairo_translate(cr, x, y);
-            cairo_rotate(cr, radians(needle_angle(needle, v[0])));
+            cairo_rotate(cr, radians(*angle));
             paint_image(cr, *image, -e.image_offset.x, -e.image_offset.y, scale);
             break;
         }
@@ -251,7 +307,7 @@ void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index, 
             const auto& slider = reinterpret_cast<const frame::Slider&>(e);
             const double dx = frame::slider_offset(v[0], slider.x_scale);
             const double dy = frame::slider_offset(v[1], slider.y_scale);
-            if (image && finite({dx, dy})) paint_image(cr, *image, x + dx, y + dy, scale);
+            if (image && drawable({dx, dy})) paint_image(cr, *image, x + dx, y + dy, scale);
             break;
         }
         case frame::KIND_MOVING_IMAGE: {
@@ -259,6 +315,7 @@ void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index, 
             if (!image || !window || !finite({v[0], v[1]})) break;
             const double dx = frame::travel_offset(v[0], m.x_min, m.x_max, window->width(), image->width());
             const double dy = frame::travel_offset(v[1], m.y_min, m.y_max, window->height(), image->height());
+            if (!drawable({dx, dy})) break;  // a range too wide for arithmetic
             cairo_save(cr);
             cairo_rectangle(cr, x, y, window->width(), window->height());
             cairo_clip(cr);
@@ -269,13 +326,14 @@ void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index, 
         }
         case frame::KIND_SPRITE: {
             const auto& s = reinterpret_cast<const frame::Sprite&>(e);
-            const double sx = v[0] * s.x_scale, sy = v[1] * s.y_scale, turn = v[2] * s.rotation_scale;
-            if (!image || !window || !finite({sx, sy, turn})) break;
+            const double sx = v[0] * s.x_scale, sy = v[1] * s.y_scale;
+            const std::optional<double> angle = turn(v[2] * s.rotation_scale);
+            if (!image || !window || !drawable({sx, sy}) || !angle) break;
             cairo_save(cr);
             cairo_rectangle(cr, x, y, window->width(), window->height());
             cairo_clip(cr);
             cairo_translate(cr, e.image_offset.x, e.image_offset.y);
-            cairo_rotate(cr, -radians(turn));  // counter-clockwise on a y-down screen
+            cairo_rotate(cr, -radians(*angle));  // counter-clockwise on a y-down screen
             cairo_translate(cr, -sx, -sy);
             paint_image(cr, *image, -image->width() / 2.0, -image->height() / 2.0, scale);
             cairo_restore(cr);
@@ -288,8 +346,11 @@ void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index, 
 
 void Renderer::draw_text(cairo_t* cr, const Gauge& gauge, std::size_t index) const {
     const auto& s = *reinterpret_cast<const frame::String*>(gauge.elements()[index]);
-    const std::string text(gauge.text(index));
+    const std::string text = to_utf8(gauge.text(index), fonts_->replacement);
     if (text.empty() || s.width <= 0 || s.height <= 0) return;
+    if (s.width > static_cast<std::int32_t>(MAX_IMAGE_SIDE) || s.height > static_cast<std::int32_t>(MAX_IMAGE_SIDE) ||
+        s.size > static_cast<std::int32_t>(MAX_IMAGE_SIDE))
+        return;
     const double x = s.header.position.x, y = s.header.position.y;
     cairo_rectangle(cr, x, y, s.width, s.height);
     cairo_clip(cr);
@@ -310,14 +371,14 @@ void save_png(cairo_surface_t* surface, const std::filesystem::path& file) {
         throw std::runtime_error(file.string() + ": cannot write the picture");
 }
 
-void write_png(const Renderer& renderer, const Gauge& gauge, const std::filesystem::path& file, double scale,
-               DrawOptions options) {
+std::vector<DrawFault> write_png(const Renderer& renderer, const Gauge& gauge, const std::filesystem::path& file,
+                                 double scale, DrawOptions options) {
     const int w = static_cast<int>(std::lround(gauge.width() * scale));
     const int h = static_cast<int>(std::lround(gauge.height() * scale));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
-    renderer.draw(cr, gauge, options);
+    std::vector<DrawFault> faults = renderer.draw(cr, gauge, options);
     cairo_destroy(cr);
     try {
         save_png(surface, file);
@@ -326,6 +387,7 @@ void write_png(const Renderer& renderer, const Gauge& gauge, const std::filesyst
         throw;
     }
     cairo_surface_destroy(surface);
+    return faults;
 }
 
 }  // namespace host

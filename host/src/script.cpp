@@ -1,14 +1,18 @@
 #include "host/script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
+#include "host/conventions.h"
 #include "host/dump.h"
+#include "host/files.h"
+#include "host/utf8.h"
 
 namespace host {
 
@@ -61,21 +65,36 @@ std::vector<Line::Word> split(const std::string& text, const Line& line) {
             i = end == std::string::npos ? text.size() : end;
         }
     }
+    // A NUL would end the word early wherever it is passed on as a C string (a path).
+    for (const Line::Word& w : words) {
+        if (w.text.find('\0') == std::string::npos) continue;
+        std::string shown;
+        for (const char c : w.text) shown += c ? std::string(1, c) : "\\0";
+        line.error("a NUL byte in the word '" + to_utf8(shown) + "'");
+    }
     return words;
 }
 
+// A whole number, strictly: at most one minus sign, then decimal digits or 0x and hex
+// digits, nothing else, and within 64 bits.
 std::optional<std::int64_t> to_integer(std::string_view text) {
-    bool negative = !text.empty() && text[0] == '-';
+    const bool negative = !text.empty() && text[0] == '-';
     if (negative) text.remove_prefix(1);
     int base = 10;
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         text.remove_prefix(2);
         base = 16;
     }
-    std::int64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return negative ? -value : value;
+    // from_chars would take a second sign after the one taken off above.
+    if (text.empty() || !std::isxdigit(static_cast<unsigned char>(text[0]))) return std::nullopt;
+    std::uint64_t magnitude = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    constexpr std::uint64_t largest = std::numeric_limits<std::int64_t>::max();
+    if (magnitude > largest + (negative ? 1 : 0)) return std::nullopt;
+    if (negative) return magnitude == largest + 1 ? std::numeric_limits<std::int64_t>::min()
+                                                  : -static_cast<std::int64_t>(magnitude);
+    return static_cast<std::int64_t>(magnitude);
 }
 
 std::optional<double> to_number(std::string_view text) {
@@ -368,7 +387,8 @@ Script::Script(Panel& panel, TokenStore& tokens, std::filesystem::path module_di
       module_dir_(std::move(module_dir)),
       out_(out),
       err_(err),
-      hooks_(std::move(hooks)) {}
+      hooks_(std::move(hooks)),
+      warnings_shown_(panel.warnings().size()) {}
 
 std::filesystem::path Script::module_file(std::string_view name) const {
     if (name.find('/') != std::string_view::npos || name.ends_with(".so")) return std::filesystem::path(name);
@@ -376,11 +396,13 @@ std::filesystem::path Script::module_file(std::string_view name) const {
 }
 
 int Script::run_file(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ScriptError(file.string() + ": cannot open the script");
-    std::stringstream text;
-    text << in.rdbuf();
-    return run_text(text.str(), file.string());
+    std::string text;
+    try {
+        text = read_file(file, MAX_SCRIPT_BYTES, "script");  // a regular file, of bounded size
+    } catch (const std::runtime_error& e) {
+        throw ScriptError(e.what());
+    }
+    return run_text(text, file.string());
 }
 
 int Script::run_text(std::string_view text, const std::string& name) {
@@ -393,7 +415,9 @@ int Script::run_text(std::string_view text, const std::string& name) {
         if (line.words.empty()) continue;
         try {
             execute(line);
-        } catch (const LoadError& e) {
+        } catch (const ScriptError&) {
+            throw;
+        } catch (const std::runtime_error& e) {  // a module refused, a file system error: this line's
             line.error(e.what());
         }
         for (; warnings_shown_ < panel_.warnings().size(); ++warnings_shown_)
@@ -440,7 +464,8 @@ void Script::sim(const Line& line) {
 void Script::load(const Line& line) {
     for (std::size_t i = 1; i < line.words.size(); ++i) {
         const std::filesystem::path file = module_file(line.words[i].text);
-        if (!std::filesystem::exists(file))
+        std::error_code unreadable;
+        if (!std::filesystem::exists(file, unreadable))
             line.error("unknown module '" + line.words[i].text + "': no file " + file.string());
         panel_.load(file);
     }

@@ -12,7 +12,14 @@ TokenStore::TokenStore() {
         slot.form = info.form;
         if (info.form == frame::Form::Text) slot.value.text = slot.text.c_str();
     }
-    received_.reserve(1024);
+    received_.reserve(RECEIVED_LOG_SIZE);
+}
+
+void TokenStore::key_event(const KeyEvent& event) {
+    // Full: the oldest goes. A contiguous log, so that received() stays a plain vector;
+    // moving 8 KB per event is cheap next to a panel cycle.
+    if (received_.size() == RECEIVED_LOG_SIZE) received_.erase(received_.begin());
+    received_.push_back(event);
 }
 
 TokenSlot* TokenStore::find(std::uint32_t token) {

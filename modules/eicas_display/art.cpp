@@ -236,9 +236,10 @@ void draw(art::ImageSet& images) {
     images.add(0x4702, GEAR_WIDTH, GEAR_HEIGHT, [](Canvas& c) { gear(c, Gear::Down); });
 
     // The covers repeat the glass where they stand.
-    for (auto [id, cover] : {std::pair{0x4800u, FLAP_COVER}, {0x4900u, SPOILER_COVER}})
-        images.add(id, cover.size.x, cover.size.y,
-                   [cover](Canvas& c) { glass(c, WIDTH, HEIGHT, cover.at); });
+    for (const auto& cover : {std::pair{0x4800u, FLAP_COVER}, {0x4900u, SPOILER_COVER}}) {
+        const frame::Box box = cover.second;
+        images.add(cover.first, box.size.x, box.size.y, [box](Canvas& c) { glass(c, WIDTH, HEIGHT, box.at); });
+    }
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ inline constexpr frame::Point TEXTURE_CENTRE{30, 90};
 // Icon at ICON_AT: images 0x500 (yellow) and 0x501 (cyan) held; count 3.
 inline constexpr frame::Point ICON_AT{60, 60};
 
+// Text box at IDENT_AT, 28x12, printing the text token NAV1_IDENT in white.
+inline constexpr frame::Point IDENT_AT{50, 22};
+
 // Flag square at FLAG_AT: 8x8 white; hidden while its token is 1, bright while 2.
 inline constexpr frame::Point FLAG_AT{4, 4};
 

@@ -14,6 +14,7 @@ Token shift_y{tok::BANK};
 Token turn{tok::HEADING};
 Token icon_index{tok::SELECTED_HEADING};
 Token flag{tok::SELECTED_ALTITUDE};
+Token ident_text{tok::NAV1_IDENT};
 
 NeedlePoint points[] = {
     {PIVOT.x + 30, PIVOT.y, 0, 0},
@@ -32,6 +33,10 @@ double flag_cb(Icon* e) {
     set_flag(e->header, IMAGE_FLAG_BRIGHT, flag.number() == 2.0);
     return 0;
 }
+double ident_cb(String* e) {
+    print(e, "%s", ident_text.text());
+    return 0;
+}
 double label_cb(String* e) {
     print(e, "%s", "WWWWWWWWWWWWWWWW");  // longer than its box
     return 0;
@@ -44,15 +49,16 @@ MovingImage tape = moving_image({.image = 0x300, .at = TAPE_AT, .y = {TAPE_MIN, 
 MovingImage small = moving_image({.image = 0x310, .at = SMALL_AT, .y = {TAPE_MIN, TAPE_MAX}, .y_callback = tape_cb});
 Icon selector = icon(0x500, ICON_AT, 3, icon_cb);
 Icon flag_square = icon(0x600, FLAG_AT, 1, flag_cb);
+String ident = text(IDENT_AT, {28, 12}, {.colour = 0x00FFFFFF}, ident_cb);
 String label = text({60, 100}, {30, 12}, {.colour = 0x00FFFFFF}, label_cb);
 
-Chain<8> chain{background, ball, pointer, tape, small, selector, flag_square, label};
+Chain<9> chain{background, ball, pointer, tape, small, selector, ident, flag_square, label};
 MouseAreas mouse_areas{};
 
 Module module{{
     .root = chain.root(),
     .mouse_areas = mouse_areas.list(),
-    .refreshed = {&needle_value, &tape_value, &shift_x, &shift_y, &turn, &icon_index, &flag},
+    .refreshed = {&needle_value, &tape_value, &shift_x, &shift_y, &turn, &icon_index, &flag, &ident_text},
     .sound = SoundBinding::None,
 }};
 

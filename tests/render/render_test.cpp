@@ -4,12 +4,14 @@
 #include <cairo.h>
 
 #include <cmath>
-#include <limits>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <memory>
 #include <sstream>
 
 #include "geometry.h"
+#include "host/conventions.h"
 #include "host/layout.h"
 #include "host/renderer.h"
 #include "panel_test.h"
@@ -47,7 +49,7 @@ protected:
         panel.cycle();
         surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIZE, SIZE));
         cairo_t* cr = cairo_create(surface_.get());
-        renderer_.draw(cr, gauge("render_probe"), options);
+        faults_ = renderer_.draw(cr, gauge("render_probe"), options);
         cairo_destroy(cr);
         cairo_surface_flush(surface_.get());
     }
@@ -61,7 +63,16 @@ protected:
     struct SurfaceDeleter {
         void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
     };
+    // Lit pixels (red channel above 200) in a box.
+    int lit(frame::Point at_, int width, int height) const {
+        int n = 0;
+        for (int y = at_.y; y < at_.y + height; ++y)
+            for (int x = at_.x; x < at_.x + width; ++x) n += at(x, y).r > 200;
+        return n;
+    }
+
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface_;
+    std::vector<host::DrawFault> faults_;
     host::Renderer renderer_;
 };
 
@@ -83,6 +94,8 @@ TEST_F(RenderTest, NeedlePointsAtTablePointsInterpolatesAndContinuesBeyondTheEnd
         {"below the first point, at the first segment's rate: up", -10, PIVOT.x, PIVOT.y - 15, WHITE},
         {"not a number: drawn nowhere", NaN, PIVOT.x + 15, PIVOT.y, GREY},
         {"infinity: drawn nowhere", INF, PIVOT.x, PIVOT.y - 15, GREY},
+        {"so far beyond the table that the direction overflows: nowhere", 1e308, PIVOT.x - 15, PIVOT.y, GREY},
+        {"so far beyond the table that the direction overflows: nowhere", 1e308, PIVOT.x, PIVOT.y - 15, GREY},
     };
     for (const PixelCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,6 +219,68 @@ TEST_F(RenderTest, HiddenIsNotDrawnAndNightLightingDimsAllButBright) {
     EXPECT_EQ(at(x, y), WHITE) << "bright";
 }
 
+// Values a simulator or module may produce that cannot be drawn, or only just: the
+// element draws what it can, and every element after it is drawn as always.
+TEST_F(RenderTest, AValueThatCannotBeDrawnStaysInItsElement) {
+    struct Case {
+        const char* what;
+        std::uint32_t token;
+        double value;
+    } cases[] = {
+        {"needle far beyond its table", tok::AIRSPEED, 1e308},
+        {"needle far below its table", tok::AIRSPEED, -1e308},
+        {"tape far out", tok::ALTITUDE, 1e308},
+        {"tape far out the other way", tok::ALTITUDE, -1e308},
+        {"sprite shifted far across", tok::PITCH, 1e308},
+        {"sprite shifted far down", tok::BANK, -1e308},
+        {"sprite shifted just past what is drawn", tok::BANK, host::MAX_DRAW_OFFSET * 1.01},
+        {"sprite turned many times", tok::HEADING, 1e308},
+        {"sprite turned by infinity", tok::HEADING, INF},
+        {"sprite shift the smallest number", tok::PITCH, 5e-324},
+        {"icon index huge", tok::SELECTED_HEADING, 1e308},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw({{c.token, c.value}});
+        EXPECT_TRUE(faults_.empty()) << faults_.front().element << ": " << faults_.front().reason;
+        EXPECT_EQ(at(FLAG_AT.x + 4, FLAG_AT.y + 4), WHITE) << "the flag square, drawn after it";
+        EXPECT_GT(lit({60, 100}, 30, 12), 20) << "the label, drawn last";
+        draw({{c.token, 0}});
+    }
+}
+
+TEST_F(RenderTest, TextThatIsNotUtf8ShowsReplacementCharactersAndBreaksNothing) {
+    constexpr std::size_t IDENT = 6;
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"bytes that are no UTF-8", "\xFF\xFE"},
+        {"a character cut short", "AB\xE2\x82"},
+        {"a surrogate", "\xED\xA0\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tokens.set_text(tok::NAV1_IDENT, c.text);
+        draw({});
+        EXPECT_TRUE(faults_.empty()) << faults_.front().element << ": " << faults_.front().reason;
+        EXPECT_GT(lit(IDENT_AT, 28, 12), 4) << "replacement characters";
+        EXPECT_EQ(at(FLAG_AT.x + 4, FLAG_AT.y + 4), WHITE) << "the flag square, drawn after it";
+        EXPECT_GT(lit({60, 100}, 30, 12), 20) << "the label, drawn last";
+    }
+
+    // Where the text buffer cuts a text, it never cuts a character in half.
+    const std::string zhe = "\xD0\x96";
+    const std::size_t room = host::TEXT_BUFFER_SIZE - 1;
+    tokens.set_text(tok::NAV1_IDENT, std::string(room - 2, 'A') + zhe);
+    draw({});
+    EXPECT_EQ(gauge("render_probe").text(IDENT), std::string(room - 2, 'A') + zhe) << "fits exactly";
+    tokens.set_text(tok::NAV1_IDENT, std::string(room - 1, 'A') + zhe);
+    draw({});
+    EXPECT_EQ(gauge("render_probe").text(IDENT), std::string(room - 1, 'A')) << "cut before the character";
+    EXPECT_TRUE(faults_.empty());
+}
+
 TEST_F(RenderTest, PureBlackIsTransparent) {
     draw({});
     EXPECT_EQ(at(HOLE.x + 5, HOLE.y + 5), CLEAR);
@@ -234,17 +309,38 @@ TEST_F(RenderTest, WholeGaugesMatchTheirStoredPictures) {
 TEST(Layout, BadLayoutsNameFileLineAndValue) {
     const auto dir = std::filesystem::temp_directory_path() / "layout_test";
     std::filesystem::create_directories(dir);
+    const std::string panel = "[panel]\nwidth = 10\nheight = 10\n";
+    const std::string gauge = panel + "[[gauge]]\nmodule = \"a\"\n";  // [[gauge]] on line 4, module on 5
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
-        {"[panel]\nwidth = 10\n", "needs 'height'"},
+        {"[panel]\nwidth = 10\n", ":1: [panel] needs 'height'"},
         {"[panel]\nwidth = 10\nheight = \"tall\"\n", ":3: 'height' must be a number"},
-        {"[panel]\nwidth = 0\nheight = 10\n", "out of range"},
-        {"[panel]\nwidth = 10\nheight = 10\n[[gauge]]\nx = 1\ny = 2\n", "needs 'module'"},
-        {"[panel]\nwidth = 10\nheight = 10\n[[gauge]]\nmodule = \"a\"\nx = 1\ny = 2\nscale = -1\n", "bad position or scale"},
+        {"[panel]\nwidth = 0\nheight = 10\n", ":2: [panel] 'width' is 0, out of range (1 to 16384)"},
+        {"[panel]\nwidth = 10\nheight = 10\nbackground = 2E32\n", ":4: 'background' must be a whole number"},
         {"[panel\n", "layout.toml:1"},
         {"width = 3\n", "no [panel] table"},
+        // inside [[gauge]] and [[plate]] tables: the line of the table or of the value
+        {panel + "\n[[gauge]]\nx = 1\ny = 2\n", ":5: [[gauge]] needs 'module'"},
+        {gauge + "x = 1\ny = \"low\"\n", ":7: 'y' must be a number"},
+        {gauge + "x = 1\ny = 2\nscale = -1\n", ":8: [[gauge]] 'scale' is -1, out of range (0.0625 to 16)"},
+        {gauge + "x = 1\ny = 2\nscale = 1e-200\n", ":8: [[gauge]] 'scale' is 1e-200, out of range"},
+        {gauge + "x = 1\ny = 2\nscale = nan\n", ":8: [[gauge]] 'scale' is nan, out of range"},
+        {gauge + "x = 16777316\ny = 2\n", ":6: [[gauge]] 'x' is 16777316, out of range (-16384 to 16384)"},
+        {gauge + "x = 1\ny = -inf\n", ":7: [[gauge]] 'y' is -inf, out of range"},
+        {panel + "[[plate]]\nx = 0\ny = 0\nwidth = 1e9\nheight = 1\n", ":7: [[plate]] 'width' is 1000000000"},
+        {panel + "[[plate]]\nx = 0\ny = nan\nwidth = 1\nheight = 1\n", ":6: [[plate]] 'y' is nan"},
+        // a module is a plain name in the module folder
+        {panel + "[[gauge]]\nmodule = \"../../lib/evil\"\nx = 1\ny = 2\n", ":5: 'module' must be a plain module name"},
+        {panel + "[[gauge]]\nmodule = \"/tmp/evil\"\nx = 1\ny = 2\n", ":5: 'module' must be a plain module name"},
+        {panel + "[[gauge]]\nmodule = \"evil.so\"\nx = 1\ny = 2\n", ":5: 'module' must be a plain module name"},
+        {panel + "[[gauge]]\nmodule = \"\"\nx = 1\ny = 2\n", ":5: 'module' must be a plain module name"},
+        // text the parser must not see: not UTF-8, or non-ASCII where TOML has none
+        {panel + "# caf\xE9\n", ":4: the layout is not UTF-8 text"},
+        {panel + "x = +\xD0\x96\n", ":4: characters other than ASCII belong only in quotes and comments"},
+        {"[\xD0\x96]\n", ":1: characters other than ASCII"},
+        {panel + "x = \"\"\"a\\\n  \xD0\x96\"\"\"\n", ":5: a backslash in a string must be followed by an ASCII"},
         {"[panel]\nwidth = 10\nheight = 10\n[[region]]\nname = \"o\"\nx = 5\ny = 0\nwidth = 6\nheight = 2\n",
          ":4: region 'o' is not inside the panel"},
         {"[panel]\nwidth = 10\nheight = 10\n[[region]]\nname = \"o\"\nx = 0\ny = 0\nwidth = 1\nheight = 1\n"
@@ -261,9 +357,39 @@ TEST(Layout, BadLayoutsNameFileLineAndValue) {
             ADD_FAILURE() << "accepted";
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind(file.string() + ":", 0), 0u) << e.what();
         }
     }
+}
+
+TEST(Layout, NonAsciiTextInQuotesAndCommentsIsRead) {
+    const host::Layout layout = host::parse_layout(
+        "# Cockpit \xE2\x80\x94 \xD0\x9A\xD0\xB0\xD0\xB1\xD0\xB8\xD0\xBD\xD0\xB0\n"
+        "[panel]\nwidth = 10 # \xD0\xA8\nheight = 10\nname = \"\xD0\x96\"\nnote = '''\xD0\x96'''\n"
+        "more = \"\"\"a\\\n  b \xD0\x96\"\"\"\n",
+        "layout.toml");
+    EXPECT_EQ(layout.width, 10);
+}
+
+TEST(Layout, OnlyARegularFileIsReadAsALayout) {
+    const auto big = std::filesystem::temp_directory_path() / "layout_too_large.toml";
+    std::ofstream{big};
+    std::filesystem::resize_file(big, host::MAX_LAYOUT_BYTES + 1);
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {std::filesystem::temp_directory_path(), "is a directory, not a layout"},
+        {"/dev/zero", "is a device or other special file, not a layout"},
+        {big, "larger than the " + std::to_string(host::MAX_LAYOUT_BYTES) + " bytes a layout may have"},
+    };
+    for (const auto& [file, message] : cases) {
+        SCOPED_TRACE(file);
+        try {
+            host::read_layout(file);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), file.string() + ": " + message);
+        }
+    }
+    std::filesystem::remove(big);
 }
 
 TEST_F(RenderTest, LayoutLeavesOutMissingModulesAndDrawsTheRest) {
@@ -298,6 +424,102 @@ TEST(Layout, TheCockpitNamesItsRegionsInsideThePanel) {
         EXPECT_LE(r->y + r->height, layout.height) << name;
     }
     EXPECT_EQ(layout.region("cabin"), nullptr);
+}
+
+// The displays of the panel, with values no instrument shows. Unpowered, each shows its
+// cover alone whatever the values; powered, each draws without a fault.
+class DisplayFaults : public panel_test::PanelFixture {
+protected:
+    // The gauge drawn into memory, with the faults the renderer reported.
+    std::vector<std::uint32_t> picture(const host::Gauge& g, std::vector<host::DrawFault>& faults) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, g.width(), g.height());
+        cairo_t* cr = cairo_create(surface);
+        faults = renderer_.draw(cr, g);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+        std::vector<std::uint32_t> pixels(data, data + g.width() * g.height());
+        cairo_surface_destroy(surface);
+        return pixels;
+    }
+    host::Renderer renderer_;
+};
+
+TEST_F(DisplayFaults, NoValueUncoversAnUnpoweredDisplayOrBreaksAPoweredOne) {
+    const char* const displays[] = {"eicas_display", "pfd_display", "eicas_secondary"};
+    start({"panel_state", "eicas_display", "pfd_display", "eicas_secondary"});
+    panel.cycle(2);
+    std::map<std::string, std::vector<std::uint32_t>> covered;
+    for (const char* d : displays) {
+        std::vector<host::DrawFault> faults;
+        covered[d] = picture(gauge(d), faults);
+    }
+    struct Case {
+        const char* what;
+        std::uint32_t token;
+        double value;
+        std::string text = {};
+    } cases[] = {
+        {"heading", tok::HEADING, 1e308},
+        {"heading, negative", tok::HEADING, -1e308},
+        {"N1", tok::N1_ENG1, 1e308},
+        {"pitch", tok::PITCH, 1e308},
+        {"pitch, large", tok::PITCH, 1e12},
+        {"bank", tok::BANK, -1e308},
+        {"airspeed", tok::AIRSPEED, 1e308},
+        {"altitude", tok::ALTITUDE, -1e308},
+        {"vertical speed", tok::VERTICAL_SPEED, 1e308},
+        {"not a number", tok::ALTITUDE, NaN},
+        {"identifier not UTF-8", tok::NAV1_IDENT, 0, "\xFF\xC0\x80"},
+        {"identifier cut mid-character", tok::NAV1_IDENT, 0, std::string(254, 'A') + "\xD0\x96"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.text.empty())
+            tokens.set_number(c.token, c.value);
+        else
+            tokens.set_text(c.token, c.text);
+        for (const bool powered : {false, true}) {
+            tokens.set_number(tok::MASTER_BATTERY, powered);
+            tokens.set_number(tok::BATTERY_VOLTAGE, powered ? 24 : 0);
+            panel.cycle(2);
+            for (const char* d : displays) {
+                SCOPED_TRACE(std::string(d) + (powered ? ", powered" : ", unpowered"));
+                std::vector<host::DrawFault> faults;
+                const std::vector<std::uint32_t> pixels = picture(gauge(d), faults);
+                EXPECT_TRUE(faults.empty()) << faults.front().element << ": " << faults.front().reason;
+                if (!powered) {
+                    EXPECT_TRUE(pixels == covered[d]) << "the cover alone";
+                }
+            }
+        }
+        if (c.text.empty())
+            tokens.set_number(c.token, 0);
+        else
+            tokens.set_text(c.token, "");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Fonts, AFolderWithOnlySomeOfTheFontsIsRefusedNamingTheMissingOneAndKeepsNothing) {
+    const auto dir = std::filesystem::temp_directory_path() / ("some_fonts." + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    for (const char* font : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"})
+        std::filesystem::copy_file(std::filesystem::path(host::DEFAULT_FONT_DIR) / font, dir / font,
+                                   std::filesystem::copy_options::overwrite_existing);
+    try {
+        host::Renderer renderer(dir);
+        ADD_FAILURE() << "loaded";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind((dir / "LiberationSansNarrow-Regular.ttf").string() + ": ", 0), 0u)
+            << e.what();
+    }
+    // The faces loaded before the missing one are released (the sanitizer build's leak
+    // checker sees them otherwise).
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 //   - Single-click areas fire once on press. Repeating areas fire on press, then after
 //     every cycle while held, once REPEAT_DELAY_CYCLES cycles have passed. Drag areas
 //     fire on press and on every pointer move while the button is down.
+#include <cstddef>
 #include <cstdint>
 
 namespace host {
@@ -32,9 +33,30 @@ inline constexpr int REPEAT_DELAY_CYCLES = 9;
 // Bytes of each string element's text buffer, terminator included.
 inline constexpr std::uint32_t TEXT_BUFFER_SIZE = 256;
 
+// What the host reads is bounded, so that a damaged or hostile file is refused by name
+// instead of taking the machine's memory. The largest module file built here is about
+// 0.4 MB and the largest module's images hold about 1.9 million pixels (the primary
+// flight display's tapes), so the limits leave room for many times that.
+inline constexpr std::uint64_t MAX_MODULE_FILE_BYTES = 32ull << 20;
+inline constexpr std::uint64_t MAX_SCRIPT_BYTES = 16ull << 20;
+inline constexpr std::uint64_t MAX_LAYOUT_BYTES = 1ull << 20;
+// Pixels of all the images of one module together (4 bytes each once decoded: 64 MiB),
+// checked against the declared sizes before any image is decoded.
+inline constexpr std::uint64_t MAX_MODULE_IMAGE_PIXELS = 16ull << 20;
+// Side of the largest single image.
+inline constexpr std::uint32_t MAX_IMAGE_SIDE = 32767;
+
 // Longest element chain and area list the host walks; a longer one is refused as
 // malformed (a chain that loops back on itself would otherwise never end).
 inline constexpr std::size_t MAX_ELEMENTS = 4096;
 inline constexpr std::size_t MAX_MOUSE_AREAS = 4096;
+// Key events and sound calls logged in one cycle (clicks between cycles count to the
+// next); beyond them the host drops the rest with one warning, so that the logs, which
+// cycles reuse without allocating, stay bounded.
+inline constexpr std::size_t MAX_EVENTS_PER_CYCLE = 4096;
+inline constexpr std::size_t MAX_SOUNDS_PER_CYCLE = 4096;
+
+// Most points a needle's table may have (the panel's have 2 to 7).
+inline constexpr std::uint32_t MAX_NEEDLE_POINTS = 64;
 
 }  // namespace host

@@ -26,6 +26,7 @@ struct Artwork {
     cairo_surface_t* surface = nullptr;
     int ink_x0 = 0, ink_y0 = 0, ink_x1 = 0, ink_y1 = 0;
 };
+class ElfFile;
 
 class Image {
 public:
@@ -80,11 +81,15 @@ public:
     std::size_t size() const { return images_.size(); }
 
     // Reads the image section of a module file; a file without one holds no images.
-    // Throws LoadError, naming the file and the image id, for malformed data.
+    // Throws LoadError, naming the file and the image id, for malformed data and for
+    // images beyond MAX_IMAGE_SIDE or, together, beyond MAX_MODULE_IMAGE_PIXELS: sizes
+    // are checked, declared and in the PNG header, before anything is decoded.
     static ImageStore read(const std::filesystem::path& file);
+    static ImageStore read(const ElfFile& file);
 
 private:
-    std::map<std::uint32_t, std::unique_ptr<Image>> images_;
+    // Images never change once read: copies of a store share them.
+    std::map<std::uint32_t, std::shared_ptr<const Image>> images_;
 };
 
 }  // namespace host

@@ -21,10 +21,16 @@
 //   height = 620
 //
 //   [[gauge]]
-//   module = "eicas_display"
+//   module = "eicas_display" # a module of the module folder, by its plain name
 //   x = 100                 # top left, panel pixels
 //   y = 40
 //   scale = 1.0             # optional
+//
+// Ranges: panel sides 1 to MAX_PANEL_SIDE; plate and gauge positions within
+// MAX_PANEL_SIDE either side of the origin; plate sides 0 to MAX_PANEL_SIDE; gauge
+// scales MIN_GAUGE_SCALE to MAX_GAUGE_SCALE. A module name is letters, digits, '_' and
+// '-' (no path). Anything else is refused, naming the file, the line and the value. The
+// file is at most MAX_LAYOUT_BYTES of UTF-8 text.
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
@@ -37,6 +43,10 @@
 #include "host/script.h"
 
 namespace host {
+
+inline constexpr double MAX_PANEL_SIDE = 16384;
+inline constexpr double MIN_GAUGE_SCALE = 1.0 / 16;
+inline constexpr double MAX_GAUGE_SCALE = 16;
 
 struct Placement {
     std::string module;
@@ -69,6 +79,8 @@ struct Layout {
 
 // Reads a layout file; throws std::runtime_error naming the file, line and value.
 Layout read_layout(const std::filesystem::path& file);
+// The same from text already read; `file` names it in messages.
+Layout parse_layout(std::string_view text, const std::filesystem::path& file);
 
 // The layout's background and plates, and at night their dimming, in panel pixels.
 void paint_backdrop(cairo_t* cr, const Layout& layout, DrawOptions options);
@@ -82,16 +94,18 @@ public:
     // refused is reported and left out; the others load.
     void load(const std::filesystem::path& layout_file);
     // Draws the layout, or one gauge when `only` is set, to a PNG. Without a layout,
-    // the loaded gauges stand side by side.
-    void render(const std::filesystem::path& png, const Gauge* only = nullptr) const;
+    // the loaded gauges stand side by side. Returns false, having reported why, when the
+    // picture is incomplete: a gauge of the layout is not loaded, or an element failed.
+    bool render(const std::filesystem::path& png, const Gauge* only = nullptr) const;
     // The same picture as a Cairo image surface (the caller destroys it), at `scale`
-    // device pixels per panel pixel. A live view keeps a PanelPicture instead
-    // (host/picture.h), which redraws only what changed.
-    cairo_surface_t* draw(double scale = 1.0) const;
+    // device pixels per panel pixel; the same result in `complete` when it is given. A
+    // live view keeps a PanelPicture instead (host/picture.h), which redraws only what
+    // changed.
+    cairo_surface_t* draw(double scale = 1.0, bool* complete = nullptr) const;
     // Draws the layout onto a context in panel pixels: background, plates, then the gauges
     // in layout order. The caller's transform and clip choose scale and part; gauges wholly
-    // outside the clip are skipped.
-    void draw(cairo_t* cr, DrawOptions draw_options) const;
+    // outside the clip are skipped. False, having reported why, when the picture is incomplete.
+    bool draw(cairo_t* cr, DrawOptions draw_options) const;
 
     const Layout& layout() const { return layout_; }
     // The layout as drawn: without a layout file, the loaded gauges side by side.
@@ -103,6 +117,9 @@ public:
     DrawOptions options;
     // Hooks for the script verbs `layout` and `render`.
     ScriptHooks hooks();
+
+    // Reports the elements that failed; true when none did.
+    bool report(const Gauge& gauge, const std::vector<DrawFault>& faults) const;
 
 private:
     Panel& panel_;

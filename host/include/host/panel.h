@@ -100,6 +100,9 @@ public:
     // Loads a module file; its gauge is named after the file ("fuel_panel.so" is
     // "fuel_panel"). Throws LoadError, naming the file and the reason.
     Gauge& load(const std::filesystem::path& file);
+    // The same, with the file's images read before (ImageStore::read): a module loaded
+    // again and again need not decode them every time.
+    Gauge& load(const std::filesystem::path& file, const ImageStore& images);
     // Installs, then initialises, every gauge loaded since the last start.
     void start();
     // Runs panel cycles.
@@ -160,17 +163,23 @@ public:
 private:
     class Calling;
 
+    Gauge& load(const std::filesystem::path& file, const ImageStore* read_before);
     void evaluate(Gauge& gauge);
     // Whether the element's evaluation changed what it shows (keeps its text for the next).
     static bool differs(Gauge& gauge, std::size_t index, const ElementState& before);
     void fire(Gauge& gauge, frame::MouseArea& area, frame::Point point);
     void warn(std::string message);
+    // Warns of `what` once per gauge being called (the host when none is).
+    void warn_once(const std::string& what);
+    // False, with a warning, when a module hands a service a record to write that lies
+    // in its own read-only memory.
+    bool writable_record(const void* record, std::size_t size, const char* service);
 
     Simulator* simulator_;
     frame::PanelServices services_{};
     std::vector<std::unique_ptr<Gauge>> gauges_;
     std::vector<SharedVariable> shared_;
-    std::set<std::pair<std::string, std::string>> warned_links_;
+    std::set<std::pair<std::string, std::string>> warned_;  // (gauge, what) warned of once
     std::vector<SentEvent> events_;
     std::vector<KeyEvent> queued_;
     std::vector<PlayedSound> sounds_;

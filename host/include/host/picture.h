@@ -45,6 +45,10 @@ public:
     // until the next drawing. Allocates nothing once the picture has drawn all once.
     std::span<const PixelRect> draw_changed();
 
+    // Whether the last drawing showed everything: every gauge of the layout loaded and
+    // every element drawn (the view reports what failed).
+    bool complete() const { return complete_; }
+
     // Hands the surface to the caller (who destroys it); the picture is spent.
     cairo_surface_t* release();
 
@@ -74,6 +78,8 @@ private:
     std::vector<Box> damage_;
     std::vector<PixelRect> changed_;
     bool drawn_ = false;
+    bool missing_ = false;  // a gauge of the layout is not loaded
+    bool complete_ = true;
     DrawOptions drawn_options_;
     std::uint64_t drawn_layout_ = 0;
     std::size_t drawn_gauges_ = 0;

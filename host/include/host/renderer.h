@@ -21,17 +21,25 @@
 //     counter-clockwise. Seen through its window (image id + 1) at the element position.
 //   - Windows clip the moving part to their rectangle; within it their transparent
 //     pixels show the moving part and all others are drawn over it.
-//   - A value that is not a finite number draws its element nowhere.
+//   - A value that cannot be drawn draws its element nowhere: one that is not a finite
+//     number, or that would put the element more than MAX_DRAW_OFFSET pixels from the
+//     gauge's origin (where it could not be seen, and beyond which Cairo's fixed-point
+//     coordinates would wrap). Angles are taken modulo 360 degrees.
+//   - Each element is drawn with a Cairo context of its own: should Cairo fail on one
+//     element, the failure stays there, is reported, and every other element and gauge
+//     is drawn all the same.
 //   - Images are drawn with the artwork drawn for the drawing scale (the device pixels
 //     per gauge pixel of the context), or the next larger one (host/images.h).
 //   - Text: "Arial" is Liberation Sans, "Arial Narrow" Liberation Sans Narrow, weights
 //     from 600 up bold; size 0 is the largest size whose line fits the box height;
 //     left-aligned at the box's left edge, top of the box, transparent background,
-//     clipped to the box. Colours are 0x00BBGGRR.
+//     clipped to the box. Colours are 0x00BBGGRR. Bytes that are not UTF-8 show as
+//     U+FFFD, or as "?" in faces without it (the Liberation faces have none). A box (or a size) above MAX_IMAGE_SIDE pixels is drawn nowhere.
 #include <cairo.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "host/panel.h"
 
@@ -55,6 +63,17 @@ struct Box {
     bool meets(const Box& o) const { return !empty() && !o.empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
+// Farthest from the gauge's origin, in gauge pixels, that an element is drawn. With
+// layout scales up to 16 and panels up to 16384 pixels, everything stays well inside
+// the range of Cairo's coordinates.
+inline constexpr double MAX_DRAW_OFFSET = 100000;
+
+// An element that Cairo failed to draw; the others were drawn all the same.
+struct DrawFault {
+    std::size_t element;
+    std::string reason;
+};
+
 class Renderer {
 public:
     // Loads the four font files; throws std::runtime_error naming a missing one.
@@ -63,10 +82,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws the gauge with its top left at the context's origin, in gauge pixels. With
-    // `within`, only the elements that reach into that box (gauge pixels) are drawn: the
-    // caller has clipped the context to it.
-    void draw(cairo_t* cr, const Gauge& gauge, DrawOptions options = {}, const Box* within = nullptr) const;
+    // Draws the gauge with its top left at the context's origin, in gauge pixels, on the
+    // context's target, with its transformation and within its clip. With `within`, only
+    // the elements that reach into that box (gauge pixels) are drawn: the caller has
+    // clipped the context to it. Returns the elements that failed (none, normally).
+    std::vector<DrawFault> draw(cairo_t* cr, const Gauge& gauge, DrawOptions options = {},
+                                const Box* within = nullptr) const;
 
     // Where the element draws as last evaluated, gauge pixels: a box that holds every
     // pixel it touches (empty when it draws nothing).
@@ -85,8 +106,9 @@ private:
 };
 
 // Draws one gauge, as evaluated at its last draw, to a PNG file of its own size times
-// `scale`. Throws std::runtime_error when the file cannot be written.
-void write_png(const Renderer& renderer, const Gauge& gauge, const std::filesystem::path& file,
+// `scale`; returns the elements that failed. Throws std::runtime_error when the file
+// cannot be written.
+std::vector<DrawFault> write_png(const Renderer& renderer, const Gauge& gauge, const std::filesystem::path& file,
                double scale = 1.0, DrawOptions options = {});
 
 // Writes a Cairo image surface to a PNG file; throws std::runtime_error naming it.

@@ -42,13 +42,15 @@ public:
 };
 
 // The built-in stand-in: every catalogued token as a plain stored value, set from
-// outside (scripts, tests); key events are recorded, not simulated.
+// outside (scripts, tests); key events are not simulated, only kept in a log of the
+// most recent RECEIVED_LOG_SIZE, oldest first: a panel that sends an event every cycle
+// for hours stays the same size.
 class TokenStore final : public Simulator {
 public:
     TokenStore();
 
     const TokenSlot* slot(std::uint32_t token) override;
-    void key_event(const KeyEvent& event) override { received_.push_back(event); }
+    void key_event(const KeyEvent& event) override;
     void advance_tick() override;
 
     // Setters refuse (false) an id outside the catalogue or a value of the wrong form.
@@ -58,6 +60,8 @@ public:
     std::optional<frame::Form> form(std::uint32_t token) const;
     double number(std::uint32_t token) const;
 
+    static constexpr std::size_t RECEIVED_LOG_SIZE = 1024;
+    // The most recent key events, oldest first.
     const std::vector<KeyEvent>& received() const { return received_; }
 
     // The slot itself, for a simulator that moves this store's tokens; null for an id
