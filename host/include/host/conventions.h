@@ -40,8 +40,9 @@ inline constexpr std::uint32_t TEXT_BUFFER_SIZE = 256;
 inline constexpr std::uint64_t MAX_MODULE_FILE_BYTES = 32ull << 20;
 inline constexpr std::uint64_t MAX_SCRIPT_BYTES = 16ull << 20;
 inline constexpr std::uint64_t MAX_LAYOUT_BYTES = 1ull << 20;
-// Pixels of all the images of one module together (4 bytes each once decoded: 64 MiB),
-// checked against the declared sizes before any image is decoded.
+// Pixels of all the images of one module together, in gauge pixels (4 bytes each once
+// decoded: 64 MiB), checked against the declared sizes before any image is decoded. An
+// image's artwork at scale k holds k * k times its pixels, decoded only when drawn there.
 inline constexpr std::uint64_t MAX_MODULE_IMAGE_PIXELS = 16ull << 20;
 // Side of the largest single image.
 inline constexpr std::uint32_t MAX_IMAGE_SIDE = 32767;
