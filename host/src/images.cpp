@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
 #include <cstring>
+#include <set>
 
 #include "frame/resources.h"
 #include "host/conventions.h"
@@ -19,8 +19,8 @@ cairo_surface_t* surface_for(std::vector<std::uint32_t>& pixels, int width, int 
                                                width, height, width * 4);
 }
 
-std::vector<std::uint32_t> decode(const std::uint8_t* data, std::size_t size, std::uint32_t width,
-                                  std::uint32_t height, std::string& error);
+std::vector<std::uint32_t> decode(const std::uint8_t* data, std::size_t size, std::uint32_t width, std::uint32_t height,
+                                  std::string& error);
 
 // The artwork ready to paint: its surface and the box of its visible pixels, so that
 // painting it touches nothing beyond (a pointer's texture is mostly clear).
@@ -144,8 +144,8 @@ bool png_size(const std::uint8_t* data, std::size_t size, std::uint32_t& width, 
 }
 
 // Decodes one PNG to premultiplied ARGB with the black key applied.
-std::vector<std::uint32_t> decode(const std::uint8_t* data, std::size_t size, std::uint32_t width,
-                                  std::uint32_t height, std::string& error) {
+std::vector<std::uint32_t> decode(const std::uint8_t* data, std::size_t size, std::uint32_t width, std::uint32_t height,
+                                  std::string& error) {
     PngReader reader{data, size};
     cairo_surface_t* png = cairo_image_surface_create_from_png_stream(read_png, &reader);
     std::vector<std::uint32_t> pixels;
@@ -218,44 +218,47 @@ ImageStore ImageStore::read(const ElfFile& file) {
     }
 
     // Scale 1 first: it makes the image, the other scales join it.
-    std::stable_partition(entries.begin(), entries.end(), [](const frame::ImageEntry& e) { return e.scale == 1; });
     std::set<std::pair<std::uint32_t, std::uint32_t>> seen;
     std::map<std::uint32_t, std::shared_ptr<Image>> made;
-    for (const frame::ImageEntry& entry : entries) {
-        const std::string image = "image " + hex(entry.id) + ": ";
-        if (entry.offset > blob->size() || blob->size() - entry.offset < entry.size)
-            refuse(image + "data lies outside the image section");
-        if (std::find(std::begin(frame::IMAGE_SCALES), std::end(frame::IMAGE_SCALES), entry.scale) ==
-            std::end(frame::IMAGE_SCALES))
-            refuse(image + "drawn at scale " + std::to_string(entry.scale) + ", which the host does not know");
-        const std::uint64_t width = std::uint64_t{entry.width} * entry.scale;
-        const std::uint64_t height = std::uint64_t{entry.height} * entry.scale;
-        if (entry.width == 0 || entry.height == 0 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE)
-            refuse(image + "size " + std::to_string(width) + "x" + std::to_string(height) + " out of range (1 to " +
-                   std::to_string(MAX_IMAGE_SIDE) + ")");
-        if (!seen.insert({entry.id, entry.scale}).second)
-            refuse(image + (entry.scale == 1 ? "appears twice" : "appears twice at scale " + std::to_string(entry.scale)));
-        const std::uint8_t* png = blob->data() + entry.offset;
-        std::uint32_t png_width = 0, png_height = 0;
-        if (!png_size(png, entry.size, png_width, png_height)) refuse(image + "PNG data does not decode");
-        if (png_width != width || png_height != height)
-            refuse(image + "PNG is " + std::to_string(png_width) + "x" + std::to_string(png_height) +
-                   (entry.scale == 1 ? "" : " at scale " + std::to_string(entry.scale)) + ", declared " +
-                   std::to_string(width) + "x" + std::to_string(height));
-        if (entry.scale == 1) {
-            made[entry.id] = std::make_shared<Image>(static_cast<int>(entry.width),
-                                                              static_cast<int>(entry.height), png, entry.size, blob);
-            continue;
+    for (const bool scale_one : {true, false}) {
+        for (const frame::ImageEntry& entry : entries) {
+            if ((entry.scale == 1) != scale_one) continue;
+            const std::string image = "image " + hex(entry.id) + ": ";
+            if (entry.offset > blob->size() || blob->size() - entry.offset < entry.size)
+                refuse(image + "data lies outside the image section");
+            if (std::find(std::begin(frame::IMAGE_SCALES), std::end(frame::IMAGE_SCALES), entry.scale) ==
+                std::end(frame::IMAGE_SCALES))
+                refuse(image + "drawn at scale " + std::to_string(entry.scale) + ", which the host does not know");
+            const std::uint64_t width = std::uint64_t{entry.width} * entry.scale;
+            const std::uint64_t height = std::uint64_t{entry.height} * entry.scale;
+            if (entry.width == 0 || entry.height == 0 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE)
+                refuse(image + "size " + std::to_string(width) + "x" + std::to_string(height) + " out of range (1 to " +
+                       std::to_string(MAX_IMAGE_SIDE) + ")");
+            if (!seen.insert({entry.id, entry.scale}).second)
+                refuse(image +
+                       (entry.scale == 1 ? "appears twice" : "appears twice at scale " + std::to_string(entry.scale)));
+            const std::uint8_t* png = blob->data() + entry.offset;
+            std::uint32_t png_width = 0, png_height = 0;
+            if (!png_size(png, entry.size, png_width, png_height)) refuse(image + "PNG data does not decode");
+            if (png_width != width || png_height != height)
+                refuse(image + "PNG is " + std::to_string(png_width) + "x" + std::to_string(png_height) +
+                       (entry.scale == 1 ? "" : " at scale " + std::to_string(entry.scale)) + ", declared " +
+                       std::to_string(width) + "x" + std::to_string(height));
+            if (entry.scale == 1) {
+                made[entry.id] = std::make_shared<Image>(static_cast<int>(entry.width), static_cast<int>(entry.height),
+                                                         png, entry.size, blob);
+                continue;
+            }
+            auto it = made.find(entry.id);
+            if (it == made.end()) refuse(image + "drawn at scale " + std::to_string(entry.scale) + " only");
+            Image& base = *it->second;
+            if (static_cast<std::uint32_t>(base.width()) != entry.width ||
+                static_cast<std::uint32_t>(base.height()) != entry.height)
+                refuse(image + "is " + std::to_string(entry.width) + "x" + std::to_string(entry.height) + " at scale " +
+                       std::to_string(entry.scale) + ", " + std::to_string(base.width()) + "x" +
+                       std::to_string(base.height()) + " at scale 1");
+            base.add_scale(static_cast<int>(entry.scale), png, entry.size, blob);
         }
-        auto it = made.find(entry.id);
-        if (it == made.end()) refuse(image + "drawn at scale " + std::to_string(entry.scale) + " only");
-        Image& base = *it->second;
-        if (static_cast<std::uint32_t>(base.width()) != entry.width ||
-            static_cast<std::uint32_t>(base.height()) != entry.height)
-            refuse(image + "is " + std::to_string(entry.width) + "x" + std::to_string(entry.height) + " at scale " +
-                   std::to_string(entry.scale) + ", " + std::to_string(base.width()) + "x" +
-                   std::to_string(base.height()) + " at scale 1");
-        base.add_scale(static_cast<int>(entry.scale), png, entry.size, blob);
     }
     for (auto& [id, image] : made) store.images_[id] = std::move(image);
     return store;

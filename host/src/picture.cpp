@@ -138,8 +138,7 @@ std::span<const PixelRect> PanelPicture::draw_changed() {
 bool PanelPicture::copied_exactly(const Placed& p, std::size_t index) const {
     const frame::ElementHeader& e = *p.gauge->elements()[index];
     if (e.kind == frame::KIND_STRING) return true;  // glyphs land on whole pixels
-    if (e.kind != frame::KIND_STATIC_IMAGE && e.kind != frame::KIND_ICON && e.kind != frame::KIND_SLIDER)
-        return false;
+    if (e.kind != frame::KIND_STATIC_IMAGE && e.kind != frame::KIND_ICON && e.kind != frame::KIND_SLIDER) return false;
     const ElementState& state = p.gauge->states()[index];
     const Image* image = state.image >= 0 ? p.gauge->images().find(static_cast<std::uint32_t>(state.image)) : nullptr;
     if (!image) return true;

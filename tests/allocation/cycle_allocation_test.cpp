@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <new>
 
+#include <sstream>
+
+#include "host/layout.h"
+#include "host/picture.h"
 #include "modules/probe_layout.h"
 #include "panel_test.h"
 
@@ -52,6 +56,29 @@ TEST_F(CycleAllocation, CyclesAllocateNothingOnceStarted) {
     counting = false;
     EXPECT_EQ(allocations, 0u);
     EXPECT_EQ(shared("power"), 1);
+}
+
+TEST_F(CycleAllocation, KeptPicturesFindWhatChangedWithoutAllocating) {
+    load_module("panel_state");
+    host::Gauge& probe = load_probe();
+    panel.start();
+    host::Renderer renderer;
+    std::ostringstream err;
+    host::PanelView view(panel, renderer, PANEL_TEST_MODULE_DIR, err);
+    host::PanelPicture picture(view, 2.0);
+    panel.cycle(2);
+    picture.draw_changed();
+
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 50; ++i) {
+        tokens.set_number(probe::NEEDLE_TOKEN, 7.0 * i);  // the probe's needle moves
+        panel.cycle();
+        picture.draw_changed();
+    }
+    counting = false;
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_GE(probe.revision(), 50u) << "the needle moved on every cycle";
 }
 
 }  // namespace

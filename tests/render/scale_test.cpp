@@ -41,7 +41,8 @@ double edge_energy(cairo_surface_t* s) {
     double sum = 0;
     for (int y = 0; y < cairo_image_surface_get_height(s); ++y)
         for (int x = 1; x < cairo_image_surface_get_width(s); ++x)
-            for (int c = 0; c < 3; ++c) sum += std::abs(data[y * stride + x * 4 + c] - data[y * stride + x * 4 - 4 + c]);
+            for (int c = 0; c < 3; ++c)
+                sum += std::abs(data[y * stride + x * 4 + c] - data[y * stride + x * 4 - 4 + c]);
     return sum;
 }
 

@@ -60,7 +60,9 @@ struct DrawOptions {
 struct Box {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return !(x1 > x0 && y1 > y0); }
-    bool meets(const Box& o) const { return !empty() && !o.empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool meets(const Box& o) const {
+        return !empty() && !o.empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+    }
 };
 
 // Farthest from the gauge's origin, in gauge pixels, that an element is drawn. With
