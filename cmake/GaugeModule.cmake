@@ -12,6 +12,20 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# The headers every test program shares, compiled once for a program (so with the
+# programs' code model) and reused by each test program.
+add_executable(test_headers EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/support/test_headers.cpp)
+target_link_libraries(test_headers PRIVATE host GTest::gtest_main)
+target_precompile_headers(test_headers PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_headers.h)
+
+# A GoogleTest program of the panel: the host linked in, the shared headers precompiled.
+function(add_host_test target)
+  add_executable(${target} ${ARGN})
+  target_link_host(${target})
+  target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  target_precompile_headers(${target} REUSE_FROM test_headers)
+endfunction()
+
 set(GAUGE_MODULE_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/gauge_module.map)
 set(GAUGE_IMAGES_ASM ${CMAKE_CURRENT_LIST_DIR}/gauge_images.S.in)
 
@@ -72,9 +86,7 @@ function(add_gauge_module name)
 
   if(ARG_TESTS)
     set(test ${name}_test)
-    add_executable(${test} ${ARG_TESTS})
-    target_link_host(${test})
-    target_link_libraries(${test} PRIVATE GTest::gtest_main)
+    add_host_test(${test} ${ARG_TESTS})
     target_include_directories(${test} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support ${include_dirs})
     target_compile_definitions(${test} PRIVATE ${ARG_DEFINES}
       PANEL_MODULE_DIR="${PANEL_MODULE_DIR}"

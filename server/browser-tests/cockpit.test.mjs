@@ -234,8 +234,12 @@ test('a region alone, crisp at the device pixel ratio', async () => {
   await page.waitForFunction(() => window.cockpit.frames > 0);
   const view = await page.evaluate(() => window.cockpit.view);
   assert.equal(view.region, 'overhead');
-  // 490 x 620 panel pixels fitted to 600 x 800 CSS pixels.
-  assert.ok(Math.abs(view.scale - 600 / 490) < 0.01, `scale ${view.scale}`);
+  // 490 x 620 panel pixels fitted to 600 x 800 CSS pixels less the status strip above.
+  const strip = await page.evaluate(() => document.getElementById('status').offsetHeight);
+  const fitted = Math.min(600 / 490, (800 - strip) / 620);
+  assert.ok(Math.abs(view.scale - fitted) < 0.01, `scale ${view.scale}, ${fitted} expected`);
+  const box = await page.evaluate(() => document.getElementById('panel').getBoundingClientRect().top);
+  assert.ok(box >= strip, `the panel (top ${box}) below the status strip (${strip} high)`);
   const corner = await page.evaluate(() => Array.from(document.getElementById('panel').getContext('2d').getImageData(3, 3, 1, 1).data));
   assert.deepEqual(corner.slice(0, 3), [0x3A, 0x3F, 0x44], 'the overhead plate at the corner');
   await page.close();

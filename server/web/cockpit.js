@@ -27,9 +27,11 @@
   function send(text) {
     if (socket && socket.readyState === WebSocket.OPEN) socket.send(text);
   }
+  // The panel has the window below the status strip.
+  const strip = () => $('status').offsetHeight;
   function sendView() {
     const ratio = window.devicePixelRatio || 1;
-    send(`view ${Math.max(1, innerWidth)} ${Math.max(1, innerHeight)} ${ratio}` + (region ? ` ${region}` : ''));
+    send(`view ${Math.max(1, innerWidth)} ${Math.max(1, innerHeight - strip())} ${ratio}` + (region ? ` ${region}` : ''));
   }
 
   function connect() {
@@ -67,7 +69,7 @@
     canvas.style.width = `${width}px`;
     canvas.style.height = `${height}px`;
     canvas.style.left = `${Math.max(0, (innerWidth - width) / 2)}px`;
-    canvas.style.top = `${Math.max(0, (innerHeight - height) / 2)}px`;
+    canvas.style.top = `${strip() + Math.max(0, (innerHeight - strip() - height) / 2)}px`;
   }
 
   // u32 frame, u16 count, u16 0; per rectangle u16 x, y, width, height, u32 bytes; PNGs.

@@ -1,0 +1,2 @@
+// Compiles the shared test headers once; see test_headers.h.
+#include "test_headers.h"
