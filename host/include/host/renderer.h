@@ -95,6 +95,11 @@ public:
     // pixel it touches (empty when it draws nothing).
     static Box bounds(const Gauge& gauge, std::size_t index);
 
+    // The device box (whole pixels) that the gauge's root image hides with opaque pixels
+    // when drawn by `to_device` (gauge to device pixels): artwork copied pixel for pixel
+    // whose every pixel is opaque. Empty when the root hides nothing for certain.
+    static Box opaque_cover(const Gauge& gauge, const cairo_matrix_t& to_device);
+
     // The direction, in degrees (screen: 0 along +x, clockwise positive), that a
     // needle points for a value.
     static double needle_angle(const frame::Needle& needle, double value);
