@@ -69,10 +69,24 @@ bool resamples_bilinear(const cairo_matrix_t& m) {
            std::isfinite(m.y0);
 }
 
+// A window copied pixel for pixel over a moving part right after it, its top left at
+// (x, y) in device pixels.
+struct WindowOver {
+    Artwork art;
+    double x, y;
+};
+
+PixelRows rows(const Artwork& art) {
+    return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(art.surface)),
+            cairo_image_surface_get_width(art.surface), cairo_image_surface_get_height(art.surface),
+            cairo_image_surface_get_stride(art.surface) / 4};
+}
+
 // Paints artwork through `m` with the resampler, straight onto the target's pixels
-// within the clip. False, having drawn nothing, when the target is not a 32-bit image
-// or the clip is not made of whole device pixels: Cairo draws those.
-bool resample(cairo_t* cr, const Artwork& art, const cairo_matrix_t& m) {
+// within the clip, leaving out what the window's opaque pixels will hide. False, having
+// drawn nothing, when the target is not a 32-bit image or the clip is not made of whole
+// device pixels: Cairo draws those.
+bool resample(cairo_t* cr, const Artwork& art, const cairo_matrix_t& m, const WindowOver* window) {
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) return true;  // Cairo would draw nothing
     cairo_surface_t* target = cairo_get_group_target(cr);
     if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
@@ -112,10 +126,10 @@ bool resample(cairo_t* cr, const Artwork& art, const cairo_matrix_t& m) {
     const PixelRows pixels{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)),
                            cairo_image_surface_get_width(target), cairo_image_surface_get_height(target),
                            cairo_image_surface_get_stride(target) / 4};
-    const PixelRows source{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(art.surface)),
-                           cairo_image_surface_get_width(art.surface), cairo_image_surface_get_height(art.surface),
-                           cairo_image_surface_get_stride(art.surface) / 4};
+    const PixelRows source = rows(art);
     const PixelBox ink{art.ink_x0, art.ink_y0, art.ink_x1, art.ink_y1};
+    std::optional<Cover> cover;
+    if (window) cover = Cover{rows(window->art), static_cast<int>(window->x + ox), static_cast<int>(window->y + oy)};
     for (int i = 0; i < clip->num_rectangles; ++i) {
         const cairo_rectangle_t& r = clip->rectangles[i];
         const double left = std::max(r.x, std::floor(x0) - 1), top = std::max(r.y, std::floor(y0) - 1);
@@ -125,7 +139,7 @@ bool resample(cairo_t* cr, const Artwork& art, const cairo_matrix_t& m) {
         resample_over(pixels,
                       {static_cast<int>(left + ox), static_cast<int>(top + oy), static_cast<int>(right + ox),
                        static_cast<int>(bottom + oy)},
-                      source, ink, to_source);
+                      source, ink, to_source, cover ? &*cover : nullptr);
         cairo_surface_mark_dirty_rectangle(target, static_cast<int>(left), static_cast<int>(top),
                                            static_cast<int>(right - left), static_cast<int>(bottom - top));
     }
@@ -138,12 +152,13 @@ bool resample(cairo_t* cr, const Artwork& art, const cairo_matrix_t& m) {
 // pixels is copied pixel for pixel (replacing what lies below where it is opaque);
 // otherwise it is resampled: bilinear by our resampler, or Cairo's good filter where
 // that will not do (a box filter where it shrinks by more than a quarter).
-void paint_image(cairo_t* cr, const Image& image, double x, double y, double scale) {
+void paint_image(cairo_t* cr, const Image& image, double x, double y, double scale,
+                 const WindowOver* window = nullptr) {
     const Artwork art = image.fit(scale);
     if (!art.surface || art.ink_x1 <= art.ink_x0) return;  // will not decode, or all clear
     const cairo_matrix_t to_device = artwork_to_device(cr, art, x, y);
     const bool copied = copies_pixels(to_device);
-    if (!copied && resamples_bilinear(to_device) && resample(cr, art, to_device)) return;
+    if (!copied && resamples_bilinear(to_device) && resample(cr, art, to_device, window)) return;
     const int art_width = cairo_image_surface_get_width(art.surface);
     const int art_height = cairo_image_surface_get_height(art.surface);
     if (art.ink_x0 > 0 || art.ink_y0 > 0 || art.ink_x1 < art_width || art.ink_y1 < art_height) {
@@ -184,6 +199,15 @@ void paint_image(cairo_t* cr, const Image& image, double x, double y, double sca
         return;
     }
     cairo_paint(cr);
+}
+
+// The window of a moving part when it will be copied pixel for pixel over it from (x, y).
+std::optional<WindowOver> window_over(cairo_t* cr, const Image& window, double x, double y, double scale) {
+    const Artwork art = window.fit(scale);
+    if (!art.surface) return std::nullopt;
+    const cairo_matrix_t m = artwork_to_device(cr, art, x, y);
+    if (!copies_pixels(m)) return std::nullopt;
+    return WindowOver{art, m.x0, m.y0};
 }
 
 // Device pixels per user unit of the context: its matrix's linear scale.
@@ -451,13 +475,14 @@ void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index, 
             const double sx = v[0] * s.x_scale, sy = v[1] * s.y_scale;
             const std::optional<double> angle = turn(v[2] * s.rotation_scale);
             if (!image || !window || !drawable({sx, sy}) || !angle) break;
+            const std::optional<WindowOver> over = window_over(cr, *window, x, y, scale);
             cairo_save(cr);
             cairo_rectangle(cr, x, y, window->width(), window->height());
             cairo_clip(cr);
             cairo_translate(cr, e.image_offset.x, e.image_offset.y);
             cairo_rotate(cr, -radians(*angle));  // counter-clockwise on a y-down screen
             cairo_translate(cr, -sx, -sy);
-            paint_image(cr, *image, -image->width() / 2.0, -image->height() / 2.0, scale);
+            paint_image(cr, *image, -image->width() / 2.0, -image->height() / 2.0, scale, over ? &*over : nullptr);
             cairo_restore(cr);
             paint_image(cr, *window, x, y, scale);
             break;

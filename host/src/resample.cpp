@@ -94,7 +94,7 @@ void narrow(double start, double step, double lo, double hi, int from, int& firs
 }  // namespace
 
 void resample_over(const PixelRows& target, PixelBox box, const PixelRows& source, PixelBox ink,
-                   const cairo_matrix_t& m) {
+                   const cairo_matrix_t& m, const Cover* cover) {
     box = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, target.width), std::min(box.y1, target.height)};
     if (box.x1 <= box.x0 || box.y1 <= box.y0 || ink.x1 <= ink.x0 || ink.y1 <= ink.y0) return;
     // Source place of the pixel (i, j): its centre mapped, less half a pixel, is the top
@@ -146,17 +146,27 @@ void resample_over(const PixelRows& target, PixelBox box, const PixelRows& sourc
             else a = b = first;
         }
         std::uint32_t* row = target.data + static_cast<std::ptrdiff_t>(j) * target.stride;
+        // The cover's pixels on this row, indexed like the target's; none where it has none.
+        const std::uint32_t* hidden = nullptr;
+        int hidden_x0 = 0, hidden_x1 = 0;
+        if (cover && j >= cover->y && j < cover->y + cover->pixels.height) {
+            hidden = cover->pixels.data + static_cast<std::ptrdiff_t>(j - cover->y) * cover->pixels.stride;
+            hidden_x0 = cover->x;
+            hidden_x1 = cover->x + cover->pixels.width;
+        }
+        auto shows = [&](int i) { return !hidden || i < hidden_x0 || i >= hidden_x1 || hidden[i - hidden_x0] < 0xFF000000u; };
         auto run = [&](int from, int to, auto at) {
             std::int64_t u = u_row + from * ux, v = v_row + from * vx;
             for (int i = from; i < to; ++i, u += ux, v += vx) {
                 const std::int64_t x = u >> 32, y = v >> 32;
-                if (x < ink_x0 - 1 || x >= ink_x1 || y < ink_y0 - 1 || y >= ink_y1) continue;
+                if (x < ink_x0 - 1 || x >= ink_x1 || y < ink_y0 - 1 || y >= ink_y1 || !shows(i)) continue;
                 blend(row[i], u, v, at);
             }
         };
         run(first, a, at_edge);
         std::int64_t u = u_row + a * ux, v = v_row + a * vx;
         for (int i = a; i < b; ++i, u += ux, v += vx) {  // all four within: no checks
+            if (!shows(i)) continue;
             const std::uint32_t* p = pixels + (v >> 32) * stride + (u >> 32);
             std::uint64_t top_pair, bottom_pair;
             std::memcpy(&top_pair, p, sizeof top_pair);

@@ -22,10 +22,18 @@ struct PixelRows {
     int width, height, stride;
 };
 
+// An image that is copied over the result right after, its top left at (x, y) of the
+// target: where its pixels are opaque, nothing below them shows.
+struct Cover {
+    PixelRows pixels;
+    int x, y;
+};
+
 // Composites `source` over `target` within `box`, each target pixel's centre mapped
 // to source pixel coordinates by `to_source`. `ink` is the box of the source's pixels
-// that are not transparent: nothing outside it is read.
+// that are not transparent: nothing outside it is read. Target pixels under the opaque
+// pixels of `cover` are left as they are.
 void resample_over(const PixelRows& target, PixelBox box, const PixelRows& source, PixelBox ink,
-                   const cairo_matrix_t& to_source);
+                   const cairo_matrix_t& to_source, const Cover* cover = nullptr);
 
 }  // namespace host
