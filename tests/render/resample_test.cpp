@@ -97,6 +97,40 @@ TEST_P(Resampler, DrawnInPartsIsDrawnWhole) {
     EXPECT_EQ(whole, parts) << c.what;
 }
 
+// A window with an opaque frame and a clear middle, copied over the result: leaving out
+// what its frame hides changes nothing that shows.
+TEST_P(Resampler, LeavesOutOnlyWhatTheCoverHides) {
+    const Placing& c = GetParam();
+    constexpr int side = 50, at = 5;
+    std::vector<std::uint32_t> window(side * side, 0xFF203040);
+    for (int y = 12; y < 38; ++y)
+        for (int x = 9; x < 41; ++x) window[y * side + x] = x < 20 ? 0x80102030 : 0;
+    auto copy_window = [&](std::vector<std::uint32_t>& target) {
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                std::uint32_t& d = target[(y + at) * SIDE + x + at];
+                const std::uint32_t s = window[y * side + x];
+                const std::uint32_t keep = 255 - (s >> 24);
+                std::uint32_t out = 0;
+                for (int shift = 0; shift < 32; shift += 8)
+                    out |= ((s >> shift & 0xFF) + ((d >> shift & 0xFF) * keep + 127) / 255) << shift;
+                d = out;
+            }
+    };
+    std::vector<std::uint32_t> source = pattern(), plain = backdrop(), covered = backdrop();
+    const cairo_matrix_t m = placing(c.degrees, c.scale, c.dx);
+    resample(plain, source, m, {0, 0, SIDE, SIDE});
+    cairo_matrix_t to_source = m;
+    ASSERT_EQ(cairo_matrix_invert(&to_source), CAIRO_STATUS_SUCCESS);
+    const host::Cover cover{{window.data(), side, side, side}, at, at};
+    host::resample_over({covered.data(), SIDE, SIDE, SIDE}, {0, 0, SIDE, SIDE}, {source.data(), W, H, W},
+                        {3, 2, W - 2, H - 3}, to_source, &cover);
+    EXPECT_NE(plain, covered) << c.what << ": the frame's pixels were left out";
+    copy_window(plain);
+    copy_window(covered);
+    EXPECT_EQ(plain, covered) << c.what;
+}
+
 INSTANTIATE_TEST_SUITE_P(Placings, Resampler,
                          ::testing::Values(Placing{"turned a little, shifted by a fraction", 7, 1, 0.37},
                                            Placing{"turned a third of the way round", -123, 1, 0},
