@@ -296,8 +296,9 @@ void paint_backdrop(cairo_t* cr, const Layout& layout, DrawOptions options, std:
     cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
     const cairo_rectangle_int_t clip = whole_pixels(x0, y0, x1, y1);
     cairo_set_matrix(cr, &user);
-    cairo_region_t* bare = cairo_region_create_rectangle(&clip);
+    cairo_region_t* bare = clip.width > 0 && clip.height > 0 ? cairo_region_create_rectangle(&clip) : cairo_region_create();
     for (const Box& b : covered) {
+        if (b.empty()) continue;
         const cairo_rectangle_int_t r = whole_pixels(b.x0, b.y0, b.x1, b.y1);
         cairo_region_subtract_rectangle(bare, &r);
     }

@@ -203,7 +203,9 @@ void PanelPicture::repaint(const Box& rect) {
     cairo_clip(cr);
     covered_.clear();
     for (const Placed& p : placed_)
-        if (p.rect.meets(rect)) covered_.push_back(intersect(Renderer::opaque_cover(*p.gauge, p.to_device), p.rect));
+        if (p.rect.meets(rect))
+            if (const Box b = intersect(Renderer::opaque_cover(*p.gauge, p.to_device), p.rect); !b.empty())
+                covered_.push_back(b);
     cairo_scale(cr, scale_, scale_);
     paint_backdrop(cr, layout_, view_.options, covered_);
     for (const Placed& p : placed_) {
