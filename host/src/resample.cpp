@@ -172,6 +172,11 @@ void resample_over(const PixelRows& target, PixelBox box, const PixelRows& sourc
             std::memcpy(&top_pair, p, sizeof top_pair);
             std::memcpy(&bottom_pair, p + stride, sizeof bottom_pair);
             if ((top_pair | bottom_pair) == 0) continue;
+            if (top_pair == bottom_pair && static_cast<std::uint32_t>(top_pair) == top_pair >> 32) {
+                // four alike (a sphere's sky, a rose's face): the blend is that pixel
+                over(row[i], static_cast<std::uint32_t>(top_pair));
+                continue;
+            }
             const std::uint64_t wx = static_cast<std::uint32_t>(u) >> (32 - WEIGHT_BITS);
             const std::uint64_t wy = static_cast<std::uint32_t>(v) >> (32 - WEIGHT_BITS);
             if (const std::uint32_t s = interpolate_rows(top_pair, bottom_pair, wx, wy)) over(row[i], s);

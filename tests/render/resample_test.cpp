@@ -17,7 +17,7 @@ constexpr int SIDE = 64;  // the target
 constexpr int W = 40, H = 30;  // the source
 
 // Premultiplied pixels with every kind of alpha: an opaque gradient, a translucent band,
-// a clear hole, and clear margins round the ink.
+// a clear hole, a flat patch, and clear margins round the ink.
 std::vector<std::uint32_t> pattern() {
     std::vector<std::uint32_t> p(W * H, 0);
     for (int y = 2; y < H - 3; ++y)
@@ -25,7 +25,7 @@ std::vector<std::uint32_t> pattern() {
             if (x > 15 && x < 20 && y > 10 && y < 16) continue;  // the hole
             const std::uint32_t a = y < 8 ? 0x80 : 0xFF;
             const std::uint32_t r = (x * 6) * a / 255, g = (y * 8) * a / 255, b = ((x + y) * 3) * a / 255;
-            p[y * W + x] = a << 24 | r << 16 | g << 8 | b;
+            p[y * W + x] = x > 22 && y > 17 ? 0xFF3C78B4 : a << 24 | r << 16 | g << 8 | b;
         }
     return p;
 }

@@ -29,7 +29,11 @@
 //     element, the failure stays there, is reported, and every other element and gauge
 //     is drawn all the same.
 //   - Images are drawn with the artwork drawn for the drawing scale (the device pixels
-//     per gauge pixel of the context), or the next larger one (host/images.h).
+//     per gauge pixel of the context), or the next larger one (host/images.h). Artwork
+//     on whole device pixels at its own scale is copied pixel for pixel; turned artwork
+//     drawn onto a 32-bit image within a clip of whole pixels is resampled (bilinear) by
+//     the renderer's own resampler, each pixel the same however the drawing is clipped;
+//     everything else by Cairo's good filter.
 //   - Text: "Arial" is Liberation Sans, "Arial Narrow" Liberation Sans Narrow, weights
 //     from 600 up bold; size 0 is the largest size whose line fits the box height;
 //     left-aligned at the box's left edge, top of the box, transparent background,
