@@ -87,8 +87,9 @@ void narrow(double start, double step, double lo, double hi, int from, int& firs
     }
     double t0 = (lo - start) / step, t1 = (hi - start) / step;
     if (t0 > t1) std::swap(t0, t1);
-    first = static_cast<int>(std::max(static_cast<double>(first), std::floor(from + t0) - 1));
-    last = static_cast<int>(std::min(static_cast<double>(last), std::ceil(from + t1) + 1));
+    const double lo_i = first, hi_i = last;  // kept within the row: no overflow
+    first = static_cast<int>(std::clamp(std::floor(from + t0) - 1, lo_i, hi_i));
+    last = static_cast<int>(std::clamp(std::ceil(from + t1) + 1, lo_i, hi_i));
 }
 
 }  // namespace
