@@ -25,15 +25,18 @@ std::vector<std::uint32_t> decode(const std::uint8_t* data, std::size_t size, st
 // The artwork ready to paint: its surface and the box of its visible pixels, so that
 // painting it touches nothing beyond (a pointer's texture is mostly clear).
 Artwork ready(int scale, std::vector<std::uint32_t>& pixels, int width, int height) {
-    Artwork art{scale, surface_for(pixels, width, height), width, height, 0, 0};
+    Artwork art{scale, surface_for(pixels, width, height), width, height, 0, 0, true};
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (pixels[static_cast<std::size_t>(y) * width + x] >> 24) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t alpha = pixels[static_cast<std::size_t>(y) * width + x] >> 24;
+            art.opaque &= alpha == 0xFF;
+            if (alpha) {
                 art.ink_x0 = std::min(art.ink_x0, x);
                 art.ink_y0 = std::min(art.ink_y0, y);
                 art.ink_x1 = std::max(art.ink_x1, x + 1);
                 art.ink_y1 = std::max(art.ink_y1, y + 1);
             }
+        }
     if (art.ink_x1 == 0) art.ink_x0 = art.ink_y0 = 0;
     return art;
 }

@@ -257,12 +257,70 @@ void PanelView::load(const std::filesystem::path& layout_file) {
     }
 }
 
-void paint_backdrop(cairo_t* cr, const Layout& layout, DrawOptions options) {
+namespace {
+
+// Clips to the region's rectangles (device pixels).
+void clip_to(cairo_t* cr, const cairo_region_t* region) {
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i < cairo_region_num_rectangles(region); ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(region, i, &r);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    }
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &user);
+}
+
+cairo_rectangle_int_t whole_pixels(double x0, double y0, double x1, double y1) {
+    const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+    return {left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
+}
+
+}  // namespace
+
+void paint_backdrop(cairo_t* cr, const Layout& layout, DrawOptions options, std::span<const Box> covered) {
     auto fill = [cr](std::uint32_t rgb) {
         cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
     };
+    // Only the pixels that stay bare: the clip less what will be painted over, and for
+    // the background also less the plates' inner pixels. Filling is most of the cost of
+    // a backdrop at large sizes.
+    cairo_save(cr);
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    cairo_identity_matrix(cr);
+    double x0, y0, x1, y1;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    const cairo_rectangle_int_t clip = whole_pixels(x0, y0, x1, y1);
+    cairo_set_matrix(cr, &user);
+    cairo_region_t* bare = clip.width > 0 && clip.height > 0 ? cairo_region_create_rectangle(&clip) : cairo_region_create();
+    for (const Box& b : covered) {
+        if (b.empty()) continue;
+        const cairo_rectangle_int_t r = whole_pixels(b.x0, b.y0, b.x1, b.y1);
+        cairo_region_subtract_rectangle(bare, &r);
+    }
+    clip_to(cr, bare);
+    cairo_region_t* background = cairo_region_copy(bare);
+    if (user.xy == 0 && user.yx == 0)  // plates are upright on the device: their inner pixels are known
+        for (const Plate& p : layout.plates) {
+            double px0 = p.x, py0 = p.y, px1 = p.x + p.width, py1 = p.y + p.height;
+            cairo_user_to_device(cr, &px0, &py0);
+            cairo_user_to_device(cr, &px1, &py1);
+            const double left = std::ceil(std::min(px0, px1)), top = std::ceil(std::min(py0, py1));
+            const double right = std::floor(std::max(px0, px1)), bottom = std::floor(std::max(py0, py1));
+            if (right <= left || bottom <= top) continue;
+            const cairo_rectangle_int_t inner{static_cast<int>(left), static_cast<int>(top),
+                                              static_cast<int>(right - left), static_cast<int>(bottom - top)};
+            cairo_region_subtract_rectangle(background, &inner);
+        }
+    cairo_save(cr);
+    clip_to(cr, background);
     fill(layout.background);
     cairo_paint(cr);
+    cairo_restore(cr);
     for (const Plate& p : layout.plates) {
         fill(p.colour);
         cairo_rectangle(cr, p.x, p.y, p.width, p.height);
@@ -272,6 +330,9 @@ void paint_backdrop(cairo_t* cr, const Layout& layout, DrawOptions options) {
         cairo_set_source_rgba(cr, 0, 0, 0, NIGHT_DIMMING);
         cairo_paint(cr);
     }
+    cairo_region_destroy(background);
+    cairo_region_destroy(bare);
+    cairo_restore(cr);
 }
 
 namespace {

@@ -80,6 +80,8 @@ void PanelPicture::place() {
     damage_.reserve(2 * elements + 1);
     changed_.clear();
     changed_.reserve(2 * elements + 1);
+    covered_.clear();
+    covered_.reserve(placed_.size());
     drawn_options_ = view_.options;
     drawn_layout_ = view_.revision();
     drawn_gauges_ = view_.panel().gauges().size();
@@ -199,8 +201,13 @@ void PanelPicture::repaint(const Box& rect) {
     cairo_t* cr = cairo_create(surface_);
     cairo_rectangle(cr, rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
     cairo_clip(cr);
+    covered_.clear();
+    for (const Placed& p : placed_)
+        if (p.rect.meets(rect))
+            if (const Box b = intersect(Renderer::opaque_cover(*p.gauge, p.to_device), p.rect); !b.empty())
+                covered_.push_back(b);
     cairo_scale(cr, scale_, scale_);
-    paint_backdrop(cr, layout_, view_.options);
+    paint_backdrop(cr, layout_, view_.options, covered_);
     for (const Placed& p : placed_) {
         if (!p.rect.meets(rect)) continue;
         cairo_save(cr);

@@ -298,6 +298,29 @@ TEST_F(RenderTest, TextIsClippedToItsBox) {
     EXPECT_EQ(lit_outside, 0);
 }
 
+// Drawn into a group (as night lighting draws), whose pixels start at an offset of the
+// target, turned images land where they land when drawn straight onto the target.
+TEST_F(RenderTest, TurnedImagesLandAlikeInAGroupAndOnTheTarget) {
+    draw({{tok::AIRSPEED, 37}, {tok::PITCH, 0.3}, {tok::BANK, -0.2}, {tok::HEADING, 23}});
+    auto drawn = [&](bool group) {
+        std::unique_ptr<cairo_surface_t, SurfaceDeleter> s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIZE, SIZE));
+        cairo_t* cr = cairo_create(s.get());
+        cairo_rectangle(cr, 7, 11, SIZE - 20, SIZE - 15);
+        cairo_clip(cr);
+        if (group) cairo_push_group(cr);
+        renderer_.draw(cr, gauge("render_probe"));
+        if (group) {
+            cairo_pop_group_to_source(cr);
+            cairo_paint(cr);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(s.get());
+        const unsigned char* data = cairo_image_surface_get_data(s.get());
+        return std::vector<unsigned char>(data, data + cairo_image_surface_get_stride(s.get()) * SIZE);
+    };
+    EXPECT_EQ(drawn(true), drawn(false));
+}
+
 TEST_F(RenderTest, WholeGaugesMatchTheirStoredPictures) {
     panel.load(panel_test::module_file("panel_state"));
     panel.start();

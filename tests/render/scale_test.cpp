@@ -194,4 +194,29 @@ TEST_F(KeptPicture, ReportsNothingWhenNothingChangedAndRectanglesThatDoNotOverla
     EXPECT_TRUE(same_as_full(kept));
 }
 
+// The kept picture leaves the backdrop out under gauges that hide it: what shows is
+// still what the layout drawn onto any context shows, backdrop and all.
+TEST_F(KeptPicture, AgreesWithTheLayoutDrawnOntoAContext) {
+    panel.cycle(2);
+    for (const bool night : {false, true})
+        for (const double scale : {1.0, 2.0}) {
+            SCOPED_TRACE(::testing::Message() << "night " << night << ", scale " << scale);
+            view.options.night = night;
+            host::PanelPicture kept(view, scale);
+            kept.draw_all();
+            Surface drawn(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kept.width(), kept.height()));
+            cairo_t* cr = cairo_create(drawn.get());
+            cairo_scale(cr, scale, scale);
+            view.draw(cr, view.options);
+            cairo_destroy(cr);
+            cairo_surface_flush(drawn.get());
+            const unsigned char* a = cairo_image_surface_get_data(kept.surface());
+            const unsigned char* b = cairo_image_surface_get_data(drawn.get());
+            const std::size_t bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(drawn.get())) * kept.height();
+            int worst = 0;
+            for (std::size_t i = 0; i < bytes; ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
+            EXPECT_LE(worst, 2);
+        }
+}
+
 }  // namespace

@@ -19,12 +19,14 @@
 
 namespace host {
 
-// One image at one scale: a surface ready to paint, `scale` pixels per gauge pixel, and
-// the box of its pixels that are not transparent (its own pixels; empty when none).
+// One image at one scale: a surface ready to paint, `scale` pixels per gauge pixel, the
+// box of its pixels that are not transparent (its own pixels; empty when none), and
+// whether every pixel is fully opaque (so that it hides whatever lies below).
 struct Artwork {
     int scale = 1;
     cairo_surface_t* surface = nullptr;
     int ink_x0 = 0, ink_y0 = 0, ink_x1 = 0, ink_y1 = 0;
+    bool opaque = false;
 };
 class ElfFile;
 

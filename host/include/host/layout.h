@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,7 +84,9 @@ Layout read_layout(const std::filesystem::path& file);
 Layout parse_layout(std::string_view text, const std::filesystem::path& file);
 
 // The layout's background and plates, and at night their dimming, in panel pixels.
-void paint_backdrop(cairo_t* cr, const Layout& layout, DrawOptions options);
+// `covered` are boxes of whole device pixels that the caller paints over with opaque
+// pixels afterwards: the backdrop leaves them out.
+void paint_backdrop(cairo_t* cr, const Layout& layout, DrawOptions options, std::span<const Box> covered = {});
 
 // The panel as a layout shows it: loads the gauges a layout places and draws them.
 class PanelView {

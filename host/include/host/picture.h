@@ -76,6 +76,7 @@ private:
     Layout layout_;  // as drawn
     std::vector<Placed> placed_;
     std::vector<Box> damage_;
+    std::vector<Box> covered_;  // what the gauges' opaque roots hide of the backdrop
     std::vector<PixelRect> changed_;
     bool drawn_ = false;
     bool missing_ = false;  // a gauge of the layout is not loaded

@@ -29,7 +29,11 @@
 //     element, the failure stays there, is reported, and every other element and gauge
 //     is drawn all the same.
 //   - Images are drawn with the artwork drawn for the drawing scale (the device pixels
-//     per gauge pixel of the context), or the next larger one (host/images.h).
+//     per gauge pixel of the context), or the next larger one (host/images.h). Artwork
+//     on whole device pixels at its own scale is copied pixel for pixel; turned artwork
+//     drawn onto a 32-bit image within a clip of whole pixels is resampled (bilinear) by
+//     the renderer's own resampler, each pixel the same however the drawing is clipped;
+//     everything else by Cairo's good filter.
 //   - Text: "Arial" is Liberation Sans, "Arial Narrow" Liberation Sans Narrow, weights
 //     from 600 up bold; size 0 is the largest size whose line fits the box height;
 //     left-aligned at the box's left edge, top of the box, transparent background,
@@ -94,6 +98,11 @@ public:
     // Where the element draws as last evaluated, gauge pixels: a box that holds every
     // pixel it touches (empty when it draws nothing).
     static Box bounds(const Gauge& gauge, std::size_t index);
+
+    // The device box (whole pixels) that the gauge's root image hides with opaque pixels
+    // when drawn by `to_device` (gauge to device pixels): artwork copied pixel for pixel
+    // whose every pixel is opaque. Empty when the root hides nothing for certain.
+    static Box opaque_cover(const Gauge& gauge, const cairo_matrix_t& to_device);
 
     // The direction, in degrees (screen: 0 along +x, clockwise positive), that a
     // needle points for a value.
