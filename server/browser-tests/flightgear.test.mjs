@@ -146,16 +146,21 @@ test('a pilot flies the jet from the panel in the browser', async (t) => {
   });
 
   await t.test('the gear lever clicked in the page goes up and down', async () => {
+    // Three times round, timed from the click to the handle's new picture in the page.
     const p = await at(page, ...GEAR_LEVER_MIDDLE);
     const down = await signature(page, ...GEAR_LEVER);
     const latencies = [];
-    for (const [what, expect] of [['up', (s) => s !== down], ['down', (s) => s === down]]) {
-      const clicked = Date.now();
-      await page.mouse.click(p.x, p.y);
-      await until(`the gear lever did not go ${what}`, 5000, async () => expect(await signature(page, ...GEAR_LEVER)));
-      latencies.push(Date.now() - clicked);
+    for (let round = 0; round < 3; ++round) {
+      for (const [what, expect] of [['up', (s) => s !== down], ['down', (s) => s === down]]) {
+        const clicked = Date.now();
+        await page.mouse.click(p.x, p.y);
+        await until(`the gear lever did not go ${what}`, 5000, async () => expect(await signature(page, ...GEAR_LEVER)));
+        latencies.push(Date.now() - clicked);
+      }
     }
-    console.log(`gear lever click to picture: ${latencies.join(' ms, ')} ms`);
+    latencies.sort((a, b) => a - b);
+    console.log(`gear lever click to picture: median ${latencies[latencies.length / 2]} ms, ` +
+      `worst ${latencies[latencies.length - 1]} ms over ${latencies.length} clicks`);
   });
 
   await page.close();
