@@ -157,6 +157,20 @@ TEST_F(LiveFlightGear, FlownFromTheModules) {
     EXPECT_GT(number(ALTITUDE), 300);
     EXPECT_LT(number(ALTITUDE), 5000);
 
+    // A panel started against a FlightGear already flying (a browser joining late, the
+    // server restarted): panel_state's first draw asks for both fuel valves at once,
+    // which opens them, and leaves the running engines running.
+    ASSERT_EQ(number(FUEL_VALVE_ENG1), 1);
+    ASSERT_EQ(number(FUEL_VALVE_ENG2), 1);
+    {
+        host::Panel late(*timed);
+        late.load(std::string(PANEL_MODULE_DIR) + "/panel_state.so");
+        late.start();
+        late.cycle(2);
+    }
+    EXPECT_FALSE(run_until([&] { return number(FUEL_VALVE_ENG1) != 1 || number(FUEL_VALVE_ENG2) != 1; }, 2s))
+        << "fuel valves " << number(FUEL_VALVE_ENG1) << ", " << number(FUEL_VALVE_ENG2) << " after a late start";
+
     // The landing-lights switch, round trip timed: from the click to the token's change.
     std::vector<double> latencies;
     for (int i = 0; i < 6; ++i) {

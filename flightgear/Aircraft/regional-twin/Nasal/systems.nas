@@ -152,6 +152,8 @@ var update = func {
     var bus = 0;
     var load = battery ? 28 : 0;
     var generators = 0;
+    # Both valves asked at once (the panel's start-up pair) open both; one alone toggles.
+    var both_valves = valve_requests[0] and valve_requests[1];
     for (var i = 0; i < 2; i += 1) {
         var e = "/regional-twin/engines/engine[" ~ i ~ "]/";
         var n2 = getprop("/engines/engine[" ~ i ~ "]/n2") or 0;
@@ -160,7 +162,10 @@ var update = func {
         # An engine with its valve shut is cut off; YASim's jets run whenever they have fuel.
         setprop("/controls/engines/engine[" ~ i ~ "]/cutoff", !valve);
         setprop("/controls/engines/engine[" ~ i ~ "]/starter", starting);
-        if (valve_requests[i]) { toggle("/regional-twin/fuel/valve[" ~ i ~ "]"); valve_requests[i] = 0; }
+        if (valve_requests[i]) {
+            setprop("/regional-twin/fuel/valve[" ~ i ~ "]", both_valves or !valve);
+            valve_requests[i] = 0;
+        }
         var running = valve and n2 > 50;
         var psi = running ? clamp(20 + (n2 - 50) * 1.0, 0, 80) : 0;
         setprop(e ~ "oil-pressure-psi", psi);
