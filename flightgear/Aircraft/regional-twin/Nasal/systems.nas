@@ -21,6 +21,16 @@ var pack_text = func(text) {
 var ap = "/regional-twin/autopilot/";
 var lateral_modes = ["hdg", "nav", "app", "bc"];
 
+# APP follows the glideslope once captured. The receiver's climb rate for it starts far off
+# and settles a few seconds after the glideslope comes into range: until it reads a sane
+# rate the vertical speed is held; once captured, only leaving APP or the range lets go.
+var gs_captured = 0;
+var glideslope_captured = func {
+    if (!getprop(ap ~ "app") or !getprop("/instrumentation/nav[0]/gs-in-range")) gs_captured = 0;
+    elsif (math.abs(getprop("/instrumentation/nav[0]/gs-rate-of-climb") or 0) < 40) gs_captured = 1;
+    return gs_captured;
+};
+
 var apply_locks = func {
     var on = getprop(ap ~ "engaged");
     var heading = "wing-leveler";
@@ -29,7 +39,7 @@ var apply_locks = func {
     if (getprop(ap ~ "hdg")) heading = "dg-heading-hold";
     if (getprop(ap ~ "nav") or getprop(ap ~ "app") or getprop(ap ~ "bc")) heading = "nav1-hold";
     if (getprop(ap ~ "alt")) altitude = "altitude-hold";
-    elsif (getprop(ap ~ "app") and getprop("/instrumentation/nav[0]/gs-in-range")) altitude = "gs1-hold";
+    elsif (glideslope_captured()) altitude = "gs1-hold";
     else altitude = "vertical-speed-hold";
     if (getprop(ap ~ "spd")) speed = "speed-with-throttle";
     if (getprop(ap ~ "mach")) speed = "mach-with-throttle";
@@ -128,10 +138,20 @@ for (var i = 0; i < 2; i += 1) {
 }
 setprop("/controls/gear/brake-parking", cold ? 1 : 0);
 # An in-air start resets the controls as the flight dynamics start: configure after it.
+# The approach is handed over as a crew would: gear down, flaps 20, the autopilot on the
+# localizer and glideslope (APP) with the speed held at 160 kt by the autothrottle.
 var configure = func {
     if (cold) return;
     setprop("/controls/gear/gear-down", 1);
     setprop("/controls/flight/flaps", 20 / 45);
+    # Trimmed for 160 kt on a 3 degree path at that configuration.
+    setprop("/controls/flight/elevator-trim", -0.35);
+    for (var i = 0; i < 2; i += 1)
+        setprop("/controls/engines/engine[" ~ i ~ "]/throttle", 0.22);
+    setprop("/autopilot/settings/vertical-speed-fpm", -800);
+    foreach (var m; ["engaged", "app", "spd", "yaw-damper", "flight-director"])
+        setprop(ap ~ m, 1);
+    apply_locks();
 };
 setprop("/autopilot/settings/target-altitude-ft", cold ? 5000 : 2000);
 setprop("/autopilot/settings/target-speed-kt", 160);
