@@ -27,7 +27,11 @@ var lateral_modes = ["hdg", "nav", "app", "bc"];
 var gs_captured = 0;
 var glideslope_captured = func {
     if (!getprop(ap ~ "app") or !getprop("/instrumentation/nav[0]/gs-in-range")) gs_captured = 0;
-    elsif (math.abs(getprop("/instrumentation/nav[0]/gs-rate-of-climb") or 0) < 40) gs_captured = 1;
+    else {
+        # From below or on the path: a descent no steeper than the receiver could settle on.
+        var rate = getprop("/instrumentation/nav[0]/gs-rate-of-climb") or 0;
+        if (rate > -40 and rate < 5) gs_captured = 1;
+    }
     return gs_captured;
 };
 
