@@ -1,7 +1,8 @@
 // End to end with a real FlightGear: starts it headless with the regional twin on an ILS
 // approach, links the panel to it and flies it from the real modules' mouse areas, as a
-// pilot would: the landing-lights switch (round trip timed), the gear lever, the flap
-// lever, a drag of the thrust levers, the heading knob of the guidance panel and the COM
+// pilot would: the modes handed over shown on the guidance panel, the landing-lights
+// switch (round trip timed), the gear lever, the flap lever, the speed mode off and a drag
+// of the thrust levers, the heading knob of the guidance panel and the COM
 // tuning of radio_unit_1. Airspeed and altitude are read back on the primary flight
 // display. Runs in a loopback-only network namespace (see the CTest entry).
 #include <gtest/gtest.h>
@@ -17,12 +18,14 @@
 #include <cstdio>
 #include <functional>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "flap_lever/geometry.h"
 #include "flightgear_link/link.h"
 #include "frame/catalogue.h"
 #include "gear_lever/geometry.h"
+#include "guidance_panel/elements.h"
 #include "guidance_panel/geometry.h"
 #include "host/panel.h"
 #include "landing_lights_panel/geometry.h"
@@ -157,6 +160,18 @@ TEST_F(LiveFlightGear, FlownFromTheModules) {
     EXPECT_GT(number(ALTITUDE), 300);
     EXPECT_LT(number(ALTITUDE), 5000);
 
+    // Handed over as a crew would: gear down, flaps 20, the autopilot in APP with the speed
+    // held. The guidance panel's lights show the aircraft's modes through the link.
+    namespace fgp = guidance_panel::element;
+    const host::Gauge& guidance = *panel->find("guidance_panel");
+    const auto lit = [&](std::size_t light) { return (guidance.states()[light].flags & frame::IMAGE_FLAG_HIDDEN) == 0; };
+    for (const auto& [light, on, name] : {std::tuple{fgp::AP_LIGHT, true, "AP"}, {fgp::APP_LIGHT, true, "APP"},
+                                          {fgp::SPD_LIGHT, true, "SPD"}, {fgp::YD_LIGHT, true, "Y/D"},
+                                          {fgp::HDG_LIGHT, false, "HDG"}, {fgp::ALT_LIGHT, false, "ALT"}})
+        EXPECT_EQ(lit(light), on) << name << " light";
+    EXPECT_NEAR(number(SELECTED_SPEED), 160, 0.01);
+    EXPECT_NEAR(number(AIRSPEED), 160, 15);
+
     // A panel started against a FlightGear already flying (a browser joining late, the
     // server restarted): panel_state's first draw asks for both fuel valves at once,
     // which opens them, and leaves the running engines running.
@@ -199,6 +214,12 @@ TEST_F(LiveFlightGear, FlownFromTheModules) {
     const double flaps = number(FLAP_POSITION);
     ASSERT_TRUE(click("flap_lever", flap_lever::DETENT_45_AREA, evt::FLAP_DETENT_45));
     EXPECT_TRUE(run_until([&] { return number(FLAP_POSITION) > flaps + 1500; }, 10s)) << number(FLAP_POSITION);
+
+    // The approach is handed over with the speed held by the autothrottle, which moves the
+    // levers itself: the pilot takes them back with the guidance panel's SPD button first.
+    ASSERT_EQ(number(AUTOTHROTTLE), 1) << "the approach starts with the speed held";
+    ASSERT_TRUE(click("guidance_panel", guidance_panel::SPD_AREA, evt::SPD_BUTTON));
+    ASSERT_TRUE(run_until([&] { return number(AUTOTHROTTLE) == 0 && number(SPD_MODE) == 0; }, 3s));
 
     // The thrust levers dragged up through their toward-full area, one move a cycle:
     // the press and every move push both levers; N1 follows.

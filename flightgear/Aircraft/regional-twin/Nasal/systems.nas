@@ -23,10 +23,12 @@ var lateral_modes = ["hdg", "nav", "app", "bc"];
 
 # APP follows the glideslope once captured. The receiver's climb rate for it starts far off
 # and settles a few seconds after the glideslope comes into range: until it reads a sane
-# rate the vertical speed is held; once captured, only leaving APP or the range lets go.
+# rate the vertical speed is held; once captured, only the autopilot off, leaving APP or
+# the range lets go (an autopilot engaged again well off the path must not dive for it).
 var gs_captured = 0;
 var glideslope_captured = func {
-    if (!getprop(ap ~ "app") or !getprop("/instrumentation/nav[0]/gs-in-range")) gs_captured = 0;
+    if (!getprop(ap ~ "engaged") or !getprop(ap ~ "app") or !getprop("/instrumentation/nav[0]/gs-in-range"))
+        gs_captured = 0;
     else {
         # From below or on the path: a descent no steeper than the receiver could settle on.
         var rate = getprop("/instrumentation/nav[0]/gs-rate-of-climb") or 0;
@@ -35,8 +37,13 @@ var glideslope_captured = func {
     return gs_captured;
 };
 
+# Disengaged, the autopilot leaves the ailerons centred (it holds them, no yoke on the
+# panel does); the trim stays where it was, so the aircraft flies on as it was trimmed.
+var was_engaged = 0;
 var apply_locks = func {
     var on = getprop(ap ~ "engaged");
+    if (was_engaged and !on) setprop("/controls/flight/aileron", 0);
+    was_engaged = on;
     var heading = "wing-leveler";
     var altitude = "pitch-hold";
     var speed = "";
