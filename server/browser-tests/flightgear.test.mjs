@@ -42,10 +42,12 @@ const SPEEDS = Array.from({ length: 301 }, (_, i) => i);
 
 let flightgear, flightgearLog = '', server, chromium, pngs;
 
-// The primary flight display drawn by the host at each reference airspeed, powered.
+// The primary flight display drawn by the host at each reference airspeed, powered, with
+// the speed mode as the approach is handed over (SPD holding 160 kt: its marker on the tape).
 function renderReferences() {
   const dir = mkdtempSync(join(tmpdir(), 'cockpit-speeds-'));
-  const lines = ['load panel_state pfd_display', 'token BATTERY_VOLTAGE 24', 'token MASTER_BATTERY 1'];
+  const lines = ['load panel_state pfd_display', 'token BATTERY_VOLTAGE 24', 'token MASTER_BATTERY 1',
+                 'token SPD_MODE 1', 'token SELECTED_SPEED 160'];
   for (const v of SPEEDS) lines.push(`token AIRSPEED ${v}`, 'tick 2', `render ${join(dir, `${v}.png`)} pfd_display`);
   writeFileSync(join(dir, 'speeds.panel'), lines.join('\n') + '\n');
   execFileSync(program, ['run', join(dir, 'speeds.panel')], { stdio: ['ignore', 'ignore', 'inherit'] });
