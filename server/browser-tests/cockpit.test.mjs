@@ -6,109 +6,27 @@
 //   CHROMIUM    the browser (default: chromium on PATH)
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { join, dirname } from 'node:path';
+import { program, placement, serve, browser, open as openPage, at, pixels, signature } from './browser.mjs';
 
-const top = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const program = process.env.PANELHOST || join(top, 'build/default/bin/panelhost');
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  try {
-    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-  } catch {
-    throw new Error('chromium is not on PATH (scripts/bootstrap installs Debian\'s chromium)');
-  }
-}
-
-// Where the default layout places a module, null when it does not.
-function placement(module) {
-  const text = readFileSync(join(top, 'layouts/cockpit.toml'), 'utf8');
-  const m = text.match(new RegExp(`module = "${module}"\\s*\\nx = (\\d+)\\s*\\ny = (\\d+)`));
-  return m ? { x: Number(m[1]), y: Number(m[2]) } : null;
-}
-
-// Starts the server; resolves with its address once it prints it.
-function serve(args) {
-  const child = spawn(program, ['serve', '--port', '0', ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
-  let log = '';
-  child.stderr.on('data', (d) => { log += d; });
-  return new Promise((done, fail) => {
-    let out = '';
-    child.stdout.on('data', (d) => {
-      out += d;
-      const m = out.match(/(http:\/\/\S+\/)/);
-      if (m) done({ child, url: m[1], log: () => log });
-    });
-    child.on('exit', (code) => fail(new Error(`panelhost serve exited ${code}: ${log}`)));
-  });
-}
-
-let server, context, userData, hasModel;
+let server, chromium, context, hasModel;
 
 before(async () => {
   const sims = execFileSync(program, ['serve', '--help'], { encoding: 'utf8' });
   hasModel = /cold-and-dark/.test(sims);
   server = await serve(hasModel ? ['--sim', 'cold-and-dark'] : ['--sim', 'tokens']);
-  userData = mkdtempSync(join(tmpdir(), 'cockpit-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  context = await chromium.launchPersistentContext(userData, {
-    executablePath: findChromium(), headless: true, args,
-    viewport: { width: 1600, height: 1000 }, deviceScaleFactor: 1,
-  });
+  chromium = await browser({ width: 1600, height: 1000 });
+  context = chromium.context;
 });
 
 after(async () => {
-  await context?.close();
+  await chromium?.close();
   server?.child.kill('SIGTERM');
-  if (userData) rmSync(userData, { recursive: true, force: true });
 });
 
-// Opens the page and waits for its first whole picture.
-async function open(path = '') {
-  const page = await context.newPage();
-  await page.goto(server.url + path);
-  await page.waitForFunction(() => window.cockpit.frames > 0 && window.cockpit.status !== null);
-  return page;
-}
-
-// Panel pixels to page pixels, for the whole-panel view.
-async function at(page, x, y) {
-  return page.evaluate(([px, py]) => {
-    const box = document.getElementById('panel').getBoundingClientRect();
-    const s = window.cockpit.view.scale / (window.devicePixelRatio || 1);
-    return { x: box.left + px * s, y: box.top + py * s };
-  }, [x, y]);
-}
-
-// The canvas pixels of a panel rectangle, as a signature string of RGB values.
-async function pixels(page, x, y, w, h) {
-  return page.evaluate(([px, py, pw, ph]) => {
-    const canvas = document.getElementById('panel');
-    const s = window.cockpit.view.scale;
-    const data = canvas.getContext('2d').getImageData(px * s, py * s, pw * s, ph * s).data;
-    const out = [];
-    for (let i = 0; i < data.length; i += 4) out.push(data[i], data[i + 1], data[i + 2]);
-    return out;
-  }, [x, y, w, h]);
-}
-
-// A hash of a panel rectangle's canvas pixels, computed in the page.
-async function signature(page, x, y, w, h) {
-  return page.evaluate(([px, py, pw, ph]) => {
-    const s = window.cockpit.view.scale;
-    const data = document.getElementById('panel').getContext('2d').getImageData(px * s, py * s, pw * s, ph * s).data;
-    let hash = 2166136261;
-    for (let i = 0; i < data.length; ++i) hash = Math.imul(hash ^ data[i], 16777619);
-    return hash >>> 0;
-  }, [x, y, w, h]);
-}
+const open = (path = '') => openPage(context, server.url + path);
 
 function differing(a, b) {
   let n = 0;

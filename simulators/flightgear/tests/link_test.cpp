@@ -49,8 +49,8 @@ std::map<std::string, double> parked() {
         {"/surface-positions/flap-pos-norm", 0.5},
         {"/controls/flight/flaps", 8.0 / 45},
         {"/regional-twin/engines/engine[0]/oil-temperature-degc", 80},
-        {"/engines/engine[0]/egt-degf", 1000},
-        {"/engines/engine[0]/fuel-flow-gph", 100},
+        {"/regional-twin/engines/engine[0]/egt-degf", 1000},
+        {"/regional-twin/engines/engine[0]/fuel-flow-gph", 100},
         {"/controls/electric/battery-switch", 1},
         {"/autopilot/settings/heading-bug-deg", 359.5},
         {"/controls/gear/brake-parking", 1},
@@ -169,7 +169,7 @@ TEST_F(LinkTest, ValuesThePanelCannotShowNeverReachIt) {
     bad["/instrumentation/comm[0]/frequencies/selected-mhz"] = 99.0;   // no COM frequency
     bad["/instrumentation/transponder/id-code"] = 1289;                // no octal code
     bad["/regional-twin/text/nav1-ident"] = 3.5;                       // no text
-    bad["/engines/engine[0]/n1"] = 1e9;                                // far beyond the gauge
+    bad["/regional-twin/engines/engine[0]/n1"] = 1e9;                                // far beyond the gauge
     bad["/orientation/pitch-deg"] = -400;
     deliver(record(bad));
     EXPECT_DOUBLE_EQ(number(AIRSPEED), 142.5);

@@ -1,9 +1,10 @@
 // End to end with a real FlightGear: starts it headless with the regional twin on an ILS
-// approach, links the panel to it and checks values in and commands out through the
-// real modules. Runs in a loopback-only network namespace (see the CTest entry).
-//
-// The gear lever, flap lever, thrust levers, guidance panel and radio units have no
-// module yet: their events go to the link directly, as those modules' clicks would.
+// approach, links the panel to it and flies it from the real modules' mouse areas, as a
+// pilot would: the modes handed over shown on the guidance panel, the landing-lights
+// switch (round trip timed), the gear lever, the flap lever, the speed mode off and a drag
+// of the thrust levers, the heading knob of the guidance panel and the COM
+// tuning of radio_unit_1. Airspeed and altitude are read back on the primary flight
+// display. Runs in a loopback-only network namespace (see the CTest entry).
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -17,12 +18,19 @@
 #include <cstdio>
 #include <functional>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "flap_lever/geometry.h"
 #include "flightgear_link/link.h"
 #include "frame/catalogue.h"
+#include "gear_lever/geometry.h"
+#include "guidance_panel/elements.h"
+#include "guidance_panel/geometry.h"
 #include "host/panel.h"
 #include "landing_lights_panel/geometry.h"
+#include "radio_unit_1/geometry.h"
+#include "throttle_quadrant/geometry.h"
 
 namespace {
 
@@ -36,6 +44,30 @@ double thread_cpu_seconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+
+// The link behind the panel, with the CPU time of its own work counted: the cycle's
+// commands out and the records in.
+class TimedLink final : public host::Simulator {
+public:
+    explicit TimedLink(flightgear_link::FlightGearLink& link) : link_(link) {}
+    const host::TokenSlot* slot(std::uint32_t token) override { return link_.slot(token); }
+    void key_event(const host::KeyEvent& event) override {
+        const double before = thread_cpu_seconds();
+        link_.key_event(event);
+        cpu += thread_cpu_seconds() - before;
+    }
+    void advance_tick() override {
+        const double before = thread_cpu_seconds();
+        link_.advance_tick();
+        cpu += thread_cpu_seconds() - before;
+    }
+    double cpu = 0;
+
+private:
+    flightgear_link::FlightGearLink& link_;
+};
+
+frame::Point middle(const frame::Rect& a) { return {a.x + a.width / 2, a.y + a.height / 2}; }
 
 class LiveFlightGear : public ::testing::Test {
 protected:
@@ -59,9 +91,11 @@ protected:
         options.record_port = 5510;
         options.command_port = 5511;
         link = flightgear_link::make_flightgear_link(tokens, options);
-        panel = std::make_unique<host::Panel>(*link);
+        timed = std::make_unique<TimedLink>(*link);
+        panel = std::make_unique<host::Panel>(*timed);
         panel->attach_sound_library(PANEL_SOUND_LIBRARY);
-        for (const char* m : {"panel_state", "pfd_display", "landing_lights_panel"})
+        for (const char* m : {"panel_state", "pfd_display", "landing_lights_panel", "gear_lever", "flap_lever",
+                              "throttle_quadrant", "guidance_panel", "radio_unit_1"})
             panel->load(std::string(PANEL_MODULE_DIR) + "/" + m + ".so");
         panel->start();
         // FlightGear sends records about 3 s after start and flies from about 6 s.
@@ -77,7 +111,7 @@ protected:
         while (Clock::now() - start < limit) {
             const double before = thread_cpu_seconds();
             panel->cycle(1);
-            link_cpu += thread_cpu_seconds() - before;
+            cycle_cpu += thread_cpu_seconds() - before;
             ++cycles;
             if (done()) return true;
             next += std::chrono::microseconds(1000000 / 18);
@@ -85,23 +119,37 @@ protected:
         }
         return false;
     }
-    void send(std::uint32_t event, std::uint32_t value = 0, int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            link->key_event({event, value});
-            run_until([] { return true; }, 1s);
-        }
+    void cycle() { run_until([] { return true; }, 1s); }
+
+    // Whether the module sent `event` since the cycle began.
+    bool sent(std::uint32_t event) const {
+        return std::any_of(panel->events().begin(), panel->events().end(),
+                           [&](const host::SentEvent& e) { return e.id == event; });
+    }
+    // A click in the middle of a module's area, let go before the next cycle (a held
+    // area fires once); the cycle that follows takes its event to FlightGear. Returns
+    // whether the click sent `event` (0: nothing expected).
+    bool click(const char* module, const frame::Rect& area, std::uint32_t event = 0) {
+        host::Gauge& gauge = *panel->find(module);
+        if (!panel->press(gauge, middle(area))) return false;
+        panel->release();
+        const bool ok = event == 0 || sent(event);
+        cycle();
+        return ok;
     }
     double number(std::uint32_t t) { return tokens.number(t); }
+    std::uint32_t packed(std::uint32_t t) { return tokens.slot(t)->value.packed; }
 
     static inline pid_t flightgear_ = -1;
     host::TokenStore tokens;
     std::unique_ptr<flightgear_link::FlightGearLink> link;
+    std::unique_ptr<TimedLink> timed;
     std::unique_ptr<host::Panel> panel;
-    double link_cpu = 0;
+    double cycle_cpu = 0;
     long cycles = 0;
 };
 
-TEST_F(LiveFlightGear, ValuesInAndCommandsOut) {
+TEST_F(LiveFlightGear, FlownFromTheModules) {
     // Airspeed and altitude on the primary flight display: its tapes follow the tokens.
     const host::Gauge& pfd = *panel->find("pfd_display");
     run_until([] { return false; }, 1s);
@@ -112,14 +160,40 @@ TEST_F(LiveFlightGear, ValuesInAndCommandsOut) {
     EXPECT_GT(number(ALTITUDE), 300);
     EXPECT_LT(number(ALTITUDE), 5000);
 
-    // A click on the landing-lights switch of the real module, round trip timed.
+    // Handed over as a crew would: gear down, flaps 20, the autopilot in APP with the speed
+    // held. The guidance panel's lights show the aircraft's modes through the link.
+    namespace fgp = guidance_panel::element;
+    const host::Gauge& guidance = *panel->find("guidance_panel");
+    const auto lit = [&](std::size_t light) { return (guidance.states()[light].flags & frame::IMAGE_FLAG_HIDDEN) == 0; };
+    for (const auto& [light, on, name] : {std::tuple{fgp::AP_LIGHT, true, "AP"}, {fgp::APP_LIGHT, true, "APP"},
+                                          {fgp::SPD_LIGHT, true, "SPD"}, {fgp::YD_LIGHT, true, "Y/D"},
+                                          {fgp::HDG_LIGHT, false, "HDG"}, {fgp::ALT_LIGHT, false, "ALT"}})
+        EXPECT_EQ(lit(light), on) << name << " light";
+    EXPECT_NEAR(number(SELECTED_SPEED), 160, 0.01);
+    EXPECT_NEAR(number(AIRSPEED), 160, 15);
+
+    // A panel started against a FlightGear already flying (a browser joining late, the
+    // server restarted): panel_state's first draw asks for both fuel valves at once,
+    // which opens them, and leaves the running engines running.
+    ASSERT_EQ(number(FUEL_VALVE_ENG1), 1);
+    ASSERT_EQ(number(FUEL_VALVE_ENG2), 1);
+    {
+        host::Panel late(*timed);
+        late.load(std::string(PANEL_MODULE_DIR) + "/panel_state.so");
+        late.start();
+        late.cycle(2);
+    }
+    EXPECT_FALSE(run_until([&] { return number(FUEL_VALVE_ENG1) != 1 || number(FUEL_VALVE_ENG2) != 1; }, 2s))
+        << "fuel valves " << number(FUEL_VALVE_ENG1) << ", " << number(FUEL_VALVE_ENG2) << " after a late start";
+
+    // The landing-lights switch, round trip timed: from the click to the token's change.
     std::vector<double> latencies;
-    host::Gauge& lights = *panel->find("landing_lights_panel");
     for (int i = 0; i < 6; ++i) {
         const double before = number(LANDING_LIGHTS);
-        const frame::Rect a = landing_lights_panel::LANDING_AREA;
-        ASSERT_TRUE(panel->press(lights, {a.x + a.width / 2, a.y + a.height / 2}));
+        host::Gauge& lights = *panel->find("landing_lights_panel");
+        ASSERT_TRUE(panel->press(lights, middle(landing_lights_panel::LANDING_AREA)));
         panel->release();
+        ASSERT_TRUE(sent(evt::LANDING_LIGHTS_TOGGLE));
         const auto clicked = Clock::now();
         ASSERT_TRUE(run_until([&] { return number(LANDING_LIGHTS) != before; }, 3s)) << "landing lights click " << i;
         latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - clicked).count());
@@ -131,46 +205,74 @@ TEST_F(LiveFlightGear, ValuesInAndCommandsOut) {
     // The gear lever: the handle token moves at once and the gear follows it.
     const bool down = number(GEAR_HANDLE) == 16384;
     EXPECT_TRUE(down) << "the approach starts with the gear down";
-    send(evt::GEAR_LEVER);
+    ASSERT_TRUE(click("gear_lever", gear_lever::LEVER_AREA, evt::GEAR_LEVER));
     EXPECT_TRUE(run_until([&] { return number(GEAR_HANDLE) == (down ? 0 : 16384); }, 3s));
     EXPECT_TRUE(run_until([&] { return down ? number(GEAR_POSITION) < 12000 : number(GEAR_POSITION) > 4000; }, 8s))
         << number(GEAR_POSITION);
 
-    // Flaps to 45: the flap position runs up past the 20 detent.
+    // Flaps 45 on the flap lever: the flap position runs up past the 20 detent.
     const double flaps = number(FLAP_POSITION);
-    send(evt::FLAP_DETENT_45);
+    ASSERT_TRUE(click("flap_lever", flap_lever::DETENT_45_AREA, evt::FLAP_DETENT_45));
     EXPECT_TRUE(run_until([&] { return number(FLAP_POSITION) > flaps + 1500; }, 10s)) << number(FLAP_POSITION);
 
-    // Thrust levers toward full: the levers move and N1 follows.
+    // The approach is handed over with the speed held by the autothrottle, which moves the
+    // levers itself: the pilot takes them back with the guidance panel's SPD button first.
+    ASSERT_EQ(number(AUTOTHROTTLE), 1) << "the approach starts with the speed held";
+    ASSERT_TRUE(click("guidance_panel", guidance_panel::SPD_AREA, evt::SPD_BUTTON));
+    ASSERT_TRUE(run_until([&] { return number(AUTOTHROTTLE) == 0 && number(SPD_MODE) == 0; }, 3s));
+
+    // The thrust levers dragged up through their toward-full area, one move a cycle:
+    // the press and every move push both levers; N1 follows.
     const double n1 = number(N1_ENG1), lever = number(THRUST_LEVER_LEFT);
-    send(evt::THROTTLES_TOWARD_FULL, 0, 8);
-    EXPECT_TRUE(run_until([&] { return number(THRUST_LEVER_LEFT) >= lever + 8 * 1024 - 1; }, 3s));
+    {
+        host::Gauge& quadrant = *panel->find("throttle_quadrant");
+        const frame::Rect a = throttle_quadrant::TOWARD_FULL_AREA;
+        const int x = a.x + a.width / 2, bottom = a.y + a.height - 2, moves = 7;
+        ASSERT_TRUE(panel->press(quadrant, {x, bottom}));
+        ASSERT_TRUE(sent(evt::THROTTLES_TOWARD_FULL));
+        cycle();
+        for (int i = 1; i <= moves; ++i) {
+            panel->move({x, bottom - i * (a.height - 4) / moves});
+            ASSERT_TRUE(sent(evt::THROTTLES_TOWARD_FULL)) << "move " << i;
+            cycle();
+        }
+        panel->release();
+    }
+    const double pushed = std::min(lever + 8 * 1024, 16384.0);
+    EXPECT_TRUE(run_until([&] { return number(THRUST_LEVER_LEFT) >= pushed - 1; }, 3s))
+        << lever << " -> " << number(THRUST_LEVER_LEFT);
     EXPECT_TRUE(run_until([&] { return number(N1_ENG1) > n1 + 10; }, 10s)) << n1 << " -> " << number(N1_ENG1);
 
-    // Heading knob five clicks right: the selected heading goes 5 degrees round.
+    // The heading knob turned five clicks right: the selected heading goes 5 degrees round.
     const double bug = number(SELECTED_HEADING);
-    send(evt::HEADING_UP, 0, 5);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(click("guidance_panel", guidance_panel::HDG_UP_AREA, evt::HEADING_UP));
     EXPECT_TRUE(run_until([&] { return std::fabs(std::fmod(number(SELECTED_HEADING) - bug + 360, 360) - 5) < 0.01; }, 3s))
         << bug << " -> " << number(SELECTED_HEADING);
 
-    // COM1: one megahertz up and one step of 50 kHz on the standby, then exchanged.
-    const std::uint32_t active = tokens.slot(COM1_FREQUENCY)->value.packed;
-    const std::uint32_t standby = tokens.slot(COM1_FREQUENCY_LOWER)->value.packed;
-    send(evt::COM1_TUNE_STRIP4);
-    send(evt::COM1_TUNE_STRIP3);
-    ASSERT_TRUE(run_until([&] { return tokens.slot(COM1_FREQUENCY_LOWER)->value.packed != standby; }, 3s));
-    const std::uint32_t tuned = tokens.slot(COM1_FREQUENCY_LOWER)->value.packed;
-    send(evt::COM1_EXCHANGE);
-    EXPECT_TRUE(run_until([&] { return tokens.slot(COM1_FREQUENCY)->value.packed == tuned; }, 3s));
-    EXPECT_EQ(tokens.slot(COM1_FREQUENCY_LOWER)->value.packed, active);
+    // COM1 on radio_unit_1: the COM field selected, one megahertz up (the outer ring's
+    // right edge) and 50 kHz up (the inner knob's right half) on the standby, exchanged.
+    const std::uint32_t active = packed(COM1_FREQUENCY), standby = packed(COM1_FREQUENCY_LOWER);
+    ASSERT_TRUE(click("radio_unit_1", radio_unit::COM_SELECT_AREA));
+    ASSERT_TRUE(click("radio_unit_1", radio_unit::STRIP_4_AREA, evt::COM1_TUNE_STRIP4));
+    ASSERT_TRUE(click("radio_unit_1", radio_unit::STRIP_3_AREA, evt::COM1_TUNE_STRIP3));
+    ASSERT_TRUE(run_until([&] { return packed(COM1_FREQUENCY_LOWER) != standby; }, 3s));
+    // Both steps arrive, perhaps in two records.
+    run_until([] { return false; }, 500ms);
+    const std::uint32_t tuned = packed(COM1_FREQUENCY_LOWER);
+    EXPECT_NE(tuned >> 8, standby >> 8) << "the megahertz moved";
+    EXPECT_NE(tuned & 0xFF, standby & 0xFF) << "the fraction moved";
+    ASSERT_TRUE(click("radio_unit_1", radio_unit::COM_EXCHANGE_AREA, evt::COM1_EXCHANGE));
+    EXPECT_TRUE(run_until([&] { return packed(COM1_FREQUENCY) == tuned; }, 3s));
+    EXPECT_EQ(packed(COM1_FREQUENCY_LOWER), active);
     std::printf("COM1 standby %04x tuned to %04x, exchanged with %04x\n", standby, tuned, active);
 
     const flightgear_link::LinkStatus s = link->status();
     EXPECT_EQ(s.state, flightgear_link::LinkStatus::State::Live);
     EXPECT_EQ(s.wrong_size + s.bad_footer, 0u);
-    std::printf("link: %llu records, %llu commands; panel cycle with the link %.1f us CPU on average over %ld cycles\n",
-                static_cast<unsigned long long>(s.records), static_cast<unsigned long long>(s.commands),
-                link_cpu / static_cast<double>(cycles) * 1e6, cycles);
+    std::printf("link: %llu records, %llu commands; CPU per cycle on average over %ld cycles: the link %.1f us, "
+                "the whole panel cycle (8 modules and the link) %.1f us\n",
+                static_cast<unsigned long long>(s.records), static_cast<unsigned long long>(s.commands), cycles,
+                timed->cpu / static_cast<double>(cycles) * 1e6, cycle_cpu / static_cast<double>(cycles) * 1e6);
 }
 
 }  // namespace

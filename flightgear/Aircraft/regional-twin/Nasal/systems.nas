@@ -21,15 +21,36 @@ var pack_text = func(text) {
 var ap = "/regional-twin/autopilot/";
 var lateral_modes = ["hdg", "nav", "app", "bc"];
 
+# APP follows the glideslope once captured. The receiver's climb rate for it starts far off
+# and settles a few seconds after the glideslope comes into range: until it reads a sane
+# rate the vertical speed is held; once captured, only the autopilot off, leaving APP or
+# the range lets go (an autopilot engaged again well off the path must not dive for it).
+var gs_captured = 0;
+var glideslope_captured = func {
+    if (!getprop(ap ~ "engaged") or !getprop(ap ~ "app") or !getprop("/instrumentation/nav[0]/gs-in-range"))
+        gs_captured = 0;
+    else {
+        # From below or on the path: a descent no steeper than the receiver could settle on.
+        var rate = getprop("/instrumentation/nav[0]/gs-rate-of-climb") or 0;
+        if (rate > -40 and rate < 5) gs_captured = 1;
+    }
+    return gs_captured;
+};
+
+# Disengaged, the autopilot leaves the ailerons centred (it holds them, no yoke on the
+# panel does); the trim stays where it was, so the aircraft flies on as it was trimmed.
+var was_engaged = 0;
 var apply_locks = func {
     var on = getprop(ap ~ "engaged");
+    if (was_engaged and !on) setprop("/controls/flight/aileron", 0);
+    was_engaged = on;
     var heading = "wing-leveler";
     var altitude = "pitch-hold";
     var speed = "";
     if (getprop(ap ~ "hdg")) heading = "dg-heading-hold";
     if (getprop(ap ~ "nav") or getprop(ap ~ "app") or getprop(ap ~ "bc")) heading = "nav1-hold";
     if (getprop(ap ~ "alt")) altitude = "altitude-hold";
-    elsif (getprop(ap ~ "app") and getprop("/instrumentation/nav[0]/gs-in-range")) altitude = "gs1-hold";
+    elsif (glideslope_captured()) altitude = "gs1-hold";
     else altitude = "vertical-speed-hold";
     if (getprop(ap ~ "spd")) speed = "speed-with-throttle";
     if (getprop(ap ~ "mach")) speed = "mach-with-throttle";
@@ -117,6 +138,38 @@ setlistener("/regional-twin/panel/clock-hours", func(n) {
     clock_hours = v;
 }, 0, 0);
 
+# --- the engines ---
+# YASim's jets never stop: without fuel they still idle. So the engines the panel sees are
+# kept here: off, turned by the starter, lit (the starter turning them past 20 % N2 with
+# the fuel valve open) and running up to the flight model's speeds. The flight model gets
+# the thrust lever only while its engine is lit, and idles, giving no thrust, otherwise.
+var lit = [0, 0];
+var at_model_speed = [0, 0];
+var LIGHT_OFF_N2 = 20;
+var CRANK = {n1: 8, n2: 26};
+var ambient_degf = func { (getprop("/environment/temperature-degc") or 15) * 1.8 + 32; };
+var engine_update = func(i, valve, starting, dt) {
+    var fdm = "/engines/engine[" ~ i ~ "]/";
+    var e = "/regional-twin/engines/engine[" ~ i ~ "]/";
+    var n2 = getprop(e ~ "n2") or 0;
+    if (!valve) lit[i] = 0;
+    elsif (starting and n2 >= LIGHT_OFF_N2) lit[i] = 1;
+    var target = lit[i] ? {n1: getprop(fdm ~ "n1") or 0, n2: getprop(fdm ~ "n2") or 0}
+               : (starting ? CRANK : {n1: 0, n2: 0});
+    # Lighting up and running down take a few seconds; a running engine follows the model.
+    var tau = lit[i] ? (n2 > 50 ? 0.3 : 5) : (starting ? 5 : 8);
+    var k = clamp(dt / tau, 0, 1);
+    if (at_model_speed[i] and target.n2 > 0) { k = 1; at_model_speed[i] = 0; }
+    foreach (var n; ["n1", "n2"])
+        setprop(e ~ n, (getprop(e ~ n) or 0) + (target[n] - (getprop(e ~ n) or 0)) * k);
+    var egt = getprop(e ~ "egt-degf") or ambient_degf();
+    var egt_target = lit[i] ? (getprop(fdm ~ "egt-degf") or 0) : ambient_degf();
+    setprop(e ~ "egt-degf", egt + (egt_target - egt) * k);
+    setprop(e ~ "fuel-flow-gph", lit[i] ? (getprop(fdm ~ "fuel-flow-gph") or 0) : 0);
+    setprop(e ~ "throttle", lit[i] ? (getprop("/controls/engines/engine[" ~ i ~ "]/throttle") or 0) : 0);
+    return getprop(e ~ "n2");
+};
+
 # --- initial state ---
 var cold = getprop("/regional-twin/initial-state") != "approach";
 foreach (var s; ["battery-switch", "engine[0]/generator", "engine[1]/generator"])
@@ -125,13 +178,27 @@ for (var i = 0; i < 2; i += 1) {
     setprop("/regional-twin/fuel/valve[" ~ i ~ "]", !cold);
     setprop("/controls/engines/engine[" ~ i ~ "]/cutoff", cold);
     setprop("/regional-twin/engines/engine[" ~ i ~ "]/oil-temperature-degc", cold ? 15 : 75);
+    # A flying start begins with the engines lit, at the flight model's speeds from its
+    # first step on.
+    lit[i] = !cold;
+    at_model_speed[i] = !cold;
 }
 setprop("/controls/gear/brake-parking", cold ? 1 : 0);
 # An in-air start resets the controls as the flight dynamics start: configure after it.
+# The approach is handed over as a crew would: gear down, flaps 20, the autopilot on the
+# localizer and glideslope (APP) with the speed held at 160 kt by the autothrottle.
 var configure = func {
     if (cold) return;
     setprop("/controls/gear/gear-down", 1);
     setprop("/controls/flight/flaps", 20 / 45);
+    # Trimmed for 160 kt on a 3 degree path at that configuration.
+    setprop("/controls/flight/elevator-trim", -0.35);
+    for (var i = 0; i < 2; i += 1)
+        setprop("/controls/engines/engine[" ~ i ~ "]/throttle", 0.22);
+    setprop("/autopilot/settings/vertical-speed-fpm", -800);
+    foreach (var m; ["engaged", "app", "spd", "yaw-damper", "flight-director"])
+        setprop(ap ~ m, 1);
+    apply_locks();
 };
 setprop("/autopilot/settings/target-altitude-ft", cold ? 5000 : 2000);
 setprop("/autopilot/settings/target-speed-kt", 160);
@@ -152,16 +219,21 @@ var update = func {
     var bus = 0;
     var load = battery ? 28 : 0;
     var generators = 0;
+    # Both valves asked at once (the panel's start-up pair) open both; one alone toggles.
+    var both_valves = valve_requests[0] and valve_requests[1];
     for (var i = 0; i < 2; i += 1) {
         var e = "/regional-twin/engines/engine[" ~ i ~ "]/";
-        var n2 = getprop("/engines/engine[" ~ i ~ "]/n2") or 0;
         var valve = getprop("/regional-twin/fuel/valve[" ~ i ~ "]");
-        var starting = now < starter_until[i];
-        # An engine with its valve shut is cut off; YASim's jets run whenever they have fuel.
+        # The starter turns only with the bus powered.
+        var starting = now < starter_until[i] and battery;
         setprop("/controls/engines/engine[" ~ i ~ "]/cutoff", !valve);
         setprop("/controls/engines/engine[" ~ i ~ "]/starter", starting);
-        if (valve_requests[i]) { toggle("/regional-twin/fuel/valve[" ~ i ~ "]"); valve_requests[i] = 0; }
-        var running = valve and n2 > 50;
+        if (valve_requests[i]) {
+            setprop("/regional-twin/fuel/valve[" ~ i ~ "]", both_valves or !valve);
+            valve_requests[i] = 0;
+        }
+        var n2 = engine_update(i, valve, starting, dt);
+        var running = lit[i] and n2 > 50;
         var psi = running ? clamp(20 + (n2 - 50) * 1.0, 0, 80) : 0;
         setprop(e ~ "oil-pressure-psi", psi);
         var t = getprop(e ~ "oil-temperature-degc") or 15;
@@ -199,7 +271,7 @@ var update = func {
     # Warnings: oil pressure of a running engine, low fuel, configuration, overspeed.
     var low_oil = 0;
     for (var i = 0; i < 2; i += 1)
-        low_oil = low_oil or (getprop("/engines/engine[" ~ i ~ "]/n2") > 50 and getprop("/regional-twin/engines/engine[" ~ i ~ "]/oil-pressure-psi") < 25);
+        low_oil = low_oil or (getprop("/regional-twin/engines/engine[" ~ i ~ "]/n2") > 50 and getprop("/regional-twin/engines/engine[" ~ i ~ "]/oil-pressure-psi") < 25);
     setprop("/regional-twin/warnings/oil-pressure", low_oil);
     setprop("/regional-twin/warnings/low-fuel", (getprop("/consumables/fuel/total-fuel-lbs") or 0) < 1500);
     var wow = getprop("/gear/gear[0]/wow");
