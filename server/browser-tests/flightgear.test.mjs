@@ -20,7 +20,8 @@ import { top, program, placement, geometry, numbers, serve, browser, open, at, s
 
 // The whole panel at one page pixel per panel pixel: the page's pictures then have the
 // pixels of the host's own renderings.
-const PANEL = { width: 1800, height: 1150 };
+// The window is a little taller than the panel (1800 x 1150): the status strip stands above it.
+const WINDOW = { width: 1800, height: 1150 + 40 };
 const PFD = placement('pfd_display'), GEAR = placement('gear_lever');
 const pfd = geometry('pfd_display');
 // The airspeed tape's window (SPEED_TAPE: at x, y; window width, height) left of the
@@ -64,7 +65,7 @@ before(async () => {
   flightgear.stderr.on('data', keep);
   pngs = renderReferences();
   server = await serve(['--sim', 'flightgear']);
-  chromium = await browser(PANEL);
+  chromium = await browser(WINDOW);
 });
 
 after(async () => {
