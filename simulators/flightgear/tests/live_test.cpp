@@ -1,10 +1,16 @@
-// End to end with a real FlightGear: starts it headless with the regional twin on an ILS
-// approach, links the panel to it and flies it from the real modules' mouse areas, as a
-// pilot would: the modes handed over shown on the guidance panel, the landing-lights
-// switch (round trip timed), the gear lever, the flap lever, the speed mode off and a drag
-// of the thrust levers, the heading knob of the guidance panel and the COM
-// tuning of radio_unit_1. Airspeed and altitude are read back on the primary flight
-// display. Runs in a loopback-only network namespace (see the CTest entry).
+// End to end with a real FlightGear, one started headless for each suite, the panel
+// linked to it and worked from the real modules' mouse areas, as a pilot would.
+//
+// LiveFlightGear: the regional twin on an ILS approach: the modes handed over shown on
+// the guidance panel, the landing-lights switch (round trip timed), the gear lever, the
+// flap lever, the speed mode off and a drag of the thrust levers, the heading knob of the
+// guidance panel and the COM tuning of radio_unit_1. Airspeed and altitude are read back
+// on the primary flight display.
+//
+// ColdAndDark: on the ground with everything off: the battery, both engines started from
+// their starter knobs, the generators on line, and engine 1 shut down with its fuel valve.
+//
+// Runs in a loopback-only network namespace (see the CTest entries, one per suite).
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -17,13 +23,18 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
 
+#include "electrical_panel/geometry.h"
 #include "flap_lever/geometry.h"
 #include "flightgear_link/link.h"
 #include "frame/catalogue.h"
+#include "fuel_panel/geometry.h"
 #include "gear_lever/geometry.h"
 #include "guidance_panel/elements.h"
 #include "guidance_panel/geometry.h"
@@ -31,6 +42,11 @@
 #include "landing_lights_panel/geometry.h"
 #include "radio_unit_1/geometry.h"
 #include "throttle_quadrant/geometry.h"
+// Both starters' sides are declared whichever side is picked.
+#define STARTER_ENGINE 1
+#include "left_starter/starter_elements.h"
+#include "left_starter/starter_geometry.h"
+#undef STARTER_ENGINE
 
 namespace {
 
@@ -69,12 +85,13 @@ private:
 
 frame::Point middle(const frame::Rect& a) { return {a.x + a.width / 2, a.y + a.height / 2}; }
 
-class LiveFlightGear : public ::testing::Test {
+// A FlightGear for the suite, started in `state`, and a panel of `modules` linked to it.
+class FlightGearTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void start_flightgear(const char* state) {
         flightgear_ = fork();
         if (flightgear_ == 0) {
-            execl(PANEL_SOURCE_DIR "/scripts/flightgear", "flightgear", "--headless", "--state", "approach",
+            execl(PANEL_SOURCE_DIR "/scripts/flightgear", "flightgear", "--headless", "--state", state,
                   "--out-port", "5510", "--in-port", "5511", static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -83,10 +100,11 @@ protected:
         if (flightgear_ > 0) {
             kill(flightgear_, SIGTERM);
             waitpid(flightgear_, nullptr, 0);
+            flightgear_ = -1;
         }
     }
 
-    void SetUp() override {
+    void link_panel(std::initializer_list<const char*> modules) {
         flightgear_link::LinkOptions options;
         options.record_port = 5510;
         options.command_port = 5511;
@@ -94,14 +112,7 @@ protected:
         timed = std::make_unique<TimedLink>(*link);
         panel = std::make_unique<host::Panel>(*timed);
         panel->attach_sound_library(PANEL_SOUND_LIBRARY);
-        for (const char* m : {"panel_state", "pfd_display", "landing_lights_panel", "gear_lever", "flap_lever",
-                              "throttle_quadrant", "guidance_panel", "radio_unit_1"})
-            panel->load(std::string(PANEL_MODULE_DIR) + "/" + m + ".so");
-        panel->start();
-        // FlightGear sends records about 3 s after start and flies from about 6 s.
-        ASSERT_TRUE(run_until([&] { return link->status().records > 36 && tokens.number(AIRSPEED) > 80; }, 100s))
-            << "no flying FlightGear within 100 s (" << link->status().state_name() << ", " << link->status().records
-            << " records)";
+        for (const char* m : modules) panel->load(std::string(PANEL_MODULE_DIR) + "/" + m + ".so");
     }
 
     // Panel cycles paced at 18 a second until the condition holds or the time is up.
@@ -147,6 +158,21 @@ protected:
     std::unique_ptr<host::Panel> panel;
     double cycle_cpu = 0;
     long cycles = 0;
+};
+
+class LiveFlightGear : public FlightGearTest {
+protected:
+    static void SetUpTestSuite() { start_flightgear("approach"); }
+
+    void SetUp() override {
+        link_panel({"panel_state", "pfd_display", "landing_lights_panel", "gear_lever", "flap_lever",
+                    "throttle_quadrant", "guidance_panel", "radio_unit_1"});
+        panel->start();
+        // FlightGear sends records about 3 s after start and flies from about 6 s.
+        ASSERT_TRUE(run_until([&] { return link->status().records > 36 && tokens.number(AIRSPEED) > 80; }, 100s))
+            << "no flying FlightGear within 100 s (" << link->status().state_name() << ", " << link->status().records
+            << " records)";
+    }
 };
 
 TEST_F(LiveFlightGear, FlownFromTheModules) {
@@ -273,6 +299,93 @@ TEST_F(LiveFlightGear, FlownFromTheModules) {
                 "the whole panel cycle (8 modules and the link) %.1f us\n",
                 static_cast<unsigned long long>(s.records), static_cast<unsigned long long>(s.commands), cycles,
                 timed->cpu / static_cast<double>(cycles) * 1e6, cycle_cpu / static_cast<double>(cycles) * 1e6);
+}
+
+class ColdAndDark : public FlightGearTest {
+protected:
+    static void SetUpTestSuite() { start_flightgear("cold-and-dark"); }
+
+    void SetUp() override {
+        link_panel({"panel_state", "electrical_panel", "left_starter", "right_starter", "fuel_panel"});
+        // The panel starts once FlightGear listens: panel_state's first draw asks for both
+        // fuel valves, which a FlightGear still starting would never hear.
+        const auto start = Clock::now();
+        while (link->status().records <= 36 && Clock::now() - start < 100s) {
+            link->poll();
+            std::this_thread::sleep_for(50ms);
+        }
+        ASSERT_GT(link->status().records, 36u) << "no FlightGear records within 100 s";
+        panel->start();
+    }
+
+    // The starter knob of an engine turned to START from its bar, as a pilot does (the
+    // lit frame to the dark frame, then the knob itself); the engine cranks, lights past
+    // 20 % N2 and runs up to idle while the knob lets go by itself.
+    void start_engine(const starter::Side& side, std::uint32_t n1_token) {
+        SCOPED_TRACE(side.module);
+        host::Gauge& knob = *panel->find(side.module);
+        const auto picture = [&] { return knob.states()[starter::element::KNOB_ICON].image; };
+        ASSERT_TRUE(click(side.module, side.bar_area));
+        ASSERT_TRUE(click(side.module, side.knob_area));
+        ASSERT_EQ(picture(), starter::KNOB_START);
+        const auto turned = Clock::now();
+        ASSERT_TRUE(run_until([&] { return sent(side.starter_event); }, 1s)) << "the knob at START sends nothing";
+        ASSERT_TRUE(run_until([&] { return number(side.n2_token) > 3; }, 5s))
+            << "the engine does not crank: N2 " << number(side.n2_token);
+        ASSERT_TRUE(run_until([&] { return number(side.n2_token) > 60; }, 45s))
+            << "not at idle: N2 " << number(side.n2_token) << ", N1 " << number(n1_token);
+        EXPECT_GT(number(n1_token), 20);
+        EXPECT_EQ(picture(), starter::KNOB_DARK) << "the knob let go past the cutout";
+        EXPECT_FALSE(sent(side.starter_event));
+        std::printf("%s: START to N2 60 %% in %.1f s\n", side.module,
+                    std::chrono::duration<double>(Clock::now() - turned).count());
+    }
+};
+
+TEST_F(ColdAndDark, EnginesStartedFromThePanel) {
+    // Dark: battery off, both engines still; the panel's start-up pair opens both valves.
+    ASSERT_TRUE(run_until([&] { return number(FUEL_VALVE_ENG1) == 1 && number(FUEL_VALVE_ENG2) == 1; }, 5s))
+        << "fuel valves " << number(FUEL_VALVE_ENG1) << ", " << number(FUEL_VALVE_ENG2);
+    EXPECT_EQ(number(MASTER_BATTERY), 0);
+    for (std::uint32_t n : {N1_ENG1, N2_ENG1, N1_ENG2, N2_ENG2}) EXPECT_LT(number(n), 1) << "token " << n;
+
+    // The battery on: the bus powered from it, and the panel with it.
+    ASSERT_TRUE(click("electrical_panel", electrical_panel::BATTERY_AREA, evt::MASTER_BATTERY_TOGGLE));
+    ASSERT_TRUE(run_until([&] {
+        return number(MASTER_BATTERY) == 1 && panel->shared(frame::var::POWER) == 1 && number(MAIN_BUS_VOLTAGE) > 0;
+    }, 3s)) << "battery " << number(MASTER_BATTERY) << ", bus " << number(MAIN_BUS_VOLTAGE) << " V";
+    EXPECT_NEAR(number(MAIN_BUS_VOLTAGE), 24, 1);
+
+    // Engine 1 to idle with engine 2 still dark, then engine 2.
+    start_engine(starter::LEFT, N1_ENG1);
+    if (HasFatalFailure()) return;
+    EXPECT_LT(number(N2_ENG2), 1);
+    start_engine(starter::RIGHT, N1_ENG2);
+    if (HasFatalFailure()) return;
+    EXPECT_GT(number(N2_ENG1), 60);
+
+    // The generators on line: the bus at their 28 V.
+    ASSERT_TRUE(click("electrical_panel", electrical_panel::GEN1_AREA, evt::GENERATOR1_TOGGLE));
+    ASSERT_TRUE(click("electrical_panel", electrical_panel::GEN2_AREA, evt::GENERATOR2_TOGGLE));
+    EXPECT_TRUE(run_until([&] { return number(GENERATOR1) == 1 && number(GENERATOR2) == 1 &&
+                                       number(GENERATOR1_VOLTAGE) > 27 && number(GENERATOR2_VOLTAGE) > 27 &&
+                                       number(MAIN_BUS_VOLTAGE) > 27; }, 3s))
+        << "generators " << number(GENERATOR1) << "/" << number(GENERATOR2) << " at " << number(GENERATOR1_VOLTAGE)
+        << "/" << number(GENERATOR2_VOLTAGE) << " V, bus " << number(MAIN_BUS_VOLTAGE) << " V";
+
+    // Fuel valve 1 closed: engine 1 runs down and its generator drops off; engine 2 and
+    // its generator carry on.
+    ASSERT_TRUE(click("fuel_panel", fuel_panel::VALVE_1_AREA, evt::ENG1_FUEL_VALVE));
+    ASSERT_TRUE(run_until([&] { return number(FUEL_VALVE_ENG1) == 0; }, 3s));
+    EXPECT_TRUE(run_until([&] { return number(N2_ENG1) < 20; }, 30s)) << "N2 " << number(N2_ENG1);
+    EXPECT_LT(number(GENERATOR1_VOLTAGE), 1);
+    EXPECT_EQ(number(FUEL_VALVE_ENG2), 1);
+    EXPECT_GT(number(N2_ENG2), 60);
+    EXPECT_GT(number(MAIN_BUS_VOLTAGE), 27);
+
+    const flightgear_link::LinkStatus s = link->status();
+    EXPECT_EQ(s.state, flightgear_link::LinkStatus::State::Live);
+    EXPECT_EQ(s.wrong_size + s.bad_footer, 0u);
 }
 
 }  // namespace
