@@ -130,6 +130,9 @@ struct FlightGearLink::Impl {
     }
 
     void send() {
+        // Until FlightGear is heard from, the line waits for it: the panel's start-up
+        // events (panel_state's fuel valves) would otherwise go to nobody.
+        if (!last_record) return;
         if (!dirty || std::all_of(deltas.begin(), deltas.end(), [](double d) { return d == 0; })) return dirty = false, void();
         std::string line;
         char field[32];

@@ -265,14 +265,24 @@ TEST_F(LinkTest, OneLinePerCycleAndRepeatedSetsDoNotOvershoot) {
     EXPECT_EQ(sent.size(), 1u);
 }
 
-TEST_F(LinkTest, ClicksBeforeTheFirstRecordSetNothingTheyCannotKnow) {
+// Before FlightGear is heard from, settings that need its present value are dropped, and
+// the relative changes wait for it: a panel started first (panel_state's start-up fuel
+// valves) still reaches FlightGear once it runs.
+TEST_F(LinkTest, ClicksBeforeTheFirstRecordWaitForFlightGear) {
     link->key_event({frame::evt::FLAP_DETENT_20, 0});
     link->key_event({frame::evt::COM1_TUNE_STRIP4, 0});
+    link->key_event({frame::evt::ENG1_FUEL_VALVE, 0});
+    link->key_event({frame::evt::ENG2_FUEL_VALVE, 0});
     cycle();
-    EXPECT_TRUE(sent.empty());
     link->key_event({frame::evt::GEAR_LEVER, 0});
     cycle();
-    EXPECT_EQ(changes(), (std::map<std::string, std::string>{{"/controls/gear/gear-down", "1"}}));
+    EXPECT_TRUE(sent.empty()) << "sent to nobody";
+    deliver(record(parked()));
+    cycle();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(changes(), (std::map<std::string, std::string>{{"/controls/gear/gear-down", "1"},
+                                                             {"/regional-twin/panel/fuel-valve[0]", "1"},
+                                                             {"/regional-twin/panel/fuel-valve[1]", "1"}}));
 }
 
 // The table itself: every token is served, every event's properties are there to change.

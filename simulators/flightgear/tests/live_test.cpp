@@ -307,15 +307,11 @@ protected:
 
     void SetUp() override {
         link_panel({"panel_state", "electrical_panel", "left_starter", "right_starter", "fuel_panel"});
-        // The panel starts once FlightGear listens: panel_state's first draw asks for both
-        // fuel valves, which a FlightGear still starting would never hear.
-        const auto start = Clock::now();
-        while (link->status().records <= 36 && Clock::now() - start < 100s) {
-            link->poll();
-            std::this_thread::sleep_for(50ms);
-        }
-        ASSERT_GT(link->status().records, 36u) << "no FlightGear records within 100 s";
+        // The panel starts before FlightGear runs, as it may for a pilot: panel_state's
+        // first draw asks for both fuel valves, and the link keeps the request until
+        // FlightGear is there to hear it.
         panel->start();
+        ASSERT_TRUE(run_until([&] { return link->status().records > 36; }, 100s)) << "no FlightGear records within 100 s";
     }
 
     // The starter knob of an engine turned to START from its bar, as a pilot does (the
