@@ -208,7 +208,7 @@ void Cockpit::step(Clock::time_point now) {
     }
     if (paused_)
         rate_ = 0;
-    else if (cycle_times_.size() >= 2)
+    else if (cycle_times_.size() >= 2 && cycle_times_.back() > cycle_times_.front())
         rate_ = static_cast<double>(cycle_times_.size() - 1) /
                 std::chrono::duration<double>(cycle_times_.back() - cycle_times_.front()).count();
     if (++steps_ % host::CYCLES_PER_SECOND == 0) broadcast(status());
