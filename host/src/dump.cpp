@@ -1,45 +1,12 @@
 #include "host/dump.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string_view>
 
-#include "host/utf8.h"
+#include "host/json.h"
 
 namespace host {
 namespace {
-
-// A JSON string: UTF-8 (bytes that are not show as U+FFFD), control characters escaped.
-void string(std::ostream& out, std::string_view text) {
-    out << '"';
-    for (const char c : to_utf8(text)) {
-        switch (c) {
-            case '"': out << "\\\""; break;
-            case '\\': out << "\\\\"; break;
-            case '\n': out << "\\n"; break;
-            case '\t': out << "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                    out << escaped;
-                } else {
-                    out << c;
-                }
-        }
-    }
-    out << '"';
-}
-
-void number(std::ostream& out, double value) {
-    if (!std::isfinite(value)) {
-        out << "null";
-        return;
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    out << text;
-}
 
 std::string hex(std::uint64_t value) {
     char text[24];
@@ -59,33 +26,25 @@ const char* call_name(SoundCall call) {
 
 std::string_view gauge_name(const Gauge* gauge) { return gauge ? std::string_view(gauge->name()) : "host"; }
 
-void element(std::ostream& out, const Gauge& gauge, std::size_t i) {
+void element(JsonWriter& json, const Gauge& gauge, std::size_t i) {
     const frame::ElementHeader& e = *gauge.elements()[i];
     const ElementState& state = gauge.states()[i];
-    out << "{\"index\": " << i << ", \"kind\": ";
-    string(out, kind_name(e.kind));
-    out << ", \"image\": ";
+    json.line().begin_object().key("index").integer(i).key("kind").string(kind_name(e.kind)).key("image");
     if (state.image < 0)
-        out << "null";
+        json.null();
     else
-        string(out, hex(static_cast<std::uint64_t>(state.image)));
-    out << ", \"hidden\": " << ((e.image_flags & frame::IMAGE_FLAG_HIDDEN) ? "true" : "false")
-        << ", \"bright\": " << ((e.image_flags & frame::IMAGE_FLAG_BRIGHT) ? "true" : "false");
+        json.string(hex(static_cast<std::uint64_t>(state.image)));
+    json.key("hidden").boolean((e.image_flags & frame::IMAGE_FLAG_HIDDEN) != 0);
+    json.key("bright").boolean((e.image_flags & frame::IMAGE_FLAG_BRIGHT) != 0);
     const int axes = e.kind == frame::KIND_STATIC_IMAGE                                      ? 0
                      : e.kind == frame::KIND_SPRITE                                          ? 3
                      : e.kind == frame::KIND_SLIDER || e.kind == frame::KIND_MOVING_IMAGE ? 2
                                                                                              : 1;
-    out << ", \"values\": [";
-    for (int a = 0; a < axes; ++a) {
-        if (a) out << ", ";
-        number(out, state.values[a]);
-    }
-    out << "]";
-    if (e.kind == frame::KIND_STRING) {
-        out << ", \"text\": ";
-        string(out, gauge.text(i));
-    }
-    out << "}";
+    json.key("values").begin_array();
+    for (int a = 0; a < axes; ++a) json.number(state.values[a]);
+    json.end_array();
+    if (e.kind == frame::KIND_STRING) json.key("text").string(gauge.text(i));
+    json.end_object();
 }
 
 }  // namespace
@@ -97,65 +56,35 @@ const char* kind_name(std::uint32_t kind) {
 }
 
 void write_json(std::ostream& out, const Panel& panel, const Gauge* only) {
+    JsonWriter json(JsonWriter::Style::Spaced);
     // The cycle count, and the tick token as the modules read it: the two part when a
     // script or a simulator sets the token.
-    out << "{\n  \"tick\": ";
-    number(out, static_cast<double>(panel.cycles()));
-    out << ", \"tick_token\": ";
-    const TokenSlot* tick = panel.simulator().slot(frame::tok::TICK);
-    if (tick)
-        number(out, tick->value.number);
+    json.begin_object().line().key("tick").integer(panel.cycles()).key("tick_token");
+    if (const TokenSlot* tick = panel.simulator().slot(frame::tok::TICK))
+        json.number(tick->value.number);
     else
-        out << "null";
-    out << ",\n  \"shared\": {";
-    bool first = true;
-    for (const SharedVariable& v : panel.shared()) {
-        out << (first ? "" : ", ");
-        first = false;
-        string(out, v.name);
-        out << ": " << *v.storage;
-    }
-    out << "},\n  \"events\": [";
-    first = true;
+        json.null();
+    json.line().key("shared").begin_object();
+    for (const SharedVariable& v : panel.shared()) json.key(v.name).integer(*v.storage);
+    json.end_object().line().key("events").begin_array();
     for (const SentEvent& e : panel.events()) {
-        out << (first ? "\n    " : ",\n    ") << "{\"module\": ";
-        first = false;
-        string(out, gauge_name(e.gauge));
-        out << ", \"event\": ";
-        string(out, hex(e.id));
-        if (const char* name = event_name(e.id)) {
-            out << ", \"name\": ";
-            string(out, name);
-        }
-        out << ", \"value\": " << e.value << "}";
+        json.line().begin_object().key("module").string(gauge_name(e.gauge)).key("event").string(hex(e.id));
+        if (const char* name = event_name(e.id)) json.key("name").string(name);
+        json.key("value").integer(e.value).end_object();
     }
-    out << (first ? "" : "\n  ") << "],\n  \"sounds\": [";
-    first = true;
+    json.end_array().line().key("sounds").begin_array();
     for (const PlayedSound& s : panel.sounds()) {
-        out << (first ? "\n    " : ",\n    ") << "{\"module\": ";
-        first = false;
-        string(out, gauge_name(s.gauge));
-        out << ", \"call\": ";
-        string(out, call_name(s.call));
-        out << ", \"file\": ";
-        string(out, s.file.data());
-        out << "}";
+        json.line().begin_object().key("module").string(gauge_name(s.gauge));
+        json.key("call").string(call_name(s.call)).key("file").string(s.file.data()).end_object();
     }
-    out << (first ? "" : "\n  ") << "],\n  \"gauges\": [";
-    first = true;
+    json.end_array().line().key("gauges").begin_array();
     for (const auto& g : panel.gauges()) {
         if (only && g.get() != only) continue;
-        out << (first ? "\n    " : ",\n    ") << "{\"name\": ";
-        first = false;
-        string(out, g->name());
-        out << ", \"elements\": [";
-        for (std::size_t i = 0; i < g->elements().size(); ++i) {
-            out << (i ? ",\n      " : "\n      ");
-            element(out, *g, i);
-        }
-        out << "\n    ]}";
+        json.line().begin_object().key("name").string(g->name()).key("elements").begin_array();
+        for (std::size_t i = 0; i < g->elements().size(); ++i) element(json, *g, i);
+        json.end_array().end_object();
     }
-    out << (first ? "" : "\n  ") << "]\n}\n";
+    out << json.end_array().end_object().str() << '\n';
 }
 
 }  // namespace host

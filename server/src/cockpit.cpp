@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 
 #include "host/conventions.h"
@@ -33,12 +32,6 @@ const char* sound_name(std::string_view file) {
     if (is("CLICK.WAV")) return "click";
     if (is("SWITCH.WAV")) return "switch";
     return nullptr;
-}
-
-std::string number(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3g", v);
-    return text;
 }
 
 }  // namespace
@@ -86,13 +79,9 @@ void Cockpit::command(Client& client, const Command& c) {
         client.view.night = night;
         client.has_view = true;
         client.pacer.reset_view(pictures());
-        std::string regions;
-        for (const host::Region& r : view_.layout().regions) regions += (regions.empty() ? "" : ",") + json_string(r.name);
-        client.send(std::make_shared<const std::string>(
-                        "{\"type\":\"view\",\"width\":" + std::to_string(client.view.width()) +
-                        ",\"height\":" + std::to_string(client.view.height()) + ",\"scale\":" +
-                        number(client.view.scale()) + ",\"region\":" + json_string(client.view.region()) +
-                        ",\"regions\":[" + regions + "]}"),
+        client.send(std::make_shared<const std::string>(view_message(client.view.width(), client.view.height(),
+                                                                     client.view.scale(), client.view.region(),
+                                                                     view_.layout().regions)),
                     false);
     } else if (auto* n = std::get_if<command::Night>(&c)) {
         client.view.night = n->on;
@@ -180,9 +169,7 @@ void Cockpit::update_cursor(Client& client, double x, double y) {
             }
     if (std::string_view(css_cursor(cursor)) == css_cursor(client.cursor)) return;
     client.cursor = cursor;
-    client.send(std::make_shared<const std::string>(std::string("{\"type\":\"cursor\",\"cursor\":\"") +
-                                                    css_cursor(cursor) + "\"}"),
-                false);
+    client.send(std::make_shared<const std::string>(cursor_message(css_cursor(cursor))), false);
 }
 
 void Cockpit::send_sounds() {
@@ -190,8 +177,7 @@ void Cockpit::send_sounds() {
     for (; sounds_told_ < sounds.size(); ++sounds_told_) {
         const host::PlayedSound& s = sounds[sounds_told_];
         if (s.call != host::SoundCall::Play && s.call != host::SoundCall::System) continue;
-        if (const char* name = sound_name(s.file.data()))
-            broadcast(std::string("{\"type\":\"sound\",\"sound\":\"") + name + "\"}");
+        if (const char* name = sound_name(s.file.data())) broadcast(sound_message(name));
     }
 }
 
@@ -201,12 +187,13 @@ void Cockpit::broadcast(const std::string& json) {
 }
 
 std::string Cockpit::status() const {
-    std::string states;
-    for (const std::string& s : simulator_.states()) states += (states.empty() ? "" : ",") + json_string(s);
-    return "{\"type\":\"status\",\"model\":" + json_string(simulator_.model()) +
-           ",\"state\":" + json_string(simulator_.state()) + ",\"states\":[" + states + "],\"paused\":" +
-           (paused_ ? "true" : "false") + ",\"rate\":" + number(rate_) + ",\"cycles\":" +
-           std::to_string(panel_.cycles()) + ",\"browsers\":" + std::to_string(clients_.size()) + "}";
+    return status_message({.model = simulator_.model(),
+                           .state = simulator_.state(),
+                           .states = simulator_.states(),
+                           .paused = paused_,
+                           .rate = rate_,
+                           .cycles = panel_.cycles(),
+                           .browsers = clients_.size()});
 }
 
 void Cockpit::step(Clock::time_point now) {
@@ -221,7 +208,7 @@ void Cockpit::step(Clock::time_point now) {
     }
     if (paused_)
         rate_ = 0;
-    else if (cycle_times_.size() >= 2)
+    else if (cycle_times_.size() >= 2 && cycle_times_.back() > cycle_times_.front())
         rate_ = static_cast<double>(cycle_times_.size() - 1) /
                 std::chrono::duration<double>(cycle_times_.back() - cycle_times_.front()).count();
     if (++steps_ % host::CYCLES_PER_SECOND == 0) broadcast(status());

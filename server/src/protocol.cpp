@@ -5,7 +5,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "host/json.h"
+#include "host/layout.h"
 
 namespace server {
 namespace {
@@ -123,21 +125,35 @@ void write_frame_rect(std::string& out, const FrameRect& rect, std::uint32_t png
     put32(out, png_bytes);
 }
 
-std::string json_string(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
+std::string view_message(int width, int height, double scale, std::string_view region,
+                         const std::vector<host::Region>& regions) {
+    host::JsonWriter json;
+    json.begin_object().key("type").string("view").key("width").integer(width).key("height").integer(height);
+    json.key("scale").number(scale).key("region").string(region).key("regions").begin_array();
+    for (const host::Region& r : regions) json.string(r.name);
+    return json.end_array().end_object().take();
+}
+
+std::string status_message(const Status& status) {
+    host::JsonWriter json;
+    json.begin_object().key("type").string("status").key("model").string(status.model);
+    json.key("state").string(status.state).key("states").begin_array();
+    for (const std::string& s : status.states) json.string(s);
+    json.end_array().key("paused").boolean(status.paused).key("rate").number(status.rate);
+    json.key("cycles").integer(status.cycles).key("browsers").integer(status.browsers);
+    return json.end_object().take();
+}
+
+std::string sound_message(std::string_view sound) {
+    host::JsonWriter json;
+    json.begin_object().key("type").string("sound").key("sound").string(sound);
+    return json.end_object().take();
+}
+
+std::string cursor_message(std::string_view cursor) {
+    host::JsonWriter json;
+    json.begin_object().key("type").string("cursor").key("cursor").string(cursor);
+    return json.end_object().take();
 }
 
 }  // namespace server

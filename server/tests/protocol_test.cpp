@@ -1,6 +1,13 @@
-// The page's commands: what is read, and everything malformed that must be dropped.
+// The page's commands: what is read, and everything malformed that must be dropped; the
+// frames and the JSON messages to the page.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "host/layout.h"
+#include "json_check.h"
 #include "server/protocol.h"
 
 namespace {
@@ -68,8 +75,32 @@ TEST(Protocol, FramesAreLittleEndianHeadersThenRectangles) {
     EXPECT_EQ(out, std::string(reinterpret_cast<const char*>(expected), sizeof expected));
 }
 
-TEST(Protocol, JsonStringsEscapeQuotesBackslashesAndControls) {
-    EXPECT_EQ(json_string("a\"b\\c\n"), "\"a\\\"b\\\\c\\u000a\"");
+// The page's JSON.parse takes every message, whatever the simulator names or the rate.
+TEST(Protocol, MessagesAreJsonWhateverTheirValues) {
+    const std::string bad = "FlightGear \xFF\xC0 \"live\"\n";
+    const std::vector<host::Region> regions{{.name = bad}, {.name = "overhead"}};
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const std::string messages[] = {
+        view_message(640, 480, nan, bad, regions),
+        view_message(640, 480, inf, "", {}),
+        status_message({.model = bad, .state = bad, .states = {bad, "cruise"}, .rate = nan}),
+        status_message({.rate = -inf}),
+        sound_message(bad),
+        cursor_message(bad),
+    };
+    for (const std::string& m : messages) EXPECT_TRUE(panel_test::is_json(m)) << m;
+    EXPECT_EQ(status_message({.model = "aircraft model",
+                              .state = "cruise",
+                              .states = {"cold-and-dark", "cruise"},
+                              .paused = true,
+                              .rate = 17.5,
+                              .cycles = 1234,
+                              .browsers = 2}),
+              R"({"type":"status","model":"aircraft model","state":"cruise","states":["cold-and-dark","cruise"],)"
+              R"("paused":true,"rate":17.5,"cycles":1234,"browsers":2})");
+    EXPECT_EQ(view_message(1280, 800, 0.5, "overhead", regions),
+              R"({"type":"view","width":1280,"height":800,"scale":0.5,"region":"overhead",)"
+              "\"regions\":[\"FlightGear \xEF\xBF\xBD\xEF\xBF\xBD \\\"live\\\"\\n\",\"overhead\"]}");
 }
 
 }  // namespace

@@ -16,9 +16,9 @@
 //   pause 0|1                                 stop or run the panel cycles
 //   reset <state>                             put the simulator in an initial state
 //
-// Server to page: frames as binary messages (below) and small JSON text messages:
-// {"type":"view",...}, {"type":"status",...}, {"type":"sound","sound":"click"},
-// {"type":"cursor","cursor":"pointer"}.
+// Server to page: frames as binary messages (below) and small JSON text messages, built
+// by the functions at the end: {"type":"view",...}, {"type":"status",...},
+// {"type":"sound","sound":"click"}, {"type":"cursor","cursor":"pointer"}.
 //
 // Frame: little-endian. u32 frame number, u16 rectangle count, u16 0; per rectangle
 // u16 x, u16 y, u16 width, u16 height (canvas pixels), u32 byte count of its PNG; then
@@ -30,6 +30,11 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+namespace host {
+struct Region;
+}
 
 namespace server {
 
@@ -88,7 +93,27 @@ inline constexpr std::size_t FRAME_RECT_BYTES = 12;
 void write_frame_header(std::string& out, std::uint32_t frame, std::size_t rects);
 void write_frame_rect(std::string& out, const FrameRect& rect, std::uint32_t png_bytes);
 
-// Quotes a string for JSON.
-std::string json_string(std::string_view text);
+// The view a browser asked for: its canvas size in device pixels, device pixels per panel
+// pixel, the region it shows (empty: the whole panel) and the regions there are.
+std::string view_message(int width, int height, double scale, std::string_view region,
+                         const std::vector<host::Region>& regions);
+
+// The status strip: the simulator's model, its state and initial states, whether the
+// panel runs, its cycles per second, its cycle count and the browsers connected.
+struct Status {
+    std::string model{};
+    std::string state{};
+    std::vector<std::string> states{};
+    bool paused = false;
+    double rate = 0;
+    std::uint64_t cycles = 0;
+    std::size_t browsers = 0;
+};
+std::string status_message(const Status& status);
+
+// A sound for the page to play, by the page's name for it.
+std::string sound_message(std::string_view sound);
+// The CSS cursor over the pointer's place.
+std::string cursor_message(std::string_view cursor);
 
 }  // namespace server
