@@ -262,27 +262,29 @@ Icon symbology = icon(0x1100, {0, 0}, 2, bright_pass_through<Icon>);            
 // Dials
 Needle n1_eng1 = needle(0x1200, pivot(N1_ENG1), NEEDLE_PIVOT, n1_eng1_points, bright_pass_through<Needle>, tok::N1_ENG1);  // 2
 Needle n1_eng2 = needle(0x1300, pivot(N1_ENG2), NEEDLE_PIVOT, n1_eng2_points, bright_pass_through<Needle>, tok::N1_ENG2);  // 3
-Needle itt_eng1 = needle(0x1400, pivot(ITT_ENG1), NEEDLE_PIVOT, itt_eng1_points, itt_needle<itt1>);            // 4
-Needle itt_eng2 = needle(0x1500, pivot(ITT_ENG2), NEEDLE_PIVOT, itt_eng2_points, itt_needle<itt2>);            // 5
+Needle itt_eng1 = needle(0x1400, pivot(ITT_ENG1), NEEDLE_PIVOT, itt_eng1_points, itt_needle<itt1>);  // 4
+Needle itt_eng2 = needle(0x1500, pivot(ITT_ENG2), NEEDLE_PIVOT, itt_eng2_points, itt_needle<itt2>);  // 5
 
 // Readouts and labels
-String n1_eng1_readout = text({14, 6}, {204, 18}, on(GREEN, 0x80FFFF), readout<"%3.1f">, tok::N1_ENG1);  // 6
-String n1_eng2_readout = text({85, 6}, {133, 18}, on(GREEN, 0x80FFFF), readout<"%3.1f">, tok::N1_ENG2);  // 7
-String itt_eng1_readout = text({19, 67}, {199, 18}, on(GREEN, 0x00FFFF), readout<"%3.0f", itt_celsius<itt1>>);                // 8
-String itt_eng2_readout = text({90, 67}, {128, 18}, on(GREEN, 0x00FFFF), readout<"%3.0f", itt_celsius<itt2>>);                // 9
-String n2_eng1_readout = text({6, 123}, {212, 15}, on(GREEN, 0x80FFFF), readout<"%3.1f">, tok::N2_ENG1);  // 10
+String n1_eng1_readout = text({14, 6}, {204, 18}, on(GREEN, 0x80FFFF), readout<"%3.1f">, tok::N1_ENG1);         // 6
+String n1_eng2_readout = text({85, 6}, {133, 18}, on(GREEN, 0x80FFFF), readout<"%3.1f">, tok::N1_ENG2);         // 7
+String itt_eng1_readout = text({19, 67}, {199, 18}, on(GREEN, 0x00FFFF), readout<"%3.0f", itt_celsius<itt1>>);  // 8
+String itt_eng2_readout = text({90, 67}, {128, 18}, on(GREEN, 0x00FFFF), readout<"%3.0f", itt_celsius<itt2>>);  // 9
+String n2_eng1_readout = text({6, 123}, {212, 15}, on(GREEN, 0x80FFFF), readout<"%3.1f">, tok::N2_ENG1);        // 10
 String n2_eng1_unit = text({36, 123}, {182, 15}, on(WHITE, 0x4080FF), label<"o/o%400.0f">);                         // 11
 String n2_eng2_readout = text({82, 123}, {136, 15}, on(GREEN, 0x80FFFF), readout<"%3.1f">, tok::N2_ENG2);  // 12
 String n2_eng2_unit = text({113, 123}, {105, 15}, on(WHITE, 0x4080FF), label<"o/o%400.0f">);                        // 13
 String n2_caption = text({62, 123}, {156, 15}, on(WHITE, 0xFFFF00), label<"N2%400.0f">);                                // 14
 String n1_caption = text({60, 7}, {158, 16}, on(WHITE, 0xFFFF80), label<"N1%400.0f">);                                  // 15
 String itt_caption = text({58, 68}, {160, 16}, on(WHITE, 0xFFFF00), label<"ITT%400.0f">);                               // 16
-String ff_eng1_readout = text({6, 133}, {212, 15}, on(GREEN, 0x80FFFF), readout<"%4.0f", fuel_flow_kph<fuel_flow1>>);      // 17
+String ff_eng1_readout =
+    text({6, 133}, {212, 15}, on(GREEN, 0x80FFFF), readout<"%4.0f", fuel_flow_kph<fuel_flow1>>);  // 17
 String ff_eng1_unit = text({36, 133}, {182, 15}, on(WHITE, 0x4080FF), label<"KPH%400.0f">);                             // 18
 String ff_caption = text({62, 133}, {156, 15}, on(WHITE, 0xFFFF00), label<"FF%400.0f">);                                // 19
-String ff_eng2_readout = text({82, 133}, {136, 15}, on(GREEN, 0x80FFFF), readout<"%4.0f", fuel_flow_kph<fuel_flow2>>);     // 20
+String ff_eng2_readout =
+    text({82, 133}, {136, 15}, on(GREEN, 0x80FFFF), readout<"%4.0f", fuel_flow_kph<fuel_flow2>>);  // 20
 String ff_eng2_unit = text({113, 133}, {105, 15}, on(WHITE, 0x4080FF), label<"KPH%400.0f">);                            // 21
-String fq_left_readout = text({6, 143}, {212, 15}, on(GREEN, 0x80FFFF), readout<"%4.0f", fuel_kg<fuel_left>>);   // 22
+String fq_left_readout = text({6, 143}, {212, 15}, on(GREEN, 0x80FFFF), readout<"%4.0f", fuel_kg<fuel_left>>);  // 22
 String fq_left_unit = text({36, 143}, {182, 15}, on(WHITE, 0x4080FF), label<"KG%400.0f">);                              // 23
 String fq_caption = text({62, 143}, {156, 15}, on(WHITE, 0xFFFF00), label<"FQ%400.0f">);                                // 24
 String fq_right_readout = text({82, 143}, {136, 15}, on(GREEN, 0x80FFFF), readout<"%4.0f", fuel_kg<fuel_right>>);  // 25
@@ -425,7 +427,8 @@ MovingImage vibration_hp2 = moving_image({.image = 0x4200, .at = at(VIBRATION_HP
 
 // Gear, flaps, spoilers, shutoff messages
 Icon gear_picture = icon(0x4700, {GEAR_X, GEAR_Y}, 3, gear, tok::GEAR_POSITION);                          // 78
-String flap_detent = text({187, 181}, {31, 16}, on(WHITE, 0x80FFFF), readout<"%2.0f", detent>, tok::FLAP_POSITION);    // 79
+String flap_detent =
+    text({187, 181}, {31, 16}, on(WHITE, 0x80FFFF), readout<"%2.0f", detent>, tok::FLAP_POSITION);  // 79
 String flaps_caption = text({143, 182}, {75, 14}, on(WHITE, 0x00FF80), label<"FLAPS%400.0f">);                      // 80
 String spoilers_cld = text({182, 203}, {36, 14}, on(WHITE, 0x80FFFF), spoilers_closed);                   // 81
 String spoilers_opn = text({182, 203}, {36, 14}, on(WHITE, 0x4080FF), spoilers_open);                     // 82

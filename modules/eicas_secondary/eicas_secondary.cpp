@@ -58,7 +58,6 @@ double roll_needle(Needle* e) {
     return roll_trim.number() + ROLL_OFFSET;
 }
 
-
 // Nose-up trim and zero: the product itself. Nose-down trim: the product's size.
 bool nose_up_or_level() { return pitch_units() >= 0; }
 bool nose_down() { return pitch_trim.number() < 0; }
@@ -96,11 +95,11 @@ MovingImage pitch = moving_image({.image = PITCH_MARKER, .at = PITCH_AT, .y = {P
                                   .y_callback = bright_pass_through_y,
                                   .y_token = tok::PITCH_TRIM});
 String pitch_up_readout = text({198, 19}, {20, 15}, green, readout<"%2.0f", pitch_units, nose_up_or_level>);  // 18
-String up_label = text({197, 7}, {21, 13}, green, label_while<"UP%400.0f", pitch_up>);                // 19
-String dn_label = text({197, 34}, {21, 13}, green, label_while<"DN%400.0f", pitch_down>);             // 20
-String pitch_down_readout = text({198, 19}, {20, 15}, green, readout<"%2.0f", nose_down_units, nose_down>);  // 21
-String on_label = text({62, 32}, {156, 13}, green, label_while<"ON%400.0f", apu_on>);                 // 22
-String avail_label = text({62, 32}, {156, 13}, green, label_while<"AVAIL%400.0f", apu_available>);    // 23
+String up_label = text({197, 7}, {21, 13}, green, label_while<"UP%400.0f", pitch_up>);                        // 19
+String dn_label = text({197, 34}, {21, 13}, green, label_while<"DN%400.0f", pitch_down>);                     // 20
+String pitch_down_readout = text({198, 19}, {20, 15}, green, readout<"%2.0f", nose_down_units, nose_down>);   // 21
+String on_label = text({62, 32}, {156, 13}, green, label_while<"ON%400.0f", apu_on>);                         // 22
+String avail_label = text({62, 32}, {156, 13}, green, label_while<"AVAIL%400.0f", apu_available>);            // 23
 Icon cover = power_cover<power>(BACKGROUND);                                                // 24
 
 Chain<element::COUNT> chain{background, symbology,  cab_alt_label, cab_dp_label, cab_rate_label,    apu_label, cab_alt,

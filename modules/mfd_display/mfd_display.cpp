@@ -166,9 +166,7 @@ double distance() {
 
 // Minutes to the waypoint, 0 below the speed gate. Without a ground speed to divide by,
 // dashes: no time can be given.
-double minutes_to_go() {
-    return airspeed.number() < 130 ? 0 : waypoint_distance.number() / ground_speed.number() * 60;
-}
+double minutes_to_go() { return airspeed.number() < 130 ? 0 : waypoint_distance.number() / ground_speed.number() * 60; }
 bool no_time_to_go() { return !(airspeed.number() < 130) && !(ground_speed.number() > 0); }
 double time_to_go(String* e) {
     if (no_time_to_go()) return label_while<"---", waypoint_data>(e);
@@ -251,7 +249,7 @@ String heading_readout = text(HEADING_READOUT, green, readout<"%03.0f">, tok::HE
 Sprite heading_marker = sprite(HEADING_MARKER, AIRCRAFT, {0, 0, -1},                                     // 5
                                {bright_pass_through_x, bright_pass_through_y, marker_rotation});
 String xtk_right = text({99, 169}, {123, 15}, white_on_pale, readout<"%.2fR", right_xtk, right_of_track>);  // 6
-String xtk_left = text({99, 169}, {123, 15}, white_on_pale, readout<"%.2fL", left_xtk, left_of_track>);  // 7
+String xtk_left = text({99, 169}, {123, 15}, white_on_pale, readout<"%.2fL", left_xtk, left_of_track>);     // 7
 String distance_readout = text({1, 9}, {221, 16}, magenta, readout<"%.1f", distance>);                   // 8
 String time_to_go_readout = text({1, 19}, {221, 16}, magenta, time_to_go);                               // 9
 String nm_label = text({39, 9}, {183, 16}, white, label<"NM">);                                          // 10
@@ -309,7 +307,7 @@ String amps_label = text({39, 207}, {183, 12}, white, label_while<"A", electrica
 String gen2_volts = text({50, 195}, {172, 13}, green, electrical, tok::GENERATOR2_VOLTAGE);              // 59
 String gen2_amps = text({49, 206}, {173, 13}, green, electrical, tok::GENERATOR2_CURRENT);               // 60
 String apu_volts_readout = text({84, 195}, {138, 13}, green, readout<"%.1f", apu_volts, electrical_page>);  // 61
-String apu_amps_readout = text({82, 206}, {140, 13}, green, readout<"%.1f", apu_amps, electrical_page>);  // 62
+String apu_amps_readout = text({82, 206}, {140, 13}, green, readout<"%.1f", apu_amps, electrical_page>);    // 62
 String bus_volts = text({151, 195}, {71, 13}, green, electrical, tok::MAIN_BUS_VOLTAGE);                 // 63
 String bus_amps = text({151, 206}, {71, 13}, green, electrical, tok::MAIN_BUS_CURRENT);                  // 64
 String load_amps = text({185, 206}, {37, 13}, green, electrical, tok::ELECTRICAL_LOAD);                  // 65

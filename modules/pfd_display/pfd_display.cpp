@@ -360,7 +360,8 @@ Icon vertical_speed_scale = icon(0x4800, at(geo::VERTICAL_SPEED_SCALE), 2, brigh
 Needle vertical_speed_pointer = needle(0x4900, at(geo::VERTICAL_SPEED.pivot),  // 27
                                        at(geo::VERTICAL_SPEED.image_pivot), vertical_speed_points,
                                        vertical_speed_needle);
-String height = text_at({158, 213}, 25, {WHITE, PALE_YELLOW}, readout<"%4.0f", height_above_ground, height_shown>);  // 28
+String height =
+    text_at({158, 213}, 25, {WHITE, PALE_YELLOW}, readout<"%4.0f", height_above_ground, height_shown>);  // 28
 Icon gs_scale = icon(0x5000, at(geo::GLIDESLOPE_SCALE), 2, glideslope_scale);  // 29
 Slider gs_pointer = slider({.image = 0x5100, .at = at(geo::GLIDESLOPE_POINTER), .y_scale = geo::GLIDESLOPE_SCALE_PIXELS,  // 30
                             .x_callback = glideslope_x,
@@ -370,14 +371,14 @@ String gs = text_at({262, 60}, 24, {WHITE, PALE_YELLOW}, label<"GS%400.0f">);  /
 Icon bearing_legend = icon(0x5200, at(geo::BEARING_LEGEND), 2, bright_pass_through<Icon>);  // 32
 String adf = text_at({26, 358}, 24, {CYAN, PALE_YELLOW}, label<"ADF%400.0f">);                        // 33
 String vor2 = text_at({26, 383}, 24, {WHITE, PALE_YELLOW}, label<"VOR2%400.0f">);                     // 34
-String barometric = text_at({297, 245}, 24, {CYAN, PALE_YELLOW}, readout<"%.2f">, tok::BARO_INHG);  // 35
+String barometric = text_at({297, 245}, 24, {CYAN, PALE_YELLOW}, readout<"%.2f">, tok::BARO_INHG);    // 35
 String hg = text_at({341, 245}, 24, {WHITE, PALE_YELLOW}, label<"HG%400.0f">);                        // 36
 String speed_ratio_readout = text_at({11, 250}, 24, {CYAN, PALE_YELLOW}, readout<"%.2f", speed_ratio_value>);  // 37
-String course = text_at({5, 271}, 25, {LIGHT_GREEN, PALE_YELLOW}, readout<"%03.0f">, tok::SELECTED_COURSE);  // 38
+String course = text_at({5, 271}, 25, {LIGHT_GREEN, PALE_YELLOW}, readout<"%03.0f">, tok::SELECTED_COURSE);    // 38
 String crs = text_at({41, 274}, 22, {LIGHT_GREEN, ORANGE}, label<"CRS%400.0f">);                      // 39
 String ils = text_at({3, 292}, 23, {LIGHT_GREEN, PALE_YELLOW}, ils_tag, tok::NAV1_FREQUENCY);  // 40
 String hdg = text_at({9, 411}, 23, {WHITE, PALE_YELLOW}, label<"HDG%400.0f">);                        // 41
-String selected_heading_readout = text_at({9, 432}, 25, {CYAN, PALE_YELLOW}, readout<"%03.0f">,  // 42
+String selected_heading_readout = text_at({9, 432}, 25, {CYAN, PALE_YELLOW}, readout<"%03.0f">,       // 42
                                           tok::SELECTED_HEADING);
 Slider fd_pitch_bar = slider({.image = 0x5400, .at = at(geo::FD_PITCH_BAR), .y_scale = geo::FD_PITCH_SCALE,  // 43
                               .x_callback = fd_pitch_x,
@@ -391,23 +392,24 @@ Slider speed_marker = slider({.image = 0x5600, .at = at(geo::SPEED_MARKER), .y_s
 Slider altitude_marker = slider({.image = 0x5700, .at = at(geo::ALTITUDE_MARKER), .y_scale = geo::ALTITUDE_MARKER_SCALE,  // 46
                                  .x_callback = bright_pass_through_x,
                                  .y_callback = altitude_marker_y});
-String distance = text_at({3, 329}, 25, {LIGHT_GREEN, PALE_YELLOW}, readout<"%4.1f", distance_value>, tok::RADIO_DISTANCE);  // 47
+String distance =
+    text_at({3, 329}, 25, {LIGHT_GREEN, PALE_YELLOW}, readout<"%4.1f", distance_value>, tok::RADIO_DISTANCE);  // 47
 String nm = text_at({52, 329}, 25, {WHITE, ORANGE}, label<"NM%400.0f">);  // 48
 String selected_altitude_high = text_at({301, 1}, 30, {CYAN, PALE_YELLOW}, readout<"%3.0f", whole_hundreds>,  // 49
                                         tok::SELECTED_ALTITUDE);
 String selected_altitude_low = text_at({338, 4}, 26, {CYAN, ORANGE}, readout<"%02.0f", last_two_digits>,  // 50
                                        tok::SELECTED_ALTITUDE);
-String selected_speed_readout = text_at({10, 2}, 30, {CYAN, PALE_YELLOW}, readout<"%3.0f", own, flag_on<speed_mode>>,  // 51
-                                        tok::SELECTED_SPEED);
-String selected_mach_readout = text_at({3, 2}, 30, {CYAN, ORANGE}, readout<"%03.2f", own, flag_on<mach_mode>>,  // 52
-                                       tok::SELECTED_MACH);
-String nav = text_at({57, 2}, 30, {WHITE, PALE_YELLOW}, label_while<"NAV%400.0f", flag_on<nav_mode>>);     // 53
+String selected_speed_readout = text_at({10, 2}, 30, {CYAN, PALE_YELLOW},  // 51
+                                        readout<"%3.0f", own, flag_on<speed_mode>>, tok::SELECTED_SPEED);
+String selected_mach_readout = text_at({3, 2}, 30, {CYAN, ORANGE},  // 52
+                                       readout<"%03.2f", own, flag_on<mach_mode>>, tok::SELECTED_MACH);
+String nav = text_at({57, 2}, 30, {WHITE, PALE_YELLOW}, label_while<"NAV%400.0f", flag_on<nav_mode>>);        // 53
 String hdg_mode_label = text_at({57, 2}, 30, {WHITE, ORANGE}, label_while<"HDG%400.0f", flag_on<hdg_mode>>);  // 54
-String bc = text_at({122, 2}, 30, {WHITE, PALE_YELLOW}, label_while<"BC%400.0f", flag_on<bc_mode>>);      // 55
-String appr = text_at({57, 2}, 30, {WHITE, ORANGE}, label_while<"APPR%400.0f", flag_on<app_mode>>);        // 56
-String ath = text_at({170, 2}, 30, {WHITE, PALE_YELLOW}, label_while<"A/TH%400.0f", flag_on<autothrottle>>);    // 57
-String ap = text_at({228, 2}, 30, {WHITE, PALE_YELLOW}, label_while<"AP%400.0f", flag_on<autopilot>>);      // 58
-String selected_vertical_speed = text_at({234, 245}, 24, {CYAN, CYAN}, readout<"%4.0f">,  // 59
+String bc = text_at({122, 2}, 30, {WHITE, PALE_YELLOW}, label_while<"BC%400.0f", flag_on<bc_mode>>);          // 55
+String appr = text_at({57, 2}, 30, {WHITE, ORANGE}, label_while<"APPR%400.0f", flag_on<app_mode>>);           // 56
+String ath = text_at({170, 2}, 30, {WHITE, PALE_YELLOW}, label_while<"A/TH%400.0f", flag_on<autothrottle>>);  // 57
+String ap = text_at({228, 2}, 30, {WHITE, PALE_YELLOW}, label_while<"AP%400.0f", flag_on<autopilot>>);        // 58
+String selected_vertical_speed = text_at({234, 245}, 24, {CYAN, CYAN}, readout<"%4.0f">,                      // 59
                                          tok::SELECTED_VERTICAL_SPEED);
 String station = text_at({3, 311}, 23, {LIGHT_GREEN, LIGHT_GREEN}, text_readout, tok::NAV1_IDENT);  // 60
 String gspd = text_at({268, 411}, 23, {WHITE, WHITE}, label<"GSPD%400.0f">);  // 61
