@@ -88,12 +88,12 @@ Needle declared_0x4083(Needle n) {
     return n;
 }
 
-StaticImage clock_case = static_image(CASE);                                                                     // 0
-Icon dial = icon(DIAL, {0, 0}, 2, bright_pass_through<Icon>);                                                    // 1
-String lower_window = text({63, 86}, {81, 20}, lower_style, single_readout<"%02.0f">, tok::CLOCK_LOWER_WINDOW);  // 2
-String seconds = text({70, 42}, {74, 20}, seconds_style, word_readout<": %02.0f", chrono_seconds>);              // 3
-String minutes = text({49, 42}, {95, 20}, minutes_style, word_readout<"%02.0f", chrono_minutes>);                // 4
-Needle hour_hand = declared_0x4083(                                                                              // 5
+StaticImage clock_case = static_image(CASE);                                                              // 0
+Icon dial = icon(DIAL, {0, 0}, 2, bright_pass_through<Icon>);                                             // 1
+String lower_window = text({63, 86}, {81, 20}, lower_style, readout<"%02.0f">, tok::CLOCK_LOWER_WINDOW);  // 2
+String seconds = text({70, 42}, {74, 20}, seconds_style, readout<": %02.0f", chrono_seconds>);            // 3
+String minutes = text({49, 42}, {95, 20}, minutes_style, readout<"%02.0f", chrono_minutes>);              // 4
+Needle hour_hand = declared_0x4083(                                                                       // 5
     needle(HOUR_HAND, PIVOT, HOUR_IMAGE_PIVOT, hour_points, hour_hand_value, tok::CLOCK_HOUR));
 Needle minute_hand =  // 6
     needle(MINUTE_HAND, PIVOT, MINUTE_IMAGE_PIVOT, minute_points, bright_pass_through<Needle>, tok::CLOCK_MINUTE);

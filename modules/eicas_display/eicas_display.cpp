@@ -109,39 +109,29 @@ bool temperature_red(std::int32_t t) { return t >= 81; }
 // ---------------------------------------------------------------------------
 // Element callbacks
 
-double itt1_celsius(Needle* e) {
-    bright(e);
-    return celsius(itt1.number());
-}
-double itt2_celsius(Needle* e) {
-    bright(e);
-    return celsius(itt2.number());
-}
-
-// Readouts.
-double one_decimal(String* e) {
-    bright(e);
-    print(e, "%3.1f", single(own_value(e)));
-    return 0.0;
-}
-
 template <const Token& Itt>
-double itt_readout(String* e) {
-    bright(e);
-    print(e, "%3.0f", single(celsius(Itt.number())));
-    return 0.0;
+double itt_celsius() {
+    return celsius(Itt.number());
 }
-template <const Token& FuelFlow>
-double fuel_flow_readout(String* e) {
+template <const Token& Itt>
+double itt_needle(Needle* e) {
     bright(e);
-    print(e, "%4.0f", single(FuelFlow.number() / 2.2));
-    return 0.0;
+    return itt_celsius<Itt>();
+}
+
+// Readouts: fuel flow in kilograms an hour, fuel quantity in kilograms, oil pressure in
+// the readout's units.
+template <const Token& FuelFlow>
+double fuel_flow_kph() {
+    return FuelFlow.number() / 2.2;
 }
 template <const Token& Quantity>
-double fuel_quantity_readout(String* e) {
-    bright(e);
-    print(e, "%4.0f", single(Quantity.number() * 3.05));
-    return 0.0;
+double fuel_kg() {
+    return Quantity.number() * 3.05;
+}
+template <const Token& Pressure>
+double pressure_units() {
+    return Pressure.number() / 147.0;
 }
 
 // Oil pressure: markers, boxes and readouts shown while the pressure is in their band.
@@ -164,12 +154,11 @@ double pressure_box(Icon* e) {
     return own_value(e);
 }
 template <const Token& Pressure, PressureBand Band>
-double pressure_readout(String* e) {
-    bright(e);
-    show_if(e, Band(Pressure.number()));
-    print(e, "%2.0f", single(Pressure.number() / 147.0));
-    return 0.0;
+bool in_pressure_band() {
+    return Band(Pressure.number());
 }
+template <const Token& Pressure, PressureBand Band>
+constexpr auto pressure_readout = readout<"%2.0f", pressure_units<Pressure>, in_pressure_band<Pressure, Band>>;
 
 // Oil temperature: the same by the temperature word's band.
 template <const std::int32_t& Temperature, TemperatureBand Band>
@@ -191,12 +180,11 @@ double temperature_box(Icon* e) {
     return own_value(e);
 }
 template <const std::int32_t& Temperature, TemperatureBand Band>
-double temperature_readout(String* e) {
-    bright(e);
-    show_if(e, Band(Temperature));
-    print(e, "%2.0f", single(Temperature));
-    return 0.0;
+bool in_temperature_band() {
+    return Band(Temperature);
 }
+template <const std::int32_t& Temperature, TemperatureBand Band>
+constexpr auto temperature_readout = readout<"%2.0f", Temperature, in_temperature_band<Temperature, Band>>;
 
 // Gear picture: 0 up, 1 in transit, 2 down and locked. Below 0 reads as up, beyond
 // 16383 as down; a position that is not a number shows in transit.
@@ -208,13 +196,10 @@ double gear(Icon* e) {
     return 1.0;
 }
 
-// Flap readout: the detent the flap position has reached.
-double flap_readout(String* e) {
-    bright(e);
-    const double f = single(own_value(e));
-    const double detent = f >= 13651 ? 40 : f >= 8191 ? 20 : f >= 2730 ? 8 : 0;
-    print(e, "%2.0f", detent);
-    return 0.0;
+// Flap readout: the detent the flap position, through single precision, has reached.
+double detent(double position) {
+    const double f = single(position);
+    return f >= 13651 ? 40 : f >= 8191 ? 20 : f >= 2730 ? 8 : 0;
 }
 
 double spoilers_closed(String* e) {
@@ -277,30 +262,32 @@ Icon symbology = icon(0x1100, {0, 0}, 2, bright_pass_through<Icon>);            
 // Dials
 Needle n1_eng1 = needle(0x1200, pivot(N1_ENG1), NEEDLE_PIVOT, n1_eng1_points, bright_pass_through<Needle>, tok::N1_ENG1);  // 2
 Needle n1_eng2 = needle(0x1300, pivot(N1_ENG2), NEEDLE_PIVOT, n1_eng2_points, bright_pass_through<Needle>, tok::N1_ENG2);  // 3
-Needle itt_eng1 = needle(0x1400, pivot(ITT_ENG1), NEEDLE_PIVOT, itt_eng1_points, itt1_celsius);            // 4
-Needle itt_eng2 = needle(0x1500, pivot(ITT_ENG2), NEEDLE_PIVOT, itt_eng2_points, itt2_celsius);            // 5
+Needle itt_eng1 = needle(0x1400, pivot(ITT_ENG1), NEEDLE_PIVOT, itt_eng1_points, itt_needle<itt1>);  // 4
+Needle itt_eng2 = needle(0x1500, pivot(ITT_ENG2), NEEDLE_PIVOT, itt_eng2_points, itt_needle<itt2>);  // 5
 
 // Readouts and labels
-String n1_eng1_readout = text({14, 6}, {204, 18}, on(GREEN, 0x80FFFF), one_decimal, tok::N1_ENG1);  // 6
-String n1_eng2_readout = text({85, 6}, {133, 18}, on(GREEN, 0x80FFFF), one_decimal, tok::N1_ENG2);  // 7
-String itt_eng1_readout = text({19, 67}, {199, 18}, on(GREEN, 0x00FFFF), itt_readout<itt1>);                // 8
-String itt_eng2_readout = text({90, 67}, {128, 18}, on(GREEN, 0x00FFFF), itt_readout<itt2>);                // 9
-String n2_eng1_readout = text({6, 123}, {212, 15}, on(GREEN, 0x80FFFF), one_decimal, tok::N2_ENG1);  // 10
+String n1_eng1_readout = text({14, 6}, {204, 18}, on(GREEN, 0x80FFFF), readout<"%3.1f">, tok::N1_ENG1);         // 6
+String n1_eng2_readout = text({85, 6}, {133, 18}, on(GREEN, 0x80FFFF), readout<"%3.1f">, tok::N1_ENG2);         // 7
+String itt_eng1_readout = text({19, 67}, {199, 18}, on(GREEN, 0x00FFFF), readout<"%3.0f", itt_celsius<itt1>>);  // 8
+String itt_eng2_readout = text({90, 67}, {128, 18}, on(GREEN, 0x00FFFF), readout<"%3.0f", itt_celsius<itt2>>);  // 9
+String n2_eng1_readout = text({6, 123}, {212, 15}, on(GREEN, 0x80FFFF), readout<"%3.1f">, tok::N2_ENG1);        // 10
 String n2_eng1_unit = text({36, 123}, {182, 15}, on(WHITE, 0x4080FF), label<"o/o%400.0f">);                         // 11
-String n2_eng2_readout = text({82, 123}, {136, 15}, on(GREEN, 0x80FFFF), one_decimal, tok::N2_ENG2);  // 12
+String n2_eng2_readout = text({82, 123}, {136, 15}, on(GREEN, 0x80FFFF), readout<"%3.1f">, tok::N2_ENG2);  // 12
 String n2_eng2_unit = text({113, 123}, {105, 15}, on(WHITE, 0x4080FF), label<"o/o%400.0f">);                        // 13
 String n2_caption = text({62, 123}, {156, 15}, on(WHITE, 0xFFFF00), label<"N2%400.0f">);                                // 14
 String n1_caption = text({60, 7}, {158, 16}, on(WHITE, 0xFFFF80), label<"N1%400.0f">);                                  // 15
 String itt_caption = text({58, 68}, {160, 16}, on(WHITE, 0xFFFF00), label<"ITT%400.0f">);                               // 16
-String ff_eng1_readout = text({6, 133}, {212, 15}, on(GREEN, 0x80FFFF), fuel_flow_readout<fuel_flow1>);      // 17
+String ff_eng1_readout =
+    text({6, 133}, {212, 15}, on(GREEN, 0x80FFFF), readout<"%4.0f", fuel_flow_kph<fuel_flow1>>);  // 17
 String ff_eng1_unit = text({36, 133}, {182, 15}, on(WHITE, 0x4080FF), label<"KPH%400.0f">);                             // 18
 String ff_caption = text({62, 133}, {156, 15}, on(WHITE, 0xFFFF00), label<"FF%400.0f">);                                // 19
-String ff_eng2_readout = text({82, 133}, {136, 15}, on(GREEN, 0x80FFFF), fuel_flow_readout<fuel_flow2>);     // 20
+String ff_eng2_readout =
+    text({82, 133}, {136, 15}, on(GREEN, 0x80FFFF), readout<"%4.0f", fuel_flow_kph<fuel_flow2>>);  // 20
 String ff_eng2_unit = text({113, 133}, {105, 15}, on(WHITE, 0x4080FF), label<"KPH%400.0f">);                            // 21
-String fq_left_readout = text({6, 143}, {212, 15}, on(GREEN, 0x80FFFF), fuel_quantity_readout<fuel_left>);   // 22
+String fq_left_readout = text({6, 143}, {212, 15}, on(GREEN, 0x80FFFF), readout<"%4.0f", fuel_kg<fuel_left>>);  // 22
 String fq_left_unit = text({36, 143}, {182, 15}, on(WHITE, 0x4080FF), label<"KG%400.0f">);                              // 23
 String fq_caption = text({62, 143}, {156, 15}, on(WHITE, 0xFFFF00), label<"FQ%400.0f">);                                // 24
-String fq_right_readout = text({82, 143}, {136, 15}, on(GREEN, 0x80FFFF), fuel_quantity_readout<fuel_right>);  // 25
+String fq_right_readout = text({82, 143}, {136, 15}, on(GREEN, 0x80FFFF), readout<"%4.0f", fuel_kg<fuel_right>>);  // 25
 String fq_right_unit = text({113, 143}, {105, 15}, on(WHITE, 0x4080FF), label<"KG%400.0f">);                            // 26
 String oil_caption = text({35, 153}, {183, 15}, on(WHITE, 0x80FFFF), label<"OIL%400.0f">);                              // 27
 String vib_caption = text({104, 153}, {114, 15}, on(WHITE, 0x80FFFF), label<"VIB%400.0f">);                             // 28
@@ -440,7 +427,8 @@ MovingImage vibration_hp2 = moving_image({.image = 0x4200, .at = at(VIBRATION_HP
 
 // Gear, flaps, spoilers, shutoff messages
 Icon gear_picture = icon(0x4700, {GEAR_X, GEAR_Y}, 3, gear, tok::GEAR_POSITION);                          // 78
-String flap_detent = text({187, 181}, {31, 16}, on(WHITE, 0x80FFFF), flap_readout, tok::FLAP_POSITION);    // 79
+String flap_detent =
+    text({187, 181}, {31, 16}, on(WHITE, 0x80FFFF), readout<"%2.0f", detent>, tok::FLAP_POSITION);  // 79
 String flaps_caption = text({143, 182}, {75, 14}, on(WHITE, 0x00FF80), label<"FLAPS%400.0f">);                      // 80
 String spoilers_cld = text({182, 203}, {36, 14}, on(WHITE, 0x80FFFF), spoilers_closed);                   // 81
 String spoilers_opn = text({182, 203}, {36, 14}, on(WHITE, 0x4080FF), spoilers_open);                     // 82

@@ -41,25 +41,16 @@ bool pitch_down() { return pitch_trim.number() < -PITCH_DEAD_BAND; }
 bool apu_on() { return avail == 1; }
 bool apu_available() { return avail == 2; }
 
-double cabin_altitude_text(String* e) {
-    bright(e);
-    print(e, "%4.0f", cabin_altitude);
-    return 0;
-}
-
-double differential_pressure_text(String* e) {
-    bright(e);
+// Cabin differential pressure, never below 0.
+double differential_pressure() {
     const double d =
         single((1012.0 - cabin_altitude / 46.63 - 0.0625 * cabin_pressure_input.number()) / 1012.0 * 14.8);
-    print(e, "%.1f", d < 0 ? 0.0 : d);
-    return 0;
+    return d < 0 ? 0.0 : d;
 }
 
-double cabin_rate_text(String* e) {
-    bright(e);
-    const double r = single(vertical_speed.number() * 60.0 / CABIN_ALTITUDE_RATIO);
-    print(e, "%3.0f", cabin_rate_zero.number() == 1.0 ? 0.0 : r);
-    return 0;
+// Cabin rate, 0 while its flag is set.
+double cabin_rate() {
+    return cabin_rate_zero.number() == 1.0 ? 0.0 : vertical_speed.number() * 60.0 / CABIN_ALTITUDE_RATIO;
 }
 
 double roll_needle(Needle* e) {
@@ -67,28 +58,15 @@ double roll_needle(Needle* e) {
     return roll_trim.number() + ROLL_OFFSET;
 }
 
-
-// Nose-up trim and zero: the product itself.
-double pitch_up_units(String* e) {
-    bright(e);
-    const double units = pitch_units();
-    show_if(e, units >= 0);
-    print(e, "%2.0f", units);
-    return 0;
-}
-// Nose-down trim: the product's size.
-double pitch_down_units(String* e) {
-    bright(e);
-    show_if(e, pitch_trim.number() < 0);
-    print(e, "%2.0f", single(-PITCH_UNITS * pitch_trim.number()));
-    return 0;
-}
-
+// Nose-up trim and zero: the product itself. Nose-down trim: the product's size.
+bool nose_up_or_level() { return pitch_units() >= 0; }
+bool nose_down() { return pitch_trim.number() < 0; }
+double nose_down_units() { return -PITCH_UNITS * pitch_trim.number(); }
 
 // The declaration
 
 const TextStyle caption{0xFFFFFF, 0x80FFFF};
-const TextStyle readout{0x00FF00, 0x00FF00};
+const TextStyle green{0x00FF00, 0x00FF00};
 
 NeedlePoint roll_points[] = {ROLL_POINTS[0], ROLL_POINTS[1], ROLL_POINTS[2]};
 
@@ -98,12 +76,12 @@ String cab_alt_label = text({3, 2}, {215, 13}, caption, label<"CAB  ALT%400.0f">
 String cab_dp_label = text({3, 12}, {215, 13}, caption, label<"CAB DP%400.0f">);                      // 3
 String cab_rate_label = text({3, 22}, {215, 13}, caption, label<"CAB RATE%400.0f">);                  // 4
 String apu_label = text({3, 32}, {215, 13}, caption, label<"APU%400.0f">);                            // 5
-String cab_alt = text({62, 2}, {156, 13}, readout, cabin_altitude_text);                              // 6
-String cab_dp = text({62, 12}, {156, 13}, readout, differential_pressure_text);                       // 7
+String cab_alt = text({62, 2}, {156, 13}, green, readout<"%4.0f", cabin_altitude>);                   // 6
+String cab_dp = text({62, 12}, {156, 13}, green, readout<"%.1f", differential_pressure>);             // 7
 String ft_label = text({94, 2}, {124, 13}, caption, label<"FT%400.0f">);                              // 8
 String psi_label = text({94, 12}, {124, 13}, caption, label<"PSI%400.0f">);                           // 9
 String fpm_label = text({94, 22}, {124, 13}, caption, label<"FPM%400.0f">);                           // 10
-String cab_rate = text({62, 22}, {156, 13}, readout, cabin_rate_text);                                // 11
+String cab_rate = text({62, 22}, {156, 13}, green, readout<"%3.0f", cabin_rate>);                     // 11
 Needle roll = needle(ROLL_NEEDLE, ROLL_PIVOT, NEEDLE_IMAGE_PIVOT, roll_points, roll_needle);          // 12
 String roll_label = text({140, 1}, {78, 12}, caption, label<"ROLL%400.0f">);                          // 13
 String yaw_label = text({144, 27}, {74, 12}, caption, label<"YAW%400.0f">);                           // 14
@@ -116,12 +94,12 @@ MovingImage pitch = moving_image({.image = PITCH_MARKER, .at = PITCH_AT, .y = {P
                                   .x_callback = bright_pass_through_x,
                                   .y_callback = bright_pass_through_y,
                                   .y_token = tok::PITCH_TRIM});
-String pitch_up_readout = text({198, 19}, {20, 15}, readout, pitch_up_units);                         // 18
-String up_label = text({197, 7}, {21, 13}, readout, label_while<"UP%400.0f", pitch_up>);              // 19
-String dn_label = text({197, 34}, {21, 13}, readout, label_while<"DN%400.0f", pitch_down>);           // 20
-String pitch_down_readout = text({198, 19}, {20, 15}, readout, pitch_down_units);                     // 21
-String on_label = text({62, 32}, {156, 13}, readout, label_while<"ON%400.0f", apu_on>);               // 22
-String avail_label = text({62, 32}, {156, 13}, readout, label_while<"AVAIL%400.0f", apu_available>);  // 23
+String pitch_up_readout = text({198, 19}, {20, 15}, green, readout<"%2.0f", pitch_units, nose_up_or_level>);  // 18
+String up_label = text({197, 7}, {21, 13}, green, label_while<"UP%400.0f", pitch_up>);                        // 19
+String dn_label = text({197, 34}, {21, 13}, green, label_while<"DN%400.0f", pitch_down>);                     // 20
+String pitch_down_readout = text({198, 19}, {20, 15}, green, readout<"%2.0f", nose_down_units, nose_down>);   // 21
+String on_label = text({62, 32}, {156, 13}, green, label_while<"ON%400.0f", apu_on>);                         // 22
+String avail_label = text({62, 32}, {156, 13}, green, label_while<"AVAIL%400.0f", apu_available>);            // 23
 Icon cover = power_cover<power>(BACKGROUND);                                                // 24
 
 Chain<element::COUNT> chain{background, symbology,  cab_alt_label, cab_dp_label, cab_rate_label,    apu_label, cab_alt,

@@ -121,25 +121,6 @@ double left_quantity() { return 0.5 * fuel_centre.number() + fuel_left.number();
 double right_quantity() { return 0.5 * fuel_centre.number() + fuel_right.number(); }
 double total_kg() { return fuel_total.number() / POUNDS_PER_KG; }
 
-// Readouts: bright, shown while their condition holds, the value passed through single
-// precision and printed with the row's format; a value of the module's, or the
-// element's own token.
-bool always() { return true; }
-template <Literal Format, double (*Value)(), bool (*Shown)() = always>
-double readout(String* e) {
-    bright(e);
-    show_if(e, Shown());
-    print(e, Format.text, single(Value()));
-    return 0;
-}
-template <Literal Format, bool (*Shown)() = always>
-double own_readout(String* e) {
-    bright(e);
-    show_if(e, Shown());
-    print(e, Format.text, single(own_value(e)));
-    return 0;
-}
-
 // ---------------------------------------------------------------------------
 // Element callbacks: navigation
 
@@ -185,36 +166,22 @@ double distance() {
 
 // Minutes to the waypoint, 0 below the speed gate. Without a ground speed to divide by,
 // dashes: no time can be given.
+double minutes_to_go() { return airspeed.number() < 130 ? 0 : waypoint_distance.number() / ground_speed.number() * 60; }
+bool no_time_to_go() { return !(airspeed.number() < 130) && !(ground_speed.number() > 0); }
 double time_to_go(String* e) {
-    bright(e);
-    show_if(e, waypoint_data());
-    if (airspeed.number() < 130) {
-        print(e, "%.0f", 0.0);
-    } else if (!(ground_speed.number() > 0)) {
-        print(e, "---");
-    } else {
-        print(e, "%.0f", single(waypoint_distance.number() / ground_speed.number() * 60));
-    }
-    return 0;
+    if (no_time_to_go()) return label_while<"---", waypoint_data>(e);
+    return readout<"%.0f", minutes_to_go, waypoint_data>(e);
 }
 
 double total_air_temperature_value() { return total_air_temperature.number() * 256; }
 
 // The range labels print the range; while the range code names no range they print
 // their own value and stay hidden, so no ring claims a range the map is not drawn at.
-double range_label(String* e) {
-    bright(e);
+double range_label(double value) {
     const RangeStep* step = range_step();
-    show_if(e, step != nullptr);
-    print(e, "%3.0f", single(step ? step->label : own_value(e)));
-    return 0;
+    return step ? step->label : value;
 }
-
-double waypoint_text(String* e) {
-    bright(e);
-    print(e, "%s", e->vars[0].text());
-    return 0;
-}
+bool range_known() { return range_step() != nullptr; }
 
 // ---------------------------------------------------------------------------
 // Element callbacks: fuel page
@@ -247,9 +214,7 @@ double electrical_synoptic(Icon* e) {
 }
 
 // The page's token readouts print the element's own token.
-constexpr auto electrical = own_readout<"%.1f", electrical_page>;
-double apu_volts_value() { return apu_volts; }
-double apu_amps_value() { return apu_amps; }
+constexpr auto electrical = readout<"%.1f", own, electrical_page>;
 
 // ---------------------------------------------------------------------------
 // Click function: the display's own page toggle
@@ -280,7 +245,7 @@ Sprite rose = sprite(ROSE, AIRCRAFT, {0, 0, 1},                                 
 Sprite course = sprite(COURSE, AIRCRAFT, {COURSE_X_SCALE, COURSE_PIXELS_PER_UNIT, -1},                   // 2
                        {course_x, course_y, course_rotation});
 Icon fuel_frame = icon(FUEL_FRAME, FUEL_FRAME_AT, 2, bright_pass_through<Icon>);                         // 3
-String heading_readout = text(HEADING_READOUT, green, own_readout<"%03.0f">, tok::HEADING);              // 4
+String heading_readout = text(HEADING_READOUT, green, readout<"%03.0f">, tok::HEADING);                  // 4
 Sprite heading_marker = sprite(HEADING_MARKER, AIRCRAFT, {0, 0, -1},                                     // 5
                                {bright_pass_through_x, bright_pass_through_y, marker_rotation});
 String xtk_right = text({99, 169}, {123, 15}, white_on_pale, readout<"%.2fR", right_xtk, right_of_track>);  // 6
@@ -289,12 +254,12 @@ String distance_readout = text({1, 9}, {221, 16}, magenta, readout<"%.1f", dista
 String time_to_go_readout = text({1, 19}, {221, 16}, magenta, time_to_go);                               // 9
 String nm_label = text({39, 9}, {183, 16}, white, label<"NM">);                                          // 10
 String min_label = text({39, 19}, {183, 16}, white, label_while<"MIN", minutes_shown>);                  // 11
-String sat_readout = text({160, -2}, {62, 16}, green, own_readout<"%2.0f">, tok::STATIC_AIR_TEMPERATURE);  // 12
+String sat_readout = text({160, -2}, {62, 16}, green, readout<"%2.0f">, tok::STATIC_AIR_TEMPERATURE);    // 12
 String tat_readout = text({160, 9}, {62, 16}, green, readout<"%2.0f", total_air_temperature_value>);     // 13
 String sat_label = text({188, -2}, {34, 16}, white, label<"SAT">);                                       // 14
 String tat_label = text({188, 9}, {34, 16}, white, label<"TAT">);                                        // 15
-String range_left = text({38, 116}, {184, 17}, white, range_label);                                      // 16
-String range_right = text({171, 116}, {51, 17}, white, range_label);                                     // 17
+String range_left = text({38, 116}, {184, 17}, white, readout<"%3.0f", range_label, range_known>);       // 16
+String range_right = text({171, 116}, {51, 17}, white, readout<"%3.0f", range_label, range_known>);      // 17
 Slider left_pointer = slider({.image = LEFT_POINTER, .at = LEFT_POINTER_AT, .y_scale = FUEL_Y_SCALE,     // 18
                               .x_callback = bright_pass_through_x, .y_callback = left_pointer_y});
 Slider right_pointer = slider({.image = RIGHT_POINTER, .at = RIGHT_POINTER_AT, .y_scale = FUEL_Y_SCALE,  // 19
@@ -317,10 +282,10 @@ String left_pump_label = text({22, 223}, {200, 13}, white, label<"PUMP">);      
 String right_pump_label = text({162, 223}, {60, 13}, white, label<"PUMP">);                              // 35
 String left_pump_a = text({25, 232}, {197, 13}, green, label_while<"A", pump_a>);                        // 36
 String right_pump_a = text({167, 232}, {55, 13}, green, label_while<"A", pump_a>);                       // 37
-String bearing_readout = text({3, 163}, {219, 16}, magenta_solid, own_readout<"%03.0f", waypoint_data>,  // 38
+String bearing_readout = text({3, 163}, {219, 16}, magenta_solid, readout<"%03.0f", own, waypoint_data>,  // 38
                               tok::WAYPOINT_BEARING);
 String bearing_label = text({43, 163}, {179, 16}, white, label_while<"BRG", waypoint_data>);             // 39
-String waypoint_readout = text({1, -3}, {221, 16}, magenta, waypoint_text, tok::WAYPOINT_IDENT);       // 40
+String waypoint_readout = text({1, -3}, {221, 16}, magenta, text_readout, tok::WAYPOINT_IDENT);          // 40
 Icon separator = icon(SEPARATOR, SEPARATOR_AT, 1, bright_pass_through<Icon>);                            // 41
 String left_pump_b = text({39, 232}, {183, 13}, green_on_pink, label_while<"B", pump_b>);                // 42
 String right_pump_b = text({181, 232}, {41, 13}, green_on_pink, label_while<"B", pump_b>);               // 43
@@ -341,8 +306,8 @@ String volts_label = text({39, 195}, {183, 12}, white, label_while<"V", electric
 String amps_label = text({39, 207}, {183, 12}, white, label_while<"A", electrical_page>);                // 58
 String gen2_volts = text({50, 195}, {172, 13}, green, electrical, tok::GENERATOR2_VOLTAGE);              // 59
 String gen2_amps = text({49, 206}, {173, 13}, green, electrical, tok::GENERATOR2_CURRENT);               // 60
-String apu_volts_readout = text({84, 195}, {138, 13}, green, readout<"%.1f", apu_volts_value, electrical_page>);  // 61
-String apu_amps_readout = text({82, 206}, {140, 13}, green, readout<"%.1f", apu_amps_value, electrical_page>);    // 62
+String apu_volts_readout = text({84, 195}, {138, 13}, green, readout<"%.1f", apu_volts, electrical_page>);  // 61
+String apu_amps_readout = text({82, 206}, {140, 13}, green, readout<"%.1f", apu_amps, electrical_page>);    // 62
 String bus_volts = text({151, 195}, {71, 13}, green, electrical, tok::MAIN_BUS_VOLTAGE);                 // 63
 String bus_amps = text({151, 206}, {71, 13}, green, electrical, tok::MAIN_BUS_CURRENT);                  // 64
 String load_amps = text({185, 206}, {37, 13}, green, electrical, tok::ELECTRICAL_LOAD);                  // 65

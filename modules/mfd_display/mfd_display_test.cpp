@@ -25,6 +25,9 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr std::size_t X = 0, Y = 1, ROTATION = 2;
 const char* const MFD = "mfd_display";
 
+// The display's click area, over the aircraft symbol.
+constexpr frame::Rect PAGE_TOGGLE{97, 141, 29, 24};
+
 using Tokens = std::vector<std::pair<std::uint32_t, double>>;
 
 // Both modules loaded and started; nothing run yet.
@@ -62,7 +65,7 @@ protected:
 TEST_F(Mfd, DeclaresTheElementTable) {
     ASSERT_EQ(mfd().elements().size(), COUNT);
     constexpr std::uint32_t SPRITE = KIND_SPRITE, ICON = KIND_ICON, SLIDER = KIND_SLIDER;
-    const Point TEXTURE = geo::TEXTURE;
+    constexpr Point TEXTURE{299, 299};  // the three sprite textures
     // Readouts as the first draws leave them: every token 0 but the battery's. Sprites
     // stand at their texture centre, the aircraft.
     panel_test::expect_elements(mfd(), {
@@ -259,13 +262,7 @@ TEST_F(Mfd, DeclaresItsTextColoursAndTokens) {
     }
 }
 
-TEST_F(Mfd, DeclaresItsPageToggleArea) {
-    panel_test::expect_areas(mfd(), {geo::PAGE_TOGGLE_AREA});
-    EXPECT_EQ(geo::PAGE_TOGGLE_AREA.x, 97);
-    EXPECT_EQ(geo::PAGE_TOGGLE_AREA.y, 141);
-    EXPECT_EQ(geo::PAGE_TOGGLE_AREA.width, 29);
-    EXPECT_EQ(geo::PAGE_TOGGLE_AREA.height, 24);
-}
+TEST_F(Mfd, DeclaresItsPageToggleArea) { panel_test::expect_areas(mfd(), {PAGE_TOGGLE}); }
 
 // A simulator that serves no token and notes every token the panel asks it for: with
 // nothing served, every refresh asks again, so one update shows the refresh order.
@@ -663,14 +660,14 @@ TEST_F(Mfd, PageToggleAreaFlipsElectricSilently) {
         SCOPED_TRACE(c.before);
         ASSERT_TRUE(panel.set_shared(var::ELECTRIC, c.before));
         panel.cycle();
-        click_middle(MFD, geo::PAGE_TOGGLE_AREA);
+        click_middle(MFD, PAGE_TOGGLE);
         EXPECT_EQ(shared(var::ELECTRIC), c.after);
         EXPECT_TRUE(panel.events().empty());
         EXPECT_TRUE(panel.sounds().empty());
         panel.cycle();
         EXPECT_EQ(shown(SYNOPTIC), c.after == 1);
     }
-    const frame::Rect a = geo::PAGE_TOGGLE_AREA;
+    const frame::Rect a = PAGE_TOGGLE;
     struct Point {
         std::int32_t x, y;
         bool inside;

@@ -102,48 +102,26 @@ std::int32_t hundredths_of(std::int32_t hm) {
     return hm - degrees_of(hm) * HM_PER_DEGREE - minutes_of(hm) * HM_PER_MINUTE;
 }
 
-template <Literal Format, std::int32_t& Value, std::int32_t (*Part)(std::int32_t)>
-double position_text(String* e) {
-    bright(e);
-    print(e, Format.text, static_cast<double>(Part(Value)));
-    return 0;
+template <std::int32_t& Position, std::int32_t (*Part)(std::int32_t)>
+double part_of() {
+    return Part(Position);
 }
 
+// The waypoint's whole degrees, and its fraction of a degree in minutes, in single
+// precision.
 template <float& Whole>
-double waypoint_degrees(String* e) {
-    bright(e);
-    print(e, "%02.0f", single(Whole - std::fmod(Whole, 1.0f)));
-    return 0;
+double whole_degrees() {
+    return Whole - std::fmod(Whole, 1.0f);
 }
 template <float& Fraction>
-double waypoint_minutes(String* e) {
-    bright(e);
-    print(e, "%02.2f'", static_cast<double>(Fraction * 60.0f));
-    return 0;
+double decimal_minutes() {
+    return Fraction * 60.0f;
 }
 
-double height_above_ground_text(String* e) {
-    bright(e);
-    print(e, "ALT F. GD   %.0f Ft",
-          single(altitude_metres.number() * FEET_PER_METRE - ground_elevation.number() / 256 * FEET_PER_METRE));
-    return 0;
+double height_above_ground_feet() {
+    return altitude_metres.number() * FEET_PER_METRE - ground_elevation.number() / 256 * FEET_PER_METRE;
 }
-double altitude_feet_text(String* e) {
-    bright(e);
-    print(e, "POS ALT %.0f FT", single(altitude_metres.number() * FEET_PER_METRE));
-    return 0;
-}
-double altitude_metres_text(String* e) {
-    bright(e);
-    print(e, "POS ALT %.0f M", single(altitude_metres.number()));
-    return 0;
-}
-
-double identifier_text(String* e) {
-    bright(e);
-    print(e, "%s", e->vars[0].text());
-    return 0;
-}
+double altitude_in_feet() { return altitude_metres.number() * FEET_PER_METRE; }
 
 // Click functions
 
@@ -172,38 +150,40 @@ const TextStyle orange{0x00FF00, 0x4080FF, ARIAL, 600};
 const TextStyle green{0x00FF00, 0x00FF00, ARIAL, 600};
 const TextStyle green_highlight{0x00FF00, 0x00FF00, ARIAL, 600, 0x00FF00};
 
-StaticImage background = static_image(BACKGROUND);                                                          // 0
-String pos_lt_n = text({237, 32}, {165, 16}, pale, label_while<"POS LT N", north>);                         // 1
-String pos_lt_s = text({237, 32}, {165, 16}, orange, label_while<"POS LT S", south>);                       // 2
-String lat_degrees = text({310, 32}, {92, 16}, pale, position_text<"%.0f", lat_hm, degrees_of>);            // 3
-String lat_minutes = text({328, 32}, {74, 16}, orange, position_text<"%02.0f", lat_hm, minutes_of>);        // 4
-String lat_hundredths = text({343, 32}, {59, 16}, pale, position_text<".%02.0f'", lat_hm, hundredths_of>);  // 5
-String pos_ln_e = text({237, 46}, {165, 16}, pale, label_while<"POS LN E", east>);                          // 6
-String pos_ln_w = text({237, 46}, {165, 16}, orange, label_while<"POS LN W", west>);                        // 7
-String lon_degrees = text({310, 46}, {92, 16}, pale, position_text<"%.0f", lon_hm, degrees_of>);            // 8
-String lon_minutes = text({328, 46}, {74, 16}, orange, position_text<"%02.0f", lon_hm, minutes_of>);        // 9
-String lon_hundredths = text({343, 46}, {59, 16}, pale, position_text<".%02.0f'", lon_hm, hundredths_of>);  // 10
-String wp_lt_n = text({237, 60}, {165, 16}, pale, label_while<"N WP LT N", waypoint_north>);                // 11
-String wp_lt_s = text({237, 60}, {165, 16}, orange, label_while<"N WP LT S", waypoint_south>);              // 12
-String wp_lat_degrees = text({310, 60}, {92, 16}, pale, waypoint_degrees<waypoint_lat>);                    // 13
-String wp_lat_minutes = text({328, 60}, {74, 16}, orange, waypoint_minutes<waypoint_lat_fraction>);         // 14
-String wp_ln_e = text({237, 74}, {165, 16}, pale, label_while<"N WP LN E", waypoint_east>);                 // 15
-String wp_ln_w = text({237, 74}, {165, 16}, orange, label_while<"N WP LN W", waypoint_west>);               // 16
-String wp_lon_degrees = text({310, 74}, {92, 16}, pale, waypoint_degrees<waypoint_lon>);                    // 17
-String wp_lon_minutes = text({328, 74}, {74, 16}, orange, waypoint_minutes<waypoint_lon_fraction>);         // 18
-String height_above_ground = text({237, 88}, {165, 16}, pale, height_above_ground_text);                    // 19
-String chrono_hours = text({38, 32}, {364, 16}, green, word_readout<"TIME %02.0f", chrono_hour>);           // 20
-String chrono_minutes = text({95, 32}, {307, 16}, green, word_readout<": %02.0f", chrono_min>);             // 21
-String chrono_seconds = text({127, 32}, {275, 16}, green, word_readout<": %02.0f", chrono_sec>);            // 22
-String altitude_feet_readout = text({38, 46}, {364, 16}, green, altitude_feet_text);                        // 23
-String altitude_metres_readout = text({38, 60}, {364, 16}, green, altitude_metres_text);                    // 24
-String ground_speed =
-    text({38, 74}, {364, 16}, green_highlight, single_readout<"GD SPD %.0f">, tok::GROUND_SPEED);                 // 25
-String bearing = text({38, 88}, {364, 16}, green, single_readout<"BRG TO WP %03.0f">, tok::WAYPOINT_BEARING);     // 26
-String distance = text({38, 102}, {364, 16}, green, single_readout<"D. TO WP %.0f NM">, tok::WAYPOINT_DISTANCE);  // 27
-String waypoint_id = text({310, 102}, {92, 16}, green, identifier_text, tok::NEXT_WAYPOINT_IDENT);                // 28
-String wp_id_label = text({237, 102}, {165, 16}, green, label<"N. WP ID">);                                       // 29
-Icon cover = power_cover<power>(COVER, COVER_AT);                                                                 // 30
+StaticImage background = static_image(BACKGROUND);                                                             // 0
+String pos_lt_n = text({237, 32}, {165, 16}, pale, label_while<"POS LT N", north>);                            // 1
+String pos_lt_s = text({237, 32}, {165, 16}, orange, label_while<"POS LT S", south>);                          // 2
+String lat_degrees = text({310, 32}, {92, 16}, pale, readout<"%.0f", part_of<lat_hm, degrees_of>>);            // 3
+String lat_minutes = text({328, 32}, {74, 16}, orange, readout<"%02.0f", part_of<lat_hm, minutes_of>>);        // 4
+String lat_hundredths = text({343, 32}, {59, 16}, pale, readout<".%02.0f'", part_of<lat_hm, hundredths_of>>);  // 5
+String pos_ln_e = text({237, 46}, {165, 16}, pale, label_while<"POS LN E", east>);                             // 6
+String pos_ln_w = text({237, 46}, {165, 16}, orange, label_while<"POS LN W", west>);                           // 7
+String lon_degrees = text({310, 46}, {92, 16}, pale, readout<"%.0f", part_of<lon_hm, degrees_of>>);            // 8
+String lon_minutes = text({328, 46}, {74, 16}, orange, readout<"%02.0f", part_of<lon_hm, minutes_of>>);        // 9
+String lon_hundredths = text({343, 46}, {59, 16}, pale, readout<".%02.0f'", part_of<lon_hm, hundredths_of>>);  // 10
+String wp_lt_n = text({237, 60}, {165, 16}, pale, label_while<"N WP LT N", waypoint_north>);                   // 11
+String wp_lt_s = text({237, 60}, {165, 16}, orange, label_while<"N WP LT S", waypoint_south>);                 // 12
+String wp_lat_degrees = text({310, 60}, {92, 16}, pale, readout<"%02.0f", whole_degrees<waypoint_lat>>);       // 13
+String wp_lat_minutes =
+    text({328, 60}, {74, 16}, orange, readout<"%02.2f'", decimal_minutes<waypoint_lat_fraction>>);        // 14
+String wp_ln_e = text({237, 74}, {165, 16}, pale, label_while<"N WP LN E", waypoint_east>);               // 15
+String wp_ln_w = text({237, 74}, {165, 16}, orange, label_while<"N WP LN W", waypoint_west>);             // 16
+String wp_lon_degrees = text({310, 74}, {92, 16}, pale, readout<"%02.0f", whole_degrees<waypoint_lon>>);  // 17
+String wp_lon_minutes =
+    text({328, 74}, {74, 16}, orange, readout<"%02.2f'", decimal_minutes<waypoint_lon_fraction>>);  // 18
+String height_above_ground =
+    text({237, 88}, {165, 16}, pale, readout<"ALT F. GD   %.0f Ft", height_above_ground_feet>);                 // 19
+String chrono_hours = text({38, 32}, {364, 16}, green, readout<"TIME %02.0f", chrono_hour>);                    // 20
+String chrono_minutes = text({95, 32}, {307, 16}, green, readout<": %02.0f", chrono_min>);                      // 21
+String chrono_seconds = text({127, 32}, {275, 16}, green, readout<": %02.0f", chrono_sec>);                     // 22
+String altitude_feet_readout = text({38, 46}, {364, 16}, green, readout<"POS ALT %.0f FT", altitude_in_feet>);  // 23
+String altitude_metres_readout = text({38, 60}, {364, 16}, green, readout<"POS ALT %.0f M", altitude_metres>);  // 24
+String ground_speed = text({38, 74}, {364, 16}, green_highlight, readout<"GD SPD %.0f">, tok::GROUND_SPEED);    // 25
+String bearing = text({38, 88}, {364, 16}, green, readout<"BRG TO WP %03.0f">, tok::WAYPOINT_BEARING);          // 26
+String distance = text({38, 102}, {364, 16}, green, readout<"D. TO WP %.0f NM">, tok::WAYPOINT_DISTANCE);       // 27
+String waypoint_id = text({310, 102}, {92, 16}, green, text_readout, tok::NEXT_WAYPOINT_IDENT);                 // 28
+String wp_id_label = text({237, 102}, {165, 16}, green, label<"N. WP ID">);                                     // 29
+Icon cover = power_cover<power>(COVER, COVER_AT);                                                               // 30
 
 Chain<element::COUNT> chain{
     background,     pos_lt_n,       pos_lt_s,       lat_degrees,           lat_minutes,

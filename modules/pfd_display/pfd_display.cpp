@@ -142,23 +142,8 @@ double speed_marker_y(Slider* e) {
                  geo::SPEED_MARKER_LIMIT);
 }
 
-double selected_speed_text(String* e) {
-    bright(e);
-    show_if(e, is_on(speed_mode));
-    print(e, "%3.0f", single(own_value(e)));
-    return 0;
-}
-double selected_mach_text(String* e) {
-    bright(e);
-    show_if(e, is_on(mach_mode));
-    print(e, "%03.2f", single(own_value(e)));
-    return 0;
-}
-double speed_ratio_text(String* e) {
-    bright(e);
-    print(e, "%.2f", single(speed_ratio.number() / 20480.0));
-    return 0;
-}
+// The readout under the airspeed tape.
+double speed_ratio_value() { return speed_ratio.number() / 20480.0; }
 
 // ---------------------------------------------------------------------------
 // Altitude: tape, drums, patches, ground band, height readout, marker, preselection
@@ -194,13 +179,7 @@ double ground_band(MovingImage* e) {
 }
 
 // Computed and kept in single precision; shown below 2501 feet.
-double height_text(String* e) {
-    bright(e);
-    const double h = single(height_above_ground());
-    show_if(e, h < 2501.0);
-    print(e, "%4.0f", h);
-    return 0;
-}
+bool height_shown() { return single(height_above_ground()) < 2501.0; }
 
 double altitude_marker_y(Slider* e) {
     bright(e);
@@ -208,19 +187,8 @@ double altitude_marker_y(Slider* e) {
                  geo::ALTITUDE_MARKER_LIMIT);
 }
 
-// A preselected altitude of 15000 reads "150" and, smaller, "00".
-double selected_altitude_hundreds(String* e) {
-    bright(e);
-    const double a = single(own_value(e));
-    print(e, "%3.0f", single((a - std::fmod(a, 100.0)) / 100.0));
-    return 0;
-}
-double selected_altitude_last_two(String* e) {
-    bright(e);
-    const double a = single(own_value(e));
-    print(e, "%02.0f", single(std::fmod(a, 100.0)));
-    return 0;
-}
+// A preselected altitude of 15000 reads "150" (whole_hundreds) and, smaller, "00".
+double last_two_digits(double feet) { return std::fmod(single(feet), 100.0); }
 
 // ---------------------------------------------------------------------------
 // Vertical speed
@@ -228,11 +196,6 @@ double selected_altitude_last_two(String* e) {
 double vertical_speed_needle(Needle* e) {
     bright(e);
     return limit(vertical_speed.number() * 60.0 + geo::VERTICAL_SPEED_LEVEL, 0.0, geo::VERTICAL_SPEED_RANGE);
-}
-double selected_vertical_speed_text(String* e) {
-    bright(e);
-    print(e, "%4.0f", single(own_value(e)));
-    return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -284,48 +247,12 @@ double ils_tag(String* e) {
     return label_while<"ILS 1%400.0f">(e, radio_frequency(e->vars[0].packed()) < 112.0);
 }
 
-double station_text(String* e) {
-    bright(e);
-    print(e, "%s", e->vars[0].text());
-    return 0;
+// Distance: through single precision, and 0 unless above 0.
+double distance_value(double nm) {
+    const double d = single(nm);
+    return d > 0.0 ? d : 0.0;
 }
-double distance_text(String* e) {
-    bright(e);
-    double d = single(own_value(e));
-    if (!(d > 0.0)) d = 0.0;
-    print(e, "%4.1f", d);
-    return 0;
-}
-double ground_speed_text(String* e) {
-    bright(e);
-    print(e, "%4.0f", single(ground_speed.number() / 1852.0 * 3600.0));
-    return 0;
-}
-double course_text(String* e) {
-    bright(e);
-    print(e, "%03.0f", single(own_value(e)));
-    return 0;
-}
-double selected_heading_text(String* e) {
-    bright(e);
-    print(e, "%03.0f", single(own_value(e)));
-    return 0;
-}
-double barometric_text(String* e) {
-    bright(e);
-    print(e, "%.2f", single(own_value(e)));
-    return 0;
-}
-
-
-// Flight-mode annunciations: each shown while its flag is exactly 1.
-double nav_annunciation(String* e) { return label_while<"NAV%400.0f">(e, is_on(nav_mode)); }
-double hdg_annunciation(String* e) { return label_while<"HDG%400.0f">(e, is_on(hdg_mode)); }
-double bc_annunciation(String* e) { return label_while<"BC%400.0f">(e, is_on(bc_mode)); }
-double appr_annunciation(String* e) { return label_while<"APPR%400.0f">(e, is_on(app_mode)); }
-double ath_annunciation(String* e) { return label_while<"A/TH%400.0f">(e, is_on(autothrottle)); }
-double ap_annunciation(String* e) { return label_while<"AP%400.0f">(e, is_on(autopilot)); }
-
+double ground_speed_knots() { return ground_speed.number() / 1852.0 * 3600.0; }
 
 // ---------------------------------------------------------------------------
 // Elements, in drawing order
@@ -433,7 +360,8 @@ Icon vertical_speed_scale = icon(0x4800, at(geo::VERTICAL_SPEED_SCALE), 2, brigh
 Needle vertical_speed_pointer = needle(0x4900, at(geo::VERTICAL_SPEED.pivot),  // 27
                                        at(geo::VERTICAL_SPEED.image_pivot), vertical_speed_points,
                                        vertical_speed_needle);
-String height = text_at({158, 213}, 25, {WHITE, PALE_YELLOW}, height_text);  // 28
+String height =
+    text_at({158, 213}, 25, {WHITE, PALE_YELLOW}, readout<"%4.0f", height_above_ground, height_shown>);  // 28
 Icon gs_scale = icon(0x5000, at(geo::GLIDESLOPE_SCALE), 2, glideslope_scale);  // 29
 Slider gs_pointer = slider({.image = 0x5100, .at = at(geo::GLIDESLOPE_POINTER), .y_scale = geo::GLIDESLOPE_SCALE_PIXELS,  // 30
                             .x_callback = glideslope_x,
@@ -443,14 +371,14 @@ String gs = text_at({262, 60}, 24, {WHITE, PALE_YELLOW}, label<"GS%400.0f">);  /
 Icon bearing_legend = icon(0x5200, at(geo::BEARING_LEGEND), 2, bright_pass_through<Icon>);  // 32
 String adf = text_at({26, 358}, 24, {CYAN, PALE_YELLOW}, label<"ADF%400.0f">);                        // 33
 String vor2 = text_at({26, 383}, 24, {WHITE, PALE_YELLOW}, label<"VOR2%400.0f">);                     // 34
-String barometric = text_at({297, 245}, 24, {CYAN, PALE_YELLOW}, barometric_text, tok::BARO_INHG);  // 35
+String barometric = text_at({297, 245}, 24, {CYAN, PALE_YELLOW}, readout<"%.2f">, tok::BARO_INHG);    // 35
 String hg = text_at({341, 245}, 24, {WHITE, PALE_YELLOW}, label<"HG%400.0f">);                        // 36
-String speed_ratio_readout = text_at({11, 250}, 24, {CYAN, PALE_YELLOW}, speed_ratio_text);  // 37
-String course = text_at({5, 271}, 25, {LIGHT_GREEN, PALE_YELLOW}, course_text, tok::SELECTED_COURSE);  // 38
+String speed_ratio_readout = text_at({11, 250}, 24, {CYAN, PALE_YELLOW}, readout<"%.2f", speed_ratio_value>);  // 37
+String course = text_at({5, 271}, 25, {LIGHT_GREEN, PALE_YELLOW}, readout<"%03.0f">, tok::SELECTED_COURSE);    // 38
 String crs = text_at({41, 274}, 22, {LIGHT_GREEN, ORANGE}, label<"CRS%400.0f">);                      // 39
 String ils = text_at({3, 292}, 23, {LIGHT_GREEN, PALE_YELLOW}, ils_tag, tok::NAV1_FREQUENCY);  // 40
 String hdg = text_at({9, 411}, 23, {WHITE, PALE_YELLOW}, label<"HDG%400.0f">);                        // 41
-String selected_heading_readout = text_at({9, 432}, 25, {CYAN, PALE_YELLOW}, selected_heading_text,  // 42
+String selected_heading_readout = text_at({9, 432}, 25, {CYAN, PALE_YELLOW}, readout<"%03.0f">,       // 42
                                           tok::SELECTED_HEADING);
 Slider fd_pitch_bar = slider({.image = 0x5400, .at = at(geo::FD_PITCH_BAR), .y_scale = geo::FD_PITCH_SCALE,  // 43
                               .x_callback = fd_pitch_x,
@@ -464,28 +392,29 @@ Slider speed_marker = slider({.image = 0x5600, .at = at(geo::SPEED_MARKER), .y_s
 Slider altitude_marker = slider({.image = 0x5700, .at = at(geo::ALTITUDE_MARKER), .y_scale = geo::ALTITUDE_MARKER_SCALE,  // 46
                                  .x_callback = bright_pass_through_x,
                                  .y_callback = altitude_marker_y});
-String distance = text_at({3, 329}, 25, {LIGHT_GREEN, PALE_YELLOW}, distance_text, tok::RADIO_DISTANCE);  // 47
+String distance =
+    text_at({3, 329}, 25, {LIGHT_GREEN, PALE_YELLOW}, readout<"%4.1f", distance_value>, tok::RADIO_DISTANCE);  // 47
 String nm = text_at({52, 329}, 25, {WHITE, ORANGE}, label<"NM%400.0f">);  // 48
-String selected_altitude_high = text_at({301, 1}, 30, {CYAN, PALE_YELLOW}, selected_altitude_hundreds,  // 49
+String selected_altitude_high = text_at({301, 1}, 30, {CYAN, PALE_YELLOW}, readout<"%3.0f", whole_hundreds>,  // 49
                                         tok::SELECTED_ALTITUDE);
-String selected_altitude_low = text_at({338, 4}, 26, {CYAN, ORANGE}, selected_altitude_last_two,  // 50
+String selected_altitude_low = text_at({338, 4}, 26, {CYAN, ORANGE}, readout<"%02.0f", last_two_digits>,  // 50
                                        tok::SELECTED_ALTITUDE);
-String selected_speed_readout = text_at({10, 2}, 30, {CYAN, PALE_YELLOW}, selected_speed_text,  // 51
-                                        tok::SELECTED_SPEED);
-String selected_mach_readout = text_at({3, 2}, 30, {CYAN, ORANGE}, selected_mach_text,  // 52
-                                       tok::SELECTED_MACH);
-String nav = text_at({57, 2}, 30, {WHITE, PALE_YELLOW}, nav_annunciation);     // 53
-String hdg_mode_label = text_at({57, 2}, 30, {WHITE, ORANGE}, hdg_annunciation);  // 54
-String bc = text_at({122, 2}, 30, {WHITE, PALE_YELLOW}, bc_annunciation);      // 55
-String appr = text_at({57, 2}, 30, {WHITE, ORANGE}, appr_annunciation);        // 56
-String ath = text_at({170, 2}, 30, {WHITE, PALE_YELLOW}, ath_annunciation);    // 57
-String ap = text_at({228, 2}, 30, {WHITE, PALE_YELLOW}, ap_annunciation);      // 58
-String selected_vertical_speed = text_at({234, 245}, 24, {CYAN, CYAN}, selected_vertical_speed_text,  // 59
+String selected_speed_readout = text_at({10, 2}, 30, {CYAN, PALE_YELLOW},  // 51
+                                        readout<"%3.0f", own, flag_on<speed_mode>>, tok::SELECTED_SPEED);
+String selected_mach_readout = text_at({3, 2}, 30, {CYAN, ORANGE},  // 52
+                                       readout<"%03.2f", own, flag_on<mach_mode>>, tok::SELECTED_MACH);
+String nav = text_at({57, 2}, 30, {WHITE, PALE_YELLOW}, label_while<"NAV%400.0f", flag_on<nav_mode>>);        // 53
+String hdg_mode_label = text_at({57, 2}, 30, {WHITE, ORANGE}, label_while<"HDG%400.0f", flag_on<hdg_mode>>);  // 54
+String bc = text_at({122, 2}, 30, {WHITE, PALE_YELLOW}, label_while<"BC%400.0f", flag_on<bc_mode>>);          // 55
+String appr = text_at({57, 2}, 30, {WHITE, ORANGE}, label_while<"APPR%400.0f", flag_on<app_mode>>);           // 56
+String ath = text_at({170, 2}, 30, {WHITE, PALE_YELLOW}, label_while<"A/TH%400.0f", flag_on<autothrottle>>);  // 57
+String ap = text_at({228, 2}, 30, {WHITE, PALE_YELLOW}, label_while<"AP%400.0f", flag_on<autopilot>>);        // 58
+String selected_vertical_speed = text_at({234, 245}, 24, {CYAN, CYAN}, readout<"%4.0f">,                      // 59
                                          tok::SELECTED_VERTICAL_SPEED);
-String station = text_at({3, 311}, 23, {LIGHT_GREEN, LIGHT_GREEN}, station_text, tok::NAV1_IDENT);  // 60
+String station = text_at({3, 311}, 23, {LIGHT_GREEN, LIGHT_GREEN}, text_readout, tok::NAV1_IDENT);  // 60
 String gspd = text_at({268, 411}, 23, {WHITE, WHITE}, label<"GSPD%400.0f">);  // 61
 String kts = text_at({275, 432}, 23, {WHITE, WHITE}, label<"KTS%400.0f">);    // 62
-String ground_speed_readout = text_at({234, 432}, 24, {GREEN, GREEN}, ground_speed_text);  // 63
+String ground_speed_readout = text_at({234, 432}, 24, {GREEN, GREEN}, readout<"%4.0f", ground_speed_knots>);  // 63
 Icon cover = power_cover<power>(0x100);  // 64
 
 Chain<pfd::element::COUNT> chain{background, attitude_sphere, compass_rose, airspeed_tape, roll, altitude_tape,

@@ -410,174 +410,100 @@ std::array<std::uint32_t, 3> declared_tokens(const ElementHeader* e) {
     }
 }
 
+// One table of the chain, as the display's tables give it: each element's row (kind,
+// image or box, position, size, icon count) and the tokens of its own slots.
+struct Declared {
+    panel_test::Row row;
+    std::array<std::uint32_t, 3> tokens = {N, N, N};
+};
+
 TEST_F(PfdDisplay, DeclaresItsElementTable) {
     panel.cycle();  // the labels print at the draws
-    panel_test::expect_elements(gauge("pfd_display"), {
-        {el::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {395, 455}},
-        {el::ATTITUDE_SPHERE, KIND_SPRITE, 0x1500, {173, 142}, {360, 360}},
-        {el::COMPASS_ROSE, KIND_SPRITE, 0x1200, {173, 354}, {182, 182}},
-        {el::AIRSPEED_TAPE, KIND_MOVING_IMAGE, 0x6000, {6, 8}, {49, 1129}},
-        {el::ROLL, KIND_NEEDLE, 0x1600, {173, 142}, {98, 17}},
-        {el::ALTITUDE_TAPE, KIND_MOVING_IMAGE, 0x5300, {297, 4}, {63, 8825}},
-        {el::SPEED_UNITS_DRUM, KIND_MOVING_IMAGE, 0x2400, {32, 124}, {12, 247}},
-        {el::SPEED_TENS_DRUM, KIND_MOVING_IMAGE, 0x1400, {20, 134}, {12, 209}},
-        {el::SPEED_HUNDREDS_DRUM, KIND_MOVING_IMAGE, 0x2000, {8, 134}, {12, 209}},
-        {el::SPEED_HUNDREDS_PATCH, KIND_ICON, 0x2200, {8, 134}, {12, 20}, 2},
-        {el::SPEED_TENS_PATCH, KIND_ICON, 0x1800, {20, 134}, {12, 20}, 2},
-        {el::SPEED_UNITS_PATCH, KIND_ICON, 0x2100, {32, 124}, {12, 39}, 2},
-        {el::GROUND, KIND_MOVING_IMAGE, 0x3800, {299, 142}, {61, 250}},
-        {el::ALTITUDE_LAST_TWO_DRUM, KIND_MOVING_IMAGE, 0x5800, {339, 117}, {19, 240}},
-        {el::ALTITUDE_TEN_THOUSANDS_DRUM, KIND_MOVING_IMAGE, 0x2800, {309, 130}, {10, 220}},
-        {el::ALTITUDE_THOUSANDS_DRUM, KIND_MOVING_IMAGE, 0x3000, {319, 130}, {10, 220}},
-        {el::ALTITUDE_HUNDREDS_DRUM, KIND_MOVING_IMAGE, 0x2600, {329, 130}, {10, 220}},
-        {el::ALTITUDE_TEN_THOUSANDS_PATCH, KIND_ICON, 0x3200, {308, 130}, {10, 22}, 2},
-        {el::ALTITUDE_THOUSANDS_PATCH, KIND_ICON, 0x3300, {318, 130}, {10, 22}, 2},
-        {el::ALTITUDE_HUNDREDS_PATCH, KIND_ICON, 0x3400, {328, 130}, {10, 22}, 2},
-        {el::ALTITUDE_LAST_TWO_PATCH, KIND_ICON, 0x3600, {339, 117}, {19, 48}, 2},
-        {el::HEADING_BUG, KIND_NEEDLE, 0x4000, {172, 354}, {102, 22}},
-        {el::COURSE_POINTER, KIND_SPRITE, 0x4600, {173, 354}, {182, 182}},
-        {el::DEVIATION_BAR, KIND_SPRITE, 0x4200, {173, 354}, {182, 182}},
-        {el::VOR2_POINTER, KIND_SPRITE, 0x4500, {172, 354}, {182, 182}},
-        {el::ADF_POINTER, KIND_SPRITE, 0x4400, {172, 354}, {182, 182}},
-        {el::VERTICAL_SPEED_SCALE, KIND_ICON, 0x4800, {278, 272}, {115, 168}, 2},
-        {el::VERTICAL_SPEED_POINTER, KIND_NEEDLE, 0x4900, {391, 353}, {87, 5}},
-        {el::HEIGHT, nullptr, {158, 213}, {239, 25}},
-        {el::GS_SCALE, KIND_ICON, 0x5000, {263, 91}, {16, 103}, 2},
-        {el::GS_POINTER, KIND_SLIDER, 0x5100, {264, 133}, {13, 20}},
-        {el::GS, nullptr, {262, 60}, {135, 24}},
-        {el::BEARING_LEGEND, KIND_ICON, 0x5200, {2, 357}, {26, 52}, 2},
-        {el::ADF, nullptr, {26, 358}, {371, 24}},
-        {el::VOR2, nullptr, {26, 383}, {371, 24}},
-        {el::BAROMETRIC, nullptr, {297, 245}, {100, 24}},
-        {el::HG, nullptr, {341, 245}, {56, 24}},
-        {el::SPEED_RATIO_READOUT, nullptr, {11, 250}, {386, 24}},
-        {el::COURSE, nullptr, {5, 271}, {392, 25}},
-        {el::CRS, nullptr, {41, 274}, {356, 22}},
-        {el::ILS, nullptr, {3, 292}, {394, 23}},
-        {el::HDG, nullptr, {9, 411}, {388, 23}},
-        {el::SELECTED_HEADING_READOUT, nullptr, {9, 432}, {388, 25}},
-        {el::FD_PITCH_BAR, KIND_SLIDER, 0x5400, {114, 141}, {117, 3}},
-        {el::FD_ROLL_BAR, KIND_SLIDER, 0x5500, {173, 82}, {3, 117}},
-        {el::SPEED_MARKER, KIND_SLIDER, 0x5600, {47, 131}, {12, 26}},
-        {el::ALTITUDE_MARKER, KIND_SLIDER, 0x5700, {292, 127}, {12, 26}},
-        {el::DISTANCE, nullptr, {3, 329}, {394, 25}},
-        {el::NM, nullptr, {52, 329}, {345, 25}},
-        {el::SELECTED_ALTITUDE_HIGH, nullptr, {301, 1}, {96, 30}},
-        {el::SELECTED_ALTITUDE_LOW, nullptr, {338, 4}, {59, 26}},
-        {el::SELECTED_SPEED_READOUT, nullptr, {10, 2}, {387, 30}},
-        {el::SELECTED_MACH_READOUT, nullptr, {3, 2}, {394, 30}},
-        {el::NAV, nullptr, {57, 2}, {340, 30}},
-        {el::HDG_MODE_LABEL, nullptr, {57, 2}, {340, 30}},
-        {el::BC, nullptr, {122, 2}, {275, 30}},
-        {el::APPR, nullptr, {57, 2}, {340, 30}},
-        {el::ATH, nullptr, {170, 2}, {227, 30}},
-        {el::AP, nullptr, {228, 2}, {169, 30}},
-        {el::SELECTED_VERTICAL_SPEED, nullptr, {234, 245}, {163, 24}},
-        {el::STATION, nullptr, {3, 311}, {394, 23}},
-        {el::GSPD, nullptr, {268, 411}, {129, 23}},
-        {el::KTS, nullptr, {275, 432}, {122, 23}},
-        {el::GROUND_SPEED_READOUT, nullptr, {234, 432}, {163, 24}},
-        {el::COVER, KIND_ICON, 0x100, {0, 0}, {395, 455}, 2},
-    });
-}
-
-TEST_F(PfdDisplay, DeclaresItsElementChain) {
-    struct Row {
-        std::uint32_t kind;
-        std::uint32_t image;
-        Point at;  // the texture centre for sprites, the pivot for needles
-        std::array<std::uint32_t, 3> tokens;
+    const Declared table[] = {
+        {{el::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {395, 455}}},
+        {{el::ATTITUDE_SPHERE, KIND_SPRITE, 0x1500, {173, 142}, {360, 360}}, {N, 0x4E, 0x50}},
+        {{el::COMPASS_ROSE, KIND_SPRITE, 0x1200, {173, 354}, {182, 182}}, {N, N, 0x51}},
+        {{el::AIRSPEED_TAPE, KIND_MOVING_IMAGE, 0x6000, {6, 8}, {49, 1129}}, {N, 0x3D, N}},
+        {{el::ROLL, KIND_NEEDLE, 0x1600, {173, 142}, {98, 17}}},
+        {{el::ALTITUDE_TAPE, KIND_MOVING_IMAGE, 0x5300, {297, 4}, {63, 8825}}, {N, 0x4A, N}},
+        {{el::SPEED_UNITS_DRUM, KIND_MOVING_IMAGE, 0x2400, {32, 124}, {12, 247}}, {N, 0x3D, N}},
+        {{el::SPEED_TENS_DRUM, KIND_MOVING_IMAGE, 0x1400, {20, 134}, {12, 209}}, {N, 0x3D, N}},
+        {{el::SPEED_HUNDREDS_DRUM, KIND_MOVING_IMAGE, 0x2000, {8, 134}, {12, 209}}, {N, 0x3D, N}},
+        {{el::SPEED_HUNDREDS_PATCH, KIND_ICON, 0x2200, {8, 134}, {12, 20}, 2}},
+        {{el::SPEED_TENS_PATCH, KIND_ICON, 0x1800, {20, 134}, {12, 20}, 2}},
+        {{el::SPEED_UNITS_PATCH, KIND_ICON, 0x2100, {32, 124}, {12, 39}, 2}},
+        {{el::GROUND, KIND_MOVING_IMAGE, 0x3800, {299, 142}, {61, 250}}},
+        {{el::ALTITUDE_LAST_TWO_DRUM, KIND_MOVING_IMAGE, 0x5800, {339, 117}, {19, 240}}, {N, 0x4A, N}},
+        {{el::ALTITUDE_TEN_THOUSANDS_DRUM, KIND_MOVING_IMAGE, 0x2800, {309, 130}, {10, 220}}, {N, 0x4A, N}},
+        {{el::ALTITUDE_THOUSANDS_DRUM, KIND_MOVING_IMAGE, 0x3000, {319, 130}, {10, 220}}, {N, 0x4A, N}},
+        {{el::ALTITUDE_HUNDREDS_DRUM, KIND_MOVING_IMAGE, 0x2600, {329, 130}, {10, 220}}, {N, 0x4A, N}},
+        {{el::ALTITUDE_TEN_THOUSANDS_PATCH, KIND_ICON, 0x3200, {308, 130}, {10, 22}, 2}},
+        {{el::ALTITUDE_THOUSANDS_PATCH, KIND_ICON, 0x3300, {318, 130}, {10, 22}, 2}},
+        {{el::ALTITUDE_HUNDREDS_PATCH, KIND_ICON, 0x3400, {328, 130}, {10, 22}, 2}},
+        {{el::ALTITUDE_LAST_TWO_PATCH, KIND_ICON, 0x3600, {339, 117}, {19, 48}, 2}},
+        {{el::HEADING_BUG, KIND_NEEDLE, 0x4000, {172, 354}, {102, 22}}},
+        {{el::COURSE_POINTER, KIND_SPRITE, 0x4600, {173, 354}, {182, 182}}},
+        {{el::DEVIATION_BAR, KIND_SPRITE, 0x4200, {173, 354}, {182, 182}}, {0x28, N, N}},
+        {{el::VOR2_POINTER, KIND_SPRITE, 0x4500, {172, 354}, {182, 182}}, {N, N, 0x3B}},
+        {{el::ADF_POINTER, KIND_SPRITE, 0x4400, {172, 354}, {182, 182}}, {N, N, 0x27}},
+        {{el::VERTICAL_SPEED_SCALE, KIND_ICON, 0x4800, {278, 272}, {115, 168}, 2}},
+        {{el::VERTICAL_SPEED_POINTER, KIND_NEEDLE, 0x4900, {391, 353}, {87, 5}}},
+        {{el::HEIGHT, nullptr, {158, 213}, {239, 25}}},
+        {{el::GS_SCALE, KIND_ICON, 0x5000, {263, 91}, {16, 103}, 2}},
+        {{el::GS_POINTER, KIND_SLIDER, 0x5100, {264, 133}, {13, 20}}, {N, 0x29, N}},
+        {{el::GS, nullptr, {262, 60}, {135, 24}}},
+        {{el::BEARING_LEGEND, KIND_ICON, 0x5200, {2, 357}, {26, 52}, 2}},
+        {{el::ADF, nullptr, {26, 358}, {371, 24}}},
+        {{el::VOR2, nullptr, {26, 383}, {371, 24}}},
+        {{el::BAROMETRIC, nullptr, {297, 245}, {100, 24}}, {0x4C, N, N}},
+        {{el::HG, nullptr, {341, 245}, {56, 24}}},
+        {{el::SPEED_RATIO_READOUT, nullptr, {11, 250}, {386, 24}}},
+        {{el::COURSE, nullptr, {5, 271}, {392, 25}}, {0x356, N, N}},
+        {{el::CRS, nullptr, {41, 274}, {356, 22}}},
+        {{el::ILS, nullptr, {3, 292}, {394, 23}}, {0x18, N, N}},
+        {{el::HDG, nullptr, {9, 411}, {388, 23}}},
+        {{el::SELECTED_HEADING_READOUT, nullptr, {9, 432}, {388, 25}}, {0x6B, N, N}},
+        {{el::FD_PITCH_BAR, KIND_SLIDER, 0x5400, {114, 141}, {117, 3}}},
+        {{el::FD_ROLL_BAR, KIND_SLIDER, 0x5500, {173, 82}, {3, 117}}},
+        {{el::SPEED_MARKER, KIND_SLIDER, 0x5600, {47, 131}, {12, 26}}},
+        {{el::ALTITUDE_MARKER, KIND_SLIDER, 0x5700, {292, 127}, {12, 26}}},
+        {{el::DISTANCE, nullptr, {3, 329}, {394, 25}}, {0x1F, N, N}},
+        {{el::NM, nullptr, {52, 329}, {345, 25}}},
+        {{el::SELECTED_ALTITUDE_HIGH, nullptr, {301, 1}, {96, 30}}, {0x6D, N, N}},
+        {{el::SELECTED_ALTITUDE_LOW, nullptr, {338, 4}, {59, 26}}, {0x6D, N, N}},
+        {{el::SELECTED_SPEED_READOUT, nullptr, {10, 2}, {387, 30}}, {0x74, N, N}},
+        {{el::SELECTED_MACH_READOUT, nullptr, {3, 2}, {394, 30}}, {0x76, N, N}},
+        {{el::NAV, nullptr, {57, 2}, {340, 30}}},
+        {{el::HDG_MODE_LABEL, nullptr, {57, 2}, {340, 30}}},
+        {{el::BC, nullptr, {122, 2}, {275, 30}}},
+        {{el::APPR, nullptr, {57, 2}, {340, 30}}},
+        {{el::ATH, nullptr, {170, 2}, {227, 30}}},
+        {{el::AP, nullptr, {228, 2}, {169, 30}}},
+        {{el::SELECTED_VERTICAL_SPEED, nullptr, {234, 245}, {163, 24}}, {0x78, N, N}},
+        {{el::STATION, nullptr, {3, 311}, {394, 23}}, {0x2F, N, N}},
+        {{el::GSPD, nullptr, {268, 411}, {129, 23}}},
+        {{el::KTS, nullptr, {275, 432}, {122, 23}}},
+        {{el::GROUND_SPEED_READOUT, nullptr, {234, 432}, {163, 24}}},
+        {{el::COVER, KIND_ICON, 0x100, {0, 0}, {395, 455}, 2}},
     };
-    constexpr std::uint32_t S = KIND_STRING, TEXT = NO_RESOURCE;
-    const Row rows[el::COUNT] = {
-        {KIND_STATIC_IMAGE, 0x100, {0, 0}, {N, N, N}},        // 0
-        {KIND_SPRITE, 0x1500, {173, 142}, {N, 0x4E, 0x50}},    // 1
-        {KIND_SPRITE, 0x1200, {173, 354}, {N, N, 0x51}},       // 2
-        {KIND_MOVING_IMAGE, 0x6000, {6, 8}, {N, 0x3D, N}},     // 3
-        {KIND_NEEDLE, 0x1600, {173, 142}, {N, N, N}},          // 4
-        {KIND_MOVING_IMAGE, 0x5300, {297, 4}, {N, 0x4A, N}},   // 5
-        {KIND_MOVING_IMAGE, 0x2400, {32, 124}, {N, 0x3D, N}},  // 6
-        {KIND_MOVING_IMAGE, 0x1400, {20, 134}, {N, 0x3D, N}},  // 7
-        {KIND_MOVING_IMAGE, 0x2000, {8, 134}, {N, 0x3D, N}},   // 8
-        {KIND_ICON, 0x2200, {8, 134}, {N, N, N}},              // 9
-        {KIND_ICON, 0x1800, {20, 134}, {N, N, N}},             // 10
-        {KIND_ICON, 0x2100, {32, 124}, {N, N, N}},             // 11
-        {KIND_MOVING_IMAGE, 0x3800, {299, 142}, {N, N, N}},    // 12
-        {KIND_MOVING_IMAGE, 0x5800, {339, 117}, {N, 0x4A, N}}, // 13
-        {KIND_MOVING_IMAGE, 0x2800, {309, 130}, {N, 0x4A, N}}, // 14
-        {KIND_MOVING_IMAGE, 0x3000, {319, 130}, {N, 0x4A, N}}, // 15
-        {KIND_MOVING_IMAGE, 0x2600, {329, 130}, {N, 0x4A, N}}, // 16
-        {KIND_ICON, 0x3200, {308, 130}, {N, N, N}},            // 17
-        {KIND_ICON, 0x3300, {318, 130}, {N, N, N}},            // 18
-        {KIND_ICON, 0x3400, {328, 130}, {N, N, N}},            // 19
-        {KIND_ICON, 0x3600, {339, 117}, {N, N, N}},            // 20
-        {KIND_NEEDLE, 0x4000, {172, 354}, {N, N, N}},          // 21
-        {KIND_SPRITE, 0x4600, {173, 354}, {N, N, N}},          // 22
-        {KIND_SPRITE, 0x4200, {173, 354}, {0x28, N, N}},       // 23
-        {KIND_SPRITE, 0x4500, {172, 354}, {N, N, 0x3B}},       // 24
-        {KIND_SPRITE, 0x4400, {172, 354}, {N, N, 0x27}},       // 25
-        {KIND_ICON, 0x4800, {278, 272}, {N, N, N}},            // 26
-        {KIND_NEEDLE, 0x4900, {391, 353}, {N, N, N}},          // 27
-        {S, TEXT, {158, 213}, {N, N, N}},                      // 28
-        {KIND_ICON, 0x5000, {263, 91}, {N, N, N}},             // 29
-        {KIND_SLIDER, 0x5100, {264, 133}, {N, 0x29, N}},       // 30
-        {S, TEXT, {262, 60}, {N, N, N}},                       // 31
-        {KIND_ICON, 0x5200, {2, 357}, {N, N, N}},              // 32
-        {S, TEXT, {26, 358}, {N, N, N}},                       // 33
-        {S, TEXT, {26, 383}, {N, N, N}},                       // 34
-        {S, TEXT, {297, 245}, {0x4C, N, N}},                   // 35
-        {S, TEXT, {341, 245}, {N, N, N}},                      // 36
-        {S, TEXT, {11, 250}, {N, N, N}},                       // 37
-        {S, TEXT, {5, 271}, {0x356, N, N}},                    // 38
-        {S, TEXT, {41, 274}, {N, N, N}},                       // 39
-        {S, TEXT, {3, 292}, {0x18, N, N}},                     // 40
-        {S, TEXT, {9, 411}, {N, N, N}},                        // 41
-        {S, TEXT, {9, 432}, {0x6B, N, N}},                     // 42
-        {KIND_SLIDER, 0x5400, {114, 141}, {N, N, N}},          // 43
-        {KIND_SLIDER, 0x5500, {173, 82}, {N, N, N}},           // 44
-        {KIND_SLIDER, 0x5600, {47, 131}, {N, N, N}},           // 45
-        {KIND_SLIDER, 0x5700, {292, 127}, {N, N, N}},          // 46
-        {S, TEXT, {3, 329}, {0x1F, N, N}},                     // 47
-        {S, TEXT, {52, 329}, {N, N, N}},                       // 48
-        {S, TEXT, {301, 1}, {0x6D, N, N}},                     // 49
-        {S, TEXT, {338, 4}, {0x6D, N, N}},                     // 50
-        {S, TEXT, {10, 2}, {0x74, N, N}},                      // 51
-        {S, TEXT, {3, 2}, {0x76, N, N}},                       // 52
-        {S, TEXT, {57, 2}, {N, N, N}},                         // 53
-        {S, TEXT, {57, 2}, {N, N, N}},                         // 54
-        {S, TEXT, {122, 2}, {N, N, N}},                        // 55
-        {S, TEXT, {57, 2}, {N, N, N}},                         // 56
-        {S, TEXT, {170, 2}, {N, N, N}},                        // 57
-        {S, TEXT, {228, 2}, {N, N, N}},                        // 58
-        {S, TEXT, {234, 245}, {0x78, N, N}},                   // 59
-        {S, TEXT, {3, 311}, {0x2F, N, N}},                     // 60
-        {S, TEXT, {268, 411}, {N, N, N}},                      // 61
-        {S, TEXT, {275, 432}, {N, N, N}},                      // 62
-        {S, TEXT, {234, 432}, {N, N, N}},                      // 63
-        {KIND_ICON, 0x100, {0, 0}, {N, N, N}},                 // 64
-    };
-    const auto& elements = gauge("pfd_display").elements();
-    ASSERT_EQ(elements.size(), el::COUNT);
+    const host::Gauge& pfd = gauge("pfd_display");
+    ASSERT_EQ(pfd.elements().size(), el::COUNT);
+    ASSERT_EQ(std::size(table), el::COUNT);
     for (std::size_t i = 0; i < el::COUNT; ++i) {
+        const Declared& d = table[i];
+        ASSERT_EQ(d.row.element, i) << "the table runs in chain order";
+        panel_test::expect_elements(pfd, {d.row});
         SCOPED_TRACE(testing::Message() << "element " << i);
-        const ElementHeader* e = elements[i];
-        const Row& row = rows[i];
-        ASSERT_EQ(e->kind, row.kind);
-        EXPECT_EQ(e->resource_id, row.image);
-        const Point at = row.kind == KIND_SPRITE ? e->image_offset : e->position;
-        EXPECT_EQ(at.x, row.at.x);
-        EXPECT_EQ(at.y, row.at.y);
-        if (row.kind == KIND_SPRITE) {
-            EXPECT_TRUE(e->position.x == 0 && e->position.y == 0);
-        }
-        EXPECT_EQ(declared_tokens(e), row.tokens);
-        if (row.kind == KIND_ICON) {
-            const auto* icon = checked<Icon>(e);
-            EXPECT_EQ(icon->switch_type, 3u);
-            EXPECT_EQ(icon->count, 2u);
+        const ElementHeader* e = pfd.elements()[i];
+        EXPECT_EQ(declared_tokens(e), d.tokens);
+        switch (d.row.kind) {
+            case KIND_STRING: EXPECT_EQ(e->resource_id, NO_RESOURCE); break;
+            case KIND_SPRITE: EXPECT_TRUE(e->position.x == 0 && e->position.y == 0); break;
+            case KIND_ICON: EXPECT_EQ(checked<Icon>(e)->switch_type, 3u); break;
+            default: break;
         }
     }
-    panel_test::expect_areas(gauge("pfd_display"), {});  // no click area
+    panel_test::expect_areas(pfd, {});  // no click area
 }
 
 TEST_F(PfdDisplay, DeclaresItsTapesScalesAndPointTables) {

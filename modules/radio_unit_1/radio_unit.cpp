@@ -66,28 +66,19 @@ void first_draw() { selection = NONE; }
 
 // Element callbacks
 
-// A COM or NAV frequency, "%.2f" of its reading.
-double frequency(String* e) {
-    bright(e);
-    print(e, "%.2f", radio_frequency(e->vars[0].packed()));
-    return 0;
-}
+// A COM or NAV frequency: the reading of its packed word.
+double frequency(const String* e) { return radio_frequency(e->vars[0].packed()); }
 
 // The transponder code: its leading zeros are lost in the reading (0200 shows 200).
-double transponder_code(String* e) {
+double transponder_code(const String* e) {
     const std::uint32_t v = e->vars[0].packed();
-    bright(e);
-    print(e, "%.0f", read_digits("%u%u%u%u", nibble(v, 3), nibble(v, 2), nibble(v, 1), nibble(v, 0)));
-    return 0;
+    return read_digits("%u%u%u%u", nibble(v, 3), nibble(v, 2), nibble(v, 1), nibble(v, 0));
 }
 
 // The ADF frequency: the leading digit and the tenths come from their own token.
-double adf_frequency(String* e) {
+double adf_frequency(const String* e) {
     const std::uint32_t v = e->vars[0].packed(), r = adf_extra.packed();
-    bright(e);
-    print(e, "%.2f",
-          read_digits("%u%u%u%u.%u", nibble(r, 2), nibble(v, 2), nibble(v, 1), nibble(v, 0), nibble(r, 0)));
-    return 0;
+    return read_digits("%u%u%u%u.%u", nibble(r, 2), nibble(v, 2), nibble(v, 1), nibble(v, 0), nibble(r, 0));
 }
 
 // A frame shows round the field the knob tunes.
@@ -123,12 +114,12 @@ Icon com_frame = icon(FRAME, COM_FRAME_AT, 2, selection_frame<COM>);            
 Icon nav_frame = icon(FRAME, NAV_FRAME_AT, 2, selection_frame<NAV>);                           // 3
 Icon xpdr_frame = icon(FRAME, XPDR_FRAME_AT, 2, selection_frame<XPDR>);                        // 4
 Icon adf_frame = icon(FRAME, ADF_FRAME_AT, 2, selection_frame<ADF>);                           // 5
-String com_lower = text({37, 38}, {119, 16}, green, frequency, UNIT.com_lower);                // 6
-String com_upper = text({37, 22}, {119, 16}, white, frequency, UNIT.com_upper);                // 7
-String nav_lower = text({86, 38}, {70, 16}, {0x00FF00, 0x80FFFF}, frequency, UNIT.nav_lower);  // 8
-String nav_upper = text({86, 22}, {70, 16}, {0xFFFFFF, 0x80FF80}, frequency, UNIT.nav_upper);  // 9
-String xpdr_code = text({38, 63}, {118, 16}, pale, transponder_code, tok::TRANSPONDER_CODE);   // 10
-String adf = text({86, 65}, {70, 14}, yellow, adf_frequency, tok::ADF_FREQUENCY);              // 11
+String com_lower = text({37, 38}, {119, 16}, green, readout<"%.2f", frequency>, UNIT.com_lower);                // 6
+String com_upper = text({37, 22}, {119, 16}, white, readout<"%.2f", frequency>, UNIT.com_upper);                // 7
+String nav_lower = text({86, 38}, {70, 16}, {0x00FF00, 0x80FFFF}, readout<"%.2f", frequency>, UNIT.nav_lower);  // 8
+String nav_upper = text({86, 22}, {70, 16}, {0xFFFFFF, 0x80FF80}, readout<"%.2f", frequency>, UNIT.nav_upper);  // 9
+String xpdr_code = text({38, 63}, {118, 16}, pale, readout<"%.0f", transponder_code>, tok::TRANSPONDER_CODE);   // 10
+String adf = text({86, 65}, {70, 14}, yellow, readout<"%.2f", adf_frequency>, tok::ADF_FREQUENCY);              // 11
 String com_label = text({37, 14}, {119, 12}, pale_narrow, label<UNIT.com_label>);              // 12
 String nav_label = text({85, 14}, {71, 12}, pale_narrow, label<UNIT.nav_label>);               // 13
 String atc_label = text({37, 54}, {119, 12}, pale_narrow, label<"ATC/TCAS%400.0f">);           // 14

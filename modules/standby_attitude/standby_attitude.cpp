@@ -34,13 +34,6 @@ double last_two_digits(MovingImage* e) {
 // Bank + 60, held to the arc's ends; no brightness of its own.
 double roll_pointer_value(Needle*) { return std::max(std::min(bank.number() + ROLL_OFFSET, ROLL_LIMIT), 0.0); }
 
-// The altitude in whole hundreds, beside the drum.
-double hundreds_text(String* e) {
-    bright(e);
-    print(e, "%3.0f", whole_hundreds(own_value(e)));
-    return 0;
-}
-
 // The declaration
 
 const TextStyle altitude_style{0x00FF00, 0x80FFFF, ARIAL_NARROW};
@@ -78,8 +71,8 @@ MovingImage heading_strip = moving_image({.image = HEADING_STRIP,  // 5
                                           .y_callback = bright_pass_through_y,
                                           .x_token = tok::HEADING});
 Needle roll_pointer = needle(ROLL_POINTER, ROLL_PIVOT, ROLL_IMAGE_PIVOT, roll_points, roll_pointer_value);  // 6
-String hundreds = text({90, 58}, {44, 15}, altitude_style, hundreds_text, tok::ALTITUDE);                   // 7
-String baro_setting = text({73, 13}, {61, 14}, baro_style, single_readout<"%4.0f">, tok::BARO_HPA);         // 8
+String hundreds = text({90, 58}, {44, 15}, altitude_style, readout<"%3.0f", whole_hundreds>, tok::ALTITUDE);  // 7
+String baro_setting = text({73, 13}, {61, 14}, baro_style, readout<"%4.0f">, tok::BARO_HPA);                // 8
 String hpa_label = text({95, 13}, {39, 14}, caption, label<"HPA">);                                         // 9
 Icon cover = power_cover<power>(COVER, FACE);                                                               // 10
 

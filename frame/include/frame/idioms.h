@@ -8,12 +8,14 @@
 //              unsigned_index<word>, print, power_cover<power>
 //   clicks     click<event(evt::X), CLICK>, event_click<evt::X>, silent_event<evt::X>,
 //              set_click<word, value, CLICK>, toggle_click<word, CLICK>
-//   readouts   single_readout<"%4.0f">, word_readout<"%02.0f", word>
+//   readouts   readout<"%4.0f">, readout<"%.1f", value, shown>, text_readout
+//   conditions always, flag_on<token>
 //   values     single, to_int32, to_uint32, whole_hundreds, is_on, relative_angle, nibble,
 //              read_digits, radio_frequency, advance_on_deadline
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "frame/elements.h"
 #include "frame/module.h"
@@ -278,19 +280,63 @@ inline double relative_angle(double target, double heading) {
 // ---------------------------------------------------------------------------
 // Readouts
 
-// Bright, its format printed with its own value through single precision.
-template <Literal Format>
-double single_readout(String* element) {
+// The element's own value, as a readout's row names it: readout<"%.1f", own, shown>.
+struct Own {};
+inline constexpr Own own;
+
+// A condition that always holds: a readout with no visibility rule.
+constexpr bool always() { return true; }
+
+// A condition on a flag token, for a table row: while it reads exactly 1.0.
+template <auto& Flag>
+bool flag_on() {
+    return is_on(Flag);
+}
+
+namespace detail {
+template <auto& Value>
+double readout_value(const String* element) {
+    using V = decltype(Value);
+    if constexpr (std::is_same_v<std::remove_cvref_t<V>, Own>)
+        return own_value(element);
+    else if constexpr (std::is_invocable_r_v<double, V>)
+        return Value();
+    else if constexpr (std::is_invocable_r_v<double, V, const String*>)
+        return Value(element);
+    else if constexpr (std::is_invocable_r_v<double, V, double>)
+        return Value(own_value(element));
+    else if constexpr (std::is_base_of_v<TokenVar, std::remove_cvref_t<V>>)
+        return Value.number();
+    else
+        return static_cast<double>(Value);
+}
+}  // namespace detail
+
+// A readout: bright, shown while its condition holds, its number passed through single
+// precision and printed with its format. The number is, by the row's second argument:
+//
+//   readout<"%03.0f">                            the element's own value
+//   readout<"%3.0f", whole_hundreds>             a rule on its own value: double(double)
+//   readout<"%.2f", frequency>                   a rule on the element: double(const String*)
+//   readout<"%4.0f", total_kg>                   a value of the module's: double()
+//   readout<"POS ALT %.0f M", altitude_metres>   a module record
+//   readout<": %02.0f", chrono_seconds>          a module state word
+//   readout<"%.1f", own, electrical_page>        any of these, shown while a rule holds
+//
+// A state word, a 32-bit float or a small whole number, passes through single
+// precision unchanged.
+template <Literal Format, auto& Value = own, bool (*Shown)() = always>
+double readout(String* element) {
     bright(element);
-    print(element, Format.text, single(own_value(element)));
+    show_if(element, Shown());
+    print(element, Format.text, single(detail::readout_value<Value>(element)));
     return 0;
 }
 
-// Bright, its format printed with a module state word.
-template <Literal Format, auto& Word>
-double word_readout(String* element) {
+// Bright, the text of its own text token as it stands ("%s"): an identifier.
+inline double text_readout(String* element) {
     bright(element);
-    print(element, Format.text, static_cast<double>(Word));
+    print(element, "%s", element->vars[0].text());
     return 0;
 }
 
