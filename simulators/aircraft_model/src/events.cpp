@@ -8,7 +8,7 @@
 
 #include "frame/catalogue.h"
 #include "geo.h"
-#include "radios.h"
+#include "radio/radio.h"
 #include "systems.h"
 
 namespace aircraft_model {
@@ -16,7 +16,7 @@ namespace aircraft_model {
 namespace {
 
 using namespace frame::evt;
-using radios::Band;
+using radio::Band;
 
 constexpr double THRUST_STEP = 1024;  // lever units per thrust-lever event
 constexpr int STARTER_HOLD_TICKS = 9; // a starter event holds the starter this long
@@ -58,21 +58,26 @@ void autopilot_button(State& s) {
 template <std::uint32_t Radios::*word, Band band, int strip>
 void tune(State& s, std::uint32_t) {
     std::uint32_t& w = s.radios.*word;
-    if (strip == 1 || strip == 4) w = radios::step_megahertz(w, band, strip == 1 ? -1 : 1);
-    else w = radios::step_fraction(w, band, strip == 2 ? -1 : 1);
+    const auto f = radio::frequency(w, band);
+    if (!f) return;
+    const int tuned = strip == 1 || strip == 4 ? radio::step_megahertz(*f, band, strip == 1 ? -1 : 1)
+                                               : radio::step_fraction(*f, band, strip == 2 ? -1 : 1);
+    w = radio::frequency_word(tuned, band).value_or(w);
 }
 
 // ADF: 10 kHz down, 0.5 kHz down, 0.5 kHz up, 10 kHz up.
 template <int tenths>
 void tune_adf(State& s, std::uint32_t) {
-    const radios::AdfWords w = radios::step_adf({s.radios.adf, s.radios.adf_extra}, tenths);
+    const auto f = radio::adf_tenths({s.radios.adf, s.radios.adf_extra});
+    if (!f) return;
+    const radio::AdfWords w = *radio::adf_words(radio::step_adf(*f, tenths));
     s.radios.adf = w.middle;
     s.radios.adf_extra = w.extra;
 }
 
 template <int digit>
 void tune_transponder(State& s, std::uint32_t) {
-    s.radios.transponder = radios::step_transponder(s.radios.transponder, digit);
+    s.radios.transponder = radio::step_transponder(s.radios.transponder, digit);
 }
 
 template <std::uint32_t Radios::*active, std::uint32_t Radios::*standby>

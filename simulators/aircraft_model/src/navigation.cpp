@@ -6,7 +6,7 @@
 
 #include "geo.h"
 #include "navdata.h"
-#include "radios.h"
+#include "radio/radio.h"
 #include "systems.h"
 
 namespace aircraft_model {
@@ -153,7 +153,7 @@ void step_navigation(State& s) {
     receive_nav1(s, here);
     const Navaid* nav2 = tuned(s.radios.nav2, false);
     nav.vor2_bearing = pointer(s, nav2 && nav2->kind == Kind::Vor ? nav2 : nullptr, here);
-    const auto adf = radios::adf_tenths({s.radios.adf, s.radios.adf_extra});
+    const auto adf = radio::adf_tenths({s.radios.adf, s.radios.adf_extra});
     nav.adf_bearing = pointer(s, adf ? tuned(static_cast<std::uint32_t>(*adf), true) : nullptr, here);
     follow_flight_plan(s, here);
 }

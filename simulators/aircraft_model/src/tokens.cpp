@@ -10,7 +10,7 @@
 #include "frame/catalogue.h"
 #include "geo.h"
 #include "navdata.h"
-#include "radios.h"
+#include "radio/radio.h"
 #include "systems.h"
 
 namespace aircraft_model {
@@ -59,11 +59,11 @@ void set_tas(State& s, double tas) {
     s.flight.tas = std::clamp(tas, 0.0, MAX_MACH * atmosphere::speed_of_sound(s.flight.altitude));
 }
 
-bool com(const State&, std::uint32_t w) { return radios::valid_frequency(w, radios::Band::Com); }
-bool nav(const State&, std::uint32_t w) { return radios::valid_frequency(w, radios::Band::Nav); }
-bool adf_middle(const State& s, std::uint32_t w) { return radios::adf_tenths({w, s.radios.adf_extra}).has_value(); }
-bool adf_extra(const State& s, std::uint32_t w) { return radios::adf_tenths({s.radios.adf, w}).has_value(); }
-bool transponder(const State&, std::uint32_t w) { return radios::valid_transponder(w); }
+bool com(const State&, std::uint32_t w) { return radio::frequency(w, radio::Band::Com).has_value(); }
+bool nav(const State&, std::uint32_t w) { return radio::frequency(w, radio::Band::Nav).has_value(); }
+bool adf_middle(const State& s, std::uint32_t w) { return radio::adf_tenths({w, s.radios.adf_extra}).has_value(); }
+bool adf_extra(const State& s, std::uint32_t w) { return radio::adf_tenths({s.radios.adf, w}).has_value(); }
+bool transponder(const State&, std::uint32_t w) { return radio::valid_transponder(w); }
 
 #define READ(expression) []([[maybe_unused]] const State& s) -> double { return (expression); }
 #define WRITE(statement) [](State& s, double v) { statement; }

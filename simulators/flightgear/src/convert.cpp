@@ -6,50 +6,42 @@ namespace flightgear_link {
 
 namespace {
 
-struct Range {
-    int low, high;  // whole megahertz
-};
-Range range(Band band) { return band == Band::Com ? Range{118, 136} : Range{108, 117}; }
-
-int wrap(int value, int low, int high) {
-    const int span = high - low + 1;
-    return low + ((value - low) % span + span) % span;
-}
-
-std::uint32_t packed(std::uint32_t number, int digits) {
-    std::uint32_t word = 0;
-    for (int d = 0; d < digits; ++d, number /= 10) word |= (number % 10) << (4 * d);
-    return word;
-}
-
 // Whole kilohertz, so that 118.1 stored as 118.09999 is still 118.100.
-std::optional<long> kilohertz(double megahertz) {
+std::optional<int> kilohertz(double megahertz) {
     if (!std::isfinite(megahertz) || megahertz < 100 || megahertz >= 200) return std::nullopt;
-    return std::lround(megahertz * 1000);
+    return static_cast<int>(std::lround(megahertz * 1000));
+}
+
+std::optional<int> tenths(double kilohertz) {
+    if (!std::isfinite(kilohertz) || kilohertz < 0 || kilohertz >= 10000) return std::nullopt;
+    return static_cast<int>(std::lround(kilohertz * 10));
+}
+
+// A step that changes nothing gives back FlightGear's own value, so that no command goes
+// out for the difference of a rounding.
+double stepped(double value, std::optional<int> units, double per_unit, auto step) {
+    if (!units) return value;
+    const int tuned = step(*units);
+    return tuned == *units ? value : tuned / per_unit;
 }
 
 }  // namespace
 
 std::optional<std::uint32_t> radio_word(double megahertz, Band band) {
     const auto khz = kilohertz(megahertz);
-    if (!khz || *khz < range(band).low * 1000L || *khz >= (range(band).high + 1) * 1000L) return std::nullopt;
-    return packed(static_cast<std::uint32_t>((*khz - 100000) / 10), 4);
+    return khz ? radio::frequency_word(*khz, band) : std::nullopt;
 }
 
 std::optional<AdfWords> adf_words(double kilohertz) {
-    if (!std::isfinite(kilohertz)) return std::nullopt;
-    const long tenths = std::lround(kilohertz * 10);
-    if (tenths < 1900 || tenths > 17999) return std::nullopt;
-    const auto t = static_cast<std::uint32_t>(tenths);
-    return AdfWords{packed(t / 10 % 1000, 3), (t / 10000 % 10) << 8 | t % 10};
+    const auto t = tenths(kilohertz);
+    return t ? radio::adf_words(*t) : std::nullopt;
 }
 
 std::optional<std::uint32_t> squawk_word(double code) {
     if (!std::isfinite(code) || code < 0 || code > 7777 || code != std::floor(code)) return std::nullopt;
-    auto c = static_cast<std::uint32_t>(code);
-    for (std::uint32_t rest = c; rest; rest /= 10)
-        if (rest % 10 > 7) return std::nullopt;
-    return packed(c, 4);
+    const std::uint32_t word = radio::packed(static_cast<std::uint32_t>(code), 4);
+    if (!radio::valid_transponder(word)) return std::nullopt;
+    return word;
 }
 
 std::optional<std::string> packed_text(double value) {
@@ -74,31 +66,21 @@ double text_value(const std::string& text) {
 }
 
 double step_megahertz(double megahertz, Band band, int steps) {
-    const auto khz = kilohertz(megahertz);
-    if (!khz) return megahertz;
-    const int whole = static_cast<int>(*khz / 1000), fraction = static_cast<int>(*khz % 1000);
-    return wrap(whole + steps, range(band).low, range(band).high) + fraction / 1000.0;
+    return stepped(megahertz, kilohertz(megahertz), 1000, [&](int k) { return radio::step_megahertz(k, band, steps); });
 }
 
 double step_fraction(double megahertz, Band band, int steps) {
-    const auto khz = kilohertz(megahertz);
-    if (!khz) return megahertz;
-    const int whole = static_cast<int>(*khz / 1000), fraction = static_cast<int>(*khz % 1000);
-    (void)band;
-    return whole + wrap(fraction / 10 + 5 * steps, 0, 99) / 100.0;
+    return stepped(megahertz, kilohertz(megahertz), 1000, [&](int k) { return radio::step_fraction(k, band, steps); });
 }
 
-double step_adf(double kilohertz, int tenths) {
-    if (!std::isfinite(kilohertz)) return kilohertz;
-    return wrap(static_cast<int>(std::lround(kilohertz * 10)) + tenths, 1900, 17999) / 10.0;
+double step_adf(double kilohertz, int step) {
+    return stepped(kilohertz, tenths(kilohertz), 10, [&](int t) { return radio::step_adf(t, step); });
 }
 
 int step_squawk(int code, int digit) {
-    if (digit < 0 || digit > 3 || code < 0 || code > 7777) return code;
-    int place = 1;
-    for (int d = 3; d > digit; --d) place *= 10;
-    const int value = code / place % 10;
-    return code + ((value + 1) % 8 - value) * place;
+    const auto word = squawk_word(code);
+    if (!word) return code;
+    return static_cast<int>(*radio::unpacked(radio::step_transponder(*word, digit), 4));
 }
 
 }  // namespace flightgear_link

@@ -27,9 +27,10 @@
 //     fuel relights.
 //   - Electrics: one main bus, the battery and two generators; the fuel pumps are the
 //     panel's own. Fuel: three tanks without crossfeed; ALL feeds the centre tank first.
-//   - Radios tune in 50 kHz steps with or without power; the receivers and the GPS need
-//     the bus. Stations reach to their range or the radio horizon, without errors; the
-//     bearing pointers park at 90 degrees without a station. The flight plan is fixed.
+//   - Radios tune by the rules the simulators share (radio/radio.h), with or without
+//     power; the receivers and the GPS need the bus. Stations reach to their range or the
+//     radio horizon, without errors; the bearing pointers park at 90 degrees without a
+//     station. The flight plan is fixed.
 //   - Autopilot: engages only in the air and lets go at touchdown. ALT approaches the
 //     selected altitude at the selected vertical speed (500 ft/min at least); without
 //     ALT it flies the selected vertical speed and captures the selected altitude. The

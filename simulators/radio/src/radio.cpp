@@ -1,32 +1,20 @@
-#include "radios.h"
+#include "radio/radio.h"
 
-namespace aircraft_model::radios {
+namespace radio {
 
 namespace {
 
 struct Range {
-    int low, high;  // megahertz
+    int low, high;  // whole megahertz
 };
 Range range(Band band) { return band == Band::Com ? Range{118, 136} : Range{108, 117}; }
 
-constexpr int ADF_LOW = 1900, ADF_HIGH = 17999;  // tenths of a kilohertz: 190.0 to 1799.9
-constexpr int FRACTION_STEP = 5;                 // hundredths of a megahertz
+constexpr int FRACTION_STEP = 50;  // kilohertz
 
 int wrap(int value, int low, int high) {
     const int span = high - low + 1;
     return low + ((value - low) % span + span) % span;
 }
-
-// A COM or NAV word as whole megahertz and hundredths.
-struct Frequency {
-    int megahertz, hundredths;
-};
-std::optional<Frequency> frequency(std::uint32_t word) {
-    auto number = unpacked(word, 4);
-    if (!number) return std::nullopt;
-    return Frequency{100 + static_cast<int>(*number / 100), static_cast<int>(*number % 100)};
-}
-std::uint32_t word(Frequency f) { return packed(static_cast<std::uint32_t>((f.megahertz - 100) * 100 + f.hundredths), 4); }
 
 }  // namespace
 
@@ -47,23 +35,31 @@ std::uint32_t packed(std::uint32_t number, int digits) {
     return word;
 }
 
-bool valid_frequency(std::uint32_t w, Band band) {
-    const auto f = frequency(w);
-    return f && f->megahertz >= range(band).low && f->megahertz <= range(band).high;
+bool in_band(int kilohertz, Band band) {
+    return kilohertz >= range(band).low * 1000 && kilohertz < (range(band).high + 1) * 1000;
 }
 
-std::uint32_t step_megahertz(std::uint32_t w, Band band, int steps) {
-    if (!valid_frequency(w, band)) return w;
-    Frequency f = *frequency(w);
-    f.megahertz = wrap(f.megahertz + steps, range(band).low, range(band).high);
-    return word(f);
+std::optional<int> frequency(std::uint32_t word, Band band) {
+    const auto number = unpacked(word, 4);
+    if (!number) return std::nullopt;
+    const int kilohertz = 100000 + static_cast<int>(*number) * 10;
+    if (!in_band(kilohertz, band)) return std::nullopt;
+    return kilohertz;
 }
 
-std::uint32_t step_fraction(std::uint32_t w, Band band, int steps) {
-    if (!valid_frequency(w, band)) return w;
-    Frequency f = *frequency(w);
-    f.hundredths = wrap(f.hundredths + FRACTION_STEP * steps, 0, 99);
-    return word(f);
+std::optional<std::uint32_t> frequency_word(int kilohertz, Band band) {
+    if (!in_band(kilohertz, band)) return std::nullopt;
+    return packed(static_cast<std::uint32_t>((kilohertz - 100000) / 10), 4);
+}
+
+int step_megahertz(int kilohertz, Band band, int steps) {
+    if (!in_band(kilohertz, band)) return kilohertz;
+    return wrap(kilohertz / 1000 + steps, range(band).low, range(band).high) * 1000 + kilohertz % 1000;
+}
+
+int step_fraction(int kilohertz, Band band, int steps) {
+    if (!in_band(kilohertz, band)) return kilohertz;
+    return kilohertz / 1000 * 1000 + wrap(kilohertz % 1000 + FRACTION_STEP * steps, 0, 999);
 }
 
 std::optional<int> adf_tenths(AdfWords words) {
@@ -71,19 +67,19 @@ std::optional<int> adf_tenths(AdfWords words) {
     const auto leading = unpacked(words.extra >> 8, 1), tenths = unpacked(words.extra & 0xF, 1);
     if (!middle || !leading || !tenths || (words.extra & 0xF0)) return std::nullopt;
     const int value = static_cast<int>(*leading * 10000 + *middle * 10 + *tenths);
-    if (value < ADF_LOW || value > ADF_HIGH) return std::nullopt;
+    if (value < ADF_LOWEST || value > ADF_HIGHEST) return std::nullopt;
     return value;
 }
 
-AdfWords adf_words(int tenths) {
+std::optional<AdfWords> adf_words(int tenths) {
+    if (tenths < ADF_LOWEST || tenths > ADF_HIGHEST) return std::nullopt;
     const auto t = static_cast<std::uint32_t>(tenths);
-    return {packed(t / 10 % 1000, 3), (t / 10000 % 10) << 8 | t % 10};
+    return AdfWords{packed(t / 10 % 1000, 3), (t / 10000) << 8 | t % 10};
 }
 
-AdfWords step_adf(AdfWords words, int tenths) {
-    const auto value = adf_tenths(words);
-    if (!value) return words;
-    return adf_words(wrap(*value + tenths, ADF_LOW, ADF_HIGH));
+int step_adf(int tenths, int step) {
+    if (tenths < ADF_LOWEST || tenths > ADF_HIGHEST) return tenths;
+    return wrap(tenths + step, ADF_LOWEST, ADF_HIGHEST);
 }
 
 bool valid_transponder(std::uint32_t code) {
@@ -100,4 +96,4 @@ std::uint32_t step_transponder(std::uint32_t code, int digit) {
     return (code & ~(0xFu << shift)) | value << shift;
 }
 
-}  // namespace aircraft_model::radios
+}  // namespace radio
