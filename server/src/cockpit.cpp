@@ -43,7 +43,7 @@ std::string number(double v) {
 
 }  // namespace
 
-Cockpit::Cockpit(host::Panel& panel, host::PanelView& view, ServedSimulator& simulator, std::ostream& log)
+Cockpit::Cockpit(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, std::ostream& log)
     : panel_(panel), view_(view), simulator_(simulator), log_(log), changes_(view.layout().gauges.size()) {
     for (const host::Placement& p : view.layout().gauges) placements_.push_back({&p, panel.find(p.module)});
     cycle_times_.reserve(host::CYCLES_PER_SECOND + 1);
