@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
 
     fs::path script_file;
     CLI::App* run = app.add_subcommand("run", "run a panel script; exit 0 only when every expect held");
-    run->footer("Script commands, one a line (# starts a comment):\n" + host::Script::help() +
+    run->footer("Script commands, one a line (# starts a comment):\n" + host::Script::help(simulators::listed()) +
                 "\nExit status: 0 when every expect held, 1 when one failed, 2 on an error (named by file and line).");
     run->add_option("script", script_file, "the script file")->required();
     add_common(*run, options);

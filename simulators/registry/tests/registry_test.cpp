@@ -1,14 +1,19 @@
 // The simulator registry: its names, each state made over the token store, FlightGear's
-// first record, the pacing of each entry, and the script verb `sim`.
+// first record, the pacing of each entry, and the script verb `sim` and `serve --sim`
+// taking the same names.
 #include "simulators/registry.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -246,6 +251,48 @@ TEST_F(Scripted, ErrorsNameTheFileAndLine) {
     EXPECT_EQ(error_of("sim\n"), "flight.panel:1: usage: sim <name>");
     EXPECT_EQ(error_of("sim cruise extra\n"), "flight.panel:1: usage: sim <name>");
     EXPECT_EQ(&panel.simulator(), &tokens);
+}
+
+// What panelhost prints and how it exits, run as a program.
+struct Program {
+    int status;
+    std::string output;  // standard output and error
+};
+Program panelhost(const std::string& arguments) {
+    FILE* pipe = popen((std::string("'") + PANELHOST + "' " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run panelhost");
+    Program p{0, {}};
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) p.output.append(buffer, n);
+    const int status = pclose(pipe);
+    p.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return p;
+}
+
+// `serve --sim` and a script's `sim` take the registry's names: their help lists them and
+// both refuse another name with the registry's error.
+TEST(Panelhost, ServeAndScriptsTakeTheRegistrysNames) {
+    EXPECT_NE(panelhost("serve --help").output.find("the simulator behind the tokens: " + simulators::listed()),
+              std::string::npos);
+    EXPECT_NE(panelhost("run --help").output.find("put a simulator behind the tokens: " + simulators::listed()),
+              std::string::npos);
+
+    const Program serve = panelhost("serve --port 0 --sim hangar");
+    EXPECT_EQ(serve.status, 2);
+    EXPECT_EQ(serve.output, UNKNOWN + "\n");
+
+    const std::string script = ::testing::TempDir() + "hangar.panel";
+    std::ofstream(script) << "sim hangar\n";
+    const Program run = panelhost("run --no-sound '" + script + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, script + ":1: " + UNKNOWN + "\n");
+}
+
+TEST(Panelhost, TheReadmeListsTheRegistrysNames) {
+    std::ifstream in(std::string(PANEL_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(in);
+    const std::string readme{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(readme.find("simulators by name: " + simulators::listed() + "."), std::string::npos);
 }
 
 }  // namespace
