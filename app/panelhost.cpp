@@ -1,26 +1,23 @@
 // panelhost: loads gauge modules, feeds them simulator state, runs their cycles and
-// scripts, and draws them.
+// scripts, and draws them. Its simulators, for `serve --sim` and a script's `sim` alike,
+// are the registry's (simulators/registry.h).
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
-#include "aircraft_model/aircraft_model.h"
+#include "flightgear_link/link.h"
 #include "host/layout.h"
 #include "host/panel.h"
 #include "host/renderer.h"
 #include "host/script.h"
 #include "host/simulator.h"
-#include "flightgear_link/link.h"
 #include "server/server.h"
-#include "server/simulators.h"
+#include "simulators/registry.h"
 
 namespace fs = std::filesystem;
 
@@ -54,38 +51,18 @@ void add_night(CLI::App& command, Options& options) {
     command.add_flag("--night", options.night, "night lighting: dim everything not lit");
 }
 
-// A simulator on the wall clock, ticked no sooner than one panel cycle (1/18 s) after
-// the last tick, so that a script's `tick n` takes n/18 s as the panel would live.
-class RealTime final : public host::Simulator {
-public:
-    explicit RealTime(host::Simulator& inner) : inner_(inner) {}
-    const host::TokenSlot* slot(std::uint32_t token) override { return inner_.slot(token); }
-    void key_event(const host::KeyEvent& event) override { inner_.key_event(event); }
-    void advance_tick() override {
-        const auto now = std::chrono::steady_clock::now();
-        if (next_ > now) std::this_thread::sleep_until(next_);
-        next_ = std::max(now, next_) + CYCLE;
-        inner_.advance_tick();
-    }
-
-private:
-    static constexpr std::chrono::nanoseconds CYCLE{1'000'000'000 / 18};
-    host::Simulator& inner_;
-    std::chrono::steady_clock::time_point next_{};
-};
-
 // The live cockpit: the panel against the chosen simulator, served to browsers.
 struct ServeOptions {
     fs::path layout = program_prefix() / "share" / "panelhost" / "layouts" / "cockpit.toml";
     fs::path script;
-    std::string simulator = server::DEFAULT_SIMULATOR;
+    std::string simulator{simulators::DEFAULT};
     server::ServeOptions net{.web = program_prefix() / "share" / "panelhost" / "web"};
 };
 
 int serve(const Options& options, const ServeOptions& serve_options) {
     host::TokenStore tokens;
-    auto simulator = server::make_simulator(serve_options.simulator, tokens);
-    host::Panel panel(simulator->simulator());
+    const auto simulation = simulators::make(serve_options.simulator, tokens);
+    host::Panel panel(simulation->simulator());
     host::Renderer renderer(options.fonts);
     host::PanelView view(panel, renderer, options.modules, std::cerr);
     if (!options.no_sound && !panel.attach_sound_library(options.sound_library))
@@ -98,7 +75,7 @@ int serve(const Options& options, const ServeOptions& serve_options) {
         if (const int failures = script.run_file(serve_options.script))
             std::cerr << serve_options.script.string() << ": " << failures << " expectation(s) failed\n";
     }
-    server::Server cockpit(panel, view, *simulator, serve_options.net, std::cerr);
+    server::Server cockpit(panel, view, *simulation, serve_options.net, std::cerr);
     if (!cockpit.loopback())
         std::cerr << "warning: serving on " << serve_options.net.bind
                   << ": anyone who can reach this address can see and operate the panel\n";
@@ -107,10 +84,10 @@ int serve(const Options& options, const ServeOptions& serve_options) {
     return 0;
 }
 
-// One panel with its simulator stand-in, sound, renderer and view.
+// One panel on the token store, with the simulators its scripts choose, sound, renderer and view.
 struct Session {
     explicit Session(const Options& options)
-        : panel(tokens), renderer(options.fonts), view(panel, renderer, options.modules, std::cerr) {
+        : sims(tokens), panel(tokens), renderer(options.fonts), view(panel, renderer, options.modules, std::cerr) {
         view.options.night = options.night;
         const bool silent = !options.no_sound && !panel.attach_sound_library(options.sound_library);
         report_warnings();  // why the library was refused, if it was
@@ -123,47 +100,15 @@ struct Session {
     }
     int run_script(const fs::path& file, const Options& options) {
         host::ScriptHooks hooks = view.hooks();
-        hooks.simulator = [this](const std::string& name) -> host::Simulator& { return simulator(name); };
+        hooks.simulator = [this](const std::string& name) -> host::Simulator& { return sims.choose(name); };
         host::Script script(panel, tokens, options.modules, std::cout, std::cerr, hooks);
         const int failures = script.run_file(file);
         warnings_shown = panel.warnings().size();
         if (failures) std::cerr << file.string() << ": " << failures << " expectation(s) failed\n";
         return failures;
     }
-    // The simulator a name stands for, over the token store: "flightgear" links to a
-    // running FlightGear, paced in real time; any other name is an initial state of the
-    // aircraft model, made when a script first asks for it.
-    host::Simulator& simulator(const std::string& name) {
-        if (name == "flightgear") return flightgear();
-        if (!model) model = std::make_unique<aircraft_model::AircraftModel>(tokens, name);
-        else model->start(name);
-        return *model;
-    }
-    // Waits for FlightGear's first good record, then ticks at 18 cycles a second.
-    host::Simulator& flightgear() {
-        if (!link) {
-            const flightgear_link::LinkOptions options;
-            link = flightgear_link::make_flightgear_link(tokens, options);
-            const auto give_up = std::chrono::steady_clock::now() + FIRST_RECORD_TIMEOUT;
-            while (link->status().state != flightgear_link::LinkStatus::State::Live) {
-                if (std::chrono::steady_clock::now() > give_up)
-                    throw std::runtime_error("no record from FlightGear on " + options.bind_address + ":" +
-                                             std::to_string(options.record_port) + " within " +
-                                             std::to_string(FIRST_RECORD_TIMEOUT.count()) +
-                                             " s (start it with scripts/flightgear --headless)");
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                link->poll();
-            }
-            paced = std::make_unique<RealTime>(*link);
-        }
-        return *paced;
-    }
-    static constexpr std::chrono::seconds FIRST_RECORD_TIMEOUT{60};
-
     host::TokenStore tokens;
-    std::unique_ptr<aircraft_model::AircraftModel> model;
-    std::unique_ptr<flightgear_link::FlightGearLink> link;
-    std::unique_ptr<RealTime> paced;
+    simulators::ScriptSimulators sims;  // before the panel, which may hold one of them
     host::Panel panel;
     host::Renderer renderer;
     host::PanelView view;
@@ -179,7 +124,7 @@ int main(int argc, char** argv) {
 
     fs::path script_file;
     CLI::App* run = app.add_subcommand("run", "run a panel script; exit 0 only when every expect held");
-    run->footer("Script commands, one a line (# starts a comment):\n" + host::Script::help() +
+    run->footer("Script commands, one a line (# starts a comment):\n" + host::Script::help(simulators::listed()) +
                 "\nExit status: 0 when every expect held, 1 when one failed, 2 on an error (named by file and line).");
     run->add_option("script", script_file, "the script file")->required();
     add_common(*run, options);
@@ -210,9 +155,8 @@ int main(int argc, char** argv) {
                      "the address to serve on; only this machine by default: another address (e.g. 0.0.0.0) lets "
                      "anyone who reaches it see and operate the panel")
         ->capture_default_str();
-    std::string simulator_names;
-    for (const auto& n : server::simulator_names()) simulator_names += (simulator_names.empty() ? "" : ", ") + n;
-    serve_command->add_option("--sim", serve_options.simulator, "the simulator behind the tokens: " + simulator_names)
+    serve_command
+        ->add_option("--sim", serve_options.simulator, "the simulator behind the tokens: " + simulators::listed())
         ->capture_default_str();
     serve_command->add_option("--script", serve_options.script, "a script to run once the panel has started");
     serve_command->add_option("--web", serve_options.net.web, "folder of the page's files")->capture_default_str();

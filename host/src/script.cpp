@@ -338,8 +338,7 @@ std::span<const Script::Verb> Script::verbs() {
         {"shared", "<name> <value>", "write a shared variable", &Script::shared},
         {"render", "<file.png> [<module>]", "draw the layout (or one gauge) to a PNG", &Script::render},
         {"dump", "[<module>]", "print the state as JSON", &Script::dump},
-        {"sim", "<name>", "put a simulator behind the tokens: the aircraft model's cold-and-dark or cruise, or flightgear",
-         &Script::sim},
+        {"sim", "<name>", "put a simulator behind the tokens", &Script::sim},
         {"expect text", "<module> <element> \"<text>\"", "a string element's text", &Script::expect_text},
         {"expect shown", "<module> <element>", "the element is not hidden", &Script::expect_flag},
         {"expect hidden", "<module> <element>", "the element is hidden", &Script::expect_flag},
@@ -366,7 +365,7 @@ std::string Script::Verb::command() const {
     return std::string(name) + (usage.empty() ? "" : " ") + std::string(usage);
 }
 
-std::string Script::help() {
+std::string Script::help(std::string_view simulators) {
     constexpr std::size_t column = 38;  // where the about texts begin
     std::string text;
     for (const Verb& v : verbs()) {
@@ -375,7 +374,9 @@ std::string Script::help() {
             text += line + "\n";
             line.clear();
         }
-        text += line + std::string(column - line.size(), ' ') + std::string(v.about) + "\n";
+        text += line + std::string(column - line.size(), ' ') + std::string(v.about);
+        if (v.run == &Script::sim && !simulators.empty()) text += ": " + std::string(simulators);
+        text += "\n";
     }
     return text;
 }

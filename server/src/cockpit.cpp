@@ -36,7 +36,7 @@ const char* sound_name(std::string_view file) {
 
 }  // namespace
 
-Cockpit::Cockpit(host::Panel& panel, host::PanelView& view, ServedSimulator& simulator, std::ostream& log)
+Cockpit::Cockpit(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, std::ostream& log)
     : panel_(panel), view_(view), simulator_(simulator), log_(log), changes_(view.layout().gauges.size()) {
     for (const host::Placement& p : view.layout().gauges) placements_.push_back({&p, panel.find(p.module)});
     cycle_times_.reserve(host::CYCLES_PER_SECOND + 1);

@@ -17,8 +17,8 @@
 #include "server/pacing.h"
 #include "server/png.h"
 #include "server/protocol.h"
-#include "server/simulators.h"
 #include "server/view.h"
+#include "simulators/simulation.h"
 
 namespace server {
 
@@ -50,7 +50,7 @@ public:
 
 class Cockpit {
 public:
-    Cockpit(host::Panel& panel, host::PanelView& view, ServedSimulator& simulator, std::ostream& log);
+    Cockpit(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, std::ostream& log);
 
     void connected(Client& client);
     void disconnected(Client& client);
@@ -102,7 +102,7 @@ private:
 
     host::Panel& panel_;
     host::PanelView& view_;
-    ServedSimulator& simulator_;
+    simulators::Simulation& simulator_;
     std::ostream& log_;
     std::vector<Placed> placements_;
     ChangeTracker changes_;

@@ -204,7 +204,7 @@ private:
 }  // namespace
 
 struct Server::Impl {
-    Impl(host::Panel& panel, host::PanelView& view, ServedSimulator& simulator, const ServeOptions& options,
+    Impl(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, const ServeOptions& options,
          std::ostream& log_stream)
         : log(log_stream), files(read_page(options.web)), cockpit(panel, view, simulator, log_stream),
           acceptor(io), timer(io), signals(io, SIGINT, SIGTERM) {
@@ -253,8 +253,8 @@ struct Server::Impl {
     Clock::time_point next;
 };
 
-Server::Server(host::Panel& panel, host::PanelView& view, ServedSimulator& simulator, const ServeOptions& options,
-               std::ostream& log)
+Server::Server(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator,
+               const ServeOptions& options, std::ostream& log)
     : impl_(std::make_unique<Impl>(panel, view, simulator, options, log)) {}
 
 Server::~Server() = default;

@@ -66,8 +66,9 @@ public:
     };
     // Every verb, in the order --help lists them.
     static std::span<const Verb> verbs();
-    // The verb table as --help prints it: usage and about, one verb a line.
-    static std::string help();
+    // The verb table as --help prints it: usage and about, one verb a line. The host knows
+    // no simulator by name: `sim`'s line ends with the names given, as the program has them.
+    static std::string help(std::string_view simulators = {});
 
 private:
     void execute(Line& line);

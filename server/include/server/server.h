@@ -17,7 +17,7 @@
 
 #include "host/layout.h"
 #include "host/panel.h"
-#include "server/simulators.h"
+#include "simulators/simulation.h"
 
 namespace server {
 
@@ -31,7 +31,7 @@ class Server {
 public:
     // Binds the port and reads the page's files; throws std::runtime_error naming what
     // failed. The panel must be started and its layout loaded.
-    Server(host::Panel& panel, host::PanelView& view, ServedSimulator& simulator, const ServeOptions& options,
+    Server(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, const ServeOptions& options,
            std::ostream& log);
     ~Server();
     Server(const Server&) = delete;
