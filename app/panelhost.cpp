@@ -61,7 +61,10 @@ struct ServeOptions {
 
 int serve(const Options& options, const ServeOptions& serve_options) {
     host::TokenStore tokens;
-    const auto simulation = simulators::make(serve_options.simulator, tokens);
+    // The page shows whether FlightGear is heard yet, so the cockpit starts without waiting.
+    simulators::Options no_wait;
+    no_wait.first_record_wait = std::chrono::milliseconds::zero();
+    const auto simulation = simulators::make(serve_options.simulator, tokens, no_wait);
     host::Panel panel(simulation->simulator());
     host::Renderer renderer(options.fonts);
     host::PanelView view(panel, renderer, options.modules, std::cerr);

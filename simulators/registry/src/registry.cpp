@@ -54,12 +54,14 @@ private:
     std::string state_;
 };
 
-// A running FlightGear, linked once its first good record has come; its state is the
-// link's: live, or stale (the last good values stay in place).
+// A running FlightGear, linked once its first good record has come (or at once, when there
+// is no wait); its state is the link's: waiting, live, or stale (the last good values stay
+// in place).
 class FlightGear final : public Listed {
 public:
     FlightGear(host::TokenStore& tokens, const Options& options)
         : Listed("flightgear"), link_(flightgear_link::make_flightgear_link(tokens, options.flightgear)) {
+        if (options.first_record_wait <= std::chrono::milliseconds::zero()) return;
         const auto give_up = std::chrono::steady_clock::now() + options.first_record_wait;
         for (link_->poll(); link_->status().state != flightgear_link::LinkStatus::State::Live; link_->poll()) {
             if (std::chrono::steady_clock::now() >= give_up) {

@@ -189,6 +189,18 @@ TEST(Registry, FlightGearIsWaitedForAndNamedWhenItDoesNotCome) {
     }
 }
 
+// The live cockpit makes FlightGear at once and shows the link's state: waiting until the
+// first good record, live from then on.
+TEST(Registry, FlightGearWithoutAWaitIsMadeAtOnceAndWaits) {
+    FakeFlightGear flightgear(FakeFlightGear::Sends::Initialising);
+    flightgear.options.first_record_wait = 0ms;
+    host::TokenStore tokens;
+    const auto start = Clock::now();
+    const auto simulation = simulators::make("flightgear", tokens, flightgear.options);
+    EXPECT_LT(Clock::now() - start, 1s);
+    EXPECT_EQ(simulation->state(), "waiting for FlightGear");
+}
+
 // A panel on a token store with the simulators a script chooses, as panelhost has it.
 struct Scripted : ::testing::Test {
     int run(const std::string& text) {

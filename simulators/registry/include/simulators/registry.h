@@ -5,7 +5,8 @@
 // is made over the token store, and how its ticks are paced.
 //
 // FlightGear is made once its first good record has come, up to a minute after the link
-// opens. It runs on the wall clock, so a script's ticks behind it take a panel cycle each;
+// opens (`panelhost run` and `sim`); the live cockpit makes it at once and shows the link's
+// state. It runs on the wall clock, so a script's ticks behind it take a panel cycle each;
 // the live cockpit's cycle is real time whatever runs behind it.
 #include <chrono>
 #include <functional>
@@ -27,6 +28,8 @@ enum class Pacing {
 
 struct Options {
     flightgear_link::LinkOptions flightgear;  // where FlightGear's records come from and its commands go
+    // How long making FlightGear waits for its first good record; zero makes it at once, and
+    // its state tells when the records come (the live cockpit shows it in its status strip).
     std::chrono::milliseconds first_record_wait{60'000};
 };
 
