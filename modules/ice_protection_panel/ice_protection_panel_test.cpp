@@ -69,7 +69,7 @@ TEST_F(IcePanel, DeclaresTheElementTable) {
 }
 
 TEST(IcePanelRecords, RefreshesItsTwoRecordsInOrder) {
-    EXPECT_EQ(panel_test::refreshed_at_update(GAUGE), (std::vector<std::uint32_t>{0x389, 0xD}));
+    EXPECT_EQ(panel_test::refresh_order(panel_test::module_file(GAUGE)), (std::vector<std::uint32_t>{0x389, 0xD}));
 }
 
 // ANTI-ICE is the panel's own switch: each click turns it and its light, sends nothing,

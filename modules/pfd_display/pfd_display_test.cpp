@@ -753,23 +753,10 @@ TEST_F(PfdDisplay, HoldsItsImagesAtTheirSizes) {
     }
 }
 
-// A simulator that serves no token and notes every token the panel asks it for: with
-// nothing served, every refresh asks again, so one update shows the refresh order.
-class AskedTokens final : public host::Simulator {
-public:
-    const host::TokenSlot* slot(std::uint32_t token) override {
-        asked.push_back(token);
-        return nullptr;
-    }
-    void key_event(const host::KeyEvent&) override {}
-    void advance_tick() override {}
-    std::vector<std::uint32_t> asked;
-};
-
 // Alone (no panel-state module), the display warns about each link it makes, in the
 // order it makes them.
 TEST(PfdDisplayLifecycle, LinksAdfvorThenPowerAndRefreshesItsThirtyRecordsInOrder) {
-    AskedTokens simulator;
+    panel_test::AskedTokens simulator;
     host::Panel panel{simulator};
     host::Gauge& pfd = panel.load(panel_test::module_file("pfd_display"));
     panel.start();

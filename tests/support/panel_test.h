@@ -82,30 +82,6 @@ const E& element(const host::Gauge& gauge, std::size_t index) {
     return *checked<E>(gauge.elements().at(index));
 }
 
-// A simulator that notes which token each record resolves on its first refresh.
-struct RecordingSimulator final : host::Simulator {
-    host::TokenStore store;
-    std::vector<std::uint32_t> resolved;
-    const host::TokenSlot* slot(std::uint32_t token) override {
-        resolved.push_back(token);
-        return store.slot(token);
-    }
-    void key_event(const host::KeyEvent& event) override { store.key_event(event); }
-    void advance_tick() override { store.advance_tick(); }
-};
-
-// The tokens a module's first update refreshes, in the order it refreshes them; empty
-// when it refreshes nothing. Fails the test when anything is refreshed before.
-inline std::vector<std::uint32_t> refresh_order(const fs::path& module) {
-    RecordingSimulator simulator;
-    host::Panel panel(simulator);
-    host::Gauge& gauge = panel.load(module);
-    panel.start();
-    EXPECT_TRUE(simulator.resolved.empty()) << "nothing is refreshed before the first update";
-    panel.service(gauge, frame::GAUGE_SERVICE_UPDATE);
-    return simulator.resolved;
-}
-
 // A panel on the built-in token store.
 class PanelFixture : public ::testing::Test {
 protected:
@@ -247,13 +223,14 @@ public:
     std::vector<std::uint32_t> asked;
 };
 
-// The token records one update of a module refreshes, in order (the module loaded alone).
-inline std::vector<std::uint32_t> refreshed_at_update(std::string_view module) {
+// The tokens one update of a module refreshes, in order, the module loaded alone; empty
+// when it refreshes nothing. Fails the test when anything is refreshed before.
+inline std::vector<std::uint32_t> refresh_order(const fs::path& module) {
     AskedTokens simulator;
     host::Panel panel{simulator};
-    host::Gauge& gauge = panel.load(module_file(module));
+    host::Gauge& gauge = panel.load(module);
     panel.start();
-    simulator.asked.clear();
+    EXPECT_TRUE(simulator.asked.empty()) << "nothing is refreshed before the first update";
     panel.service(gauge, frame::GAUGE_SERVICE_UPDATE);
     return simulator.asked;
 }
