@@ -131,14 +131,9 @@ TEST_F(Clock, DeclaresTheElementTable) {
                         {element::CHRONO_SECONDS, 0x80FFFF, frame::TOKEN_NONE},
                         {element::CHRONO_MINUTES, 0x4080FF, frame::TOKEN_NONE}};
     for (const Style& s : styles) {
-        SCOPED_TRACE(s.element);
+        panel_test::expect_text_style(clock(), {s.element}, {.background = s.background, .token = s.token});
         const auto& e = panel_test::element<frame::String>(clock(), s.element);
-        EXPECT_EQ(e.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(e.background_colour, s.background);
-        EXPECT_EQ(e.vars[0].id, s.token);
-        EXPECT_STREQ(e.font, "Arial");
-        EXPECT_EQ(e.weight, 500);
-        EXPECT_EQ(e.header.position.x + e.width, 144) << "each box reaches to x = 144";
+        EXPECT_EQ(e.header.position.x + e.width, 144) << "each box reaches to x = 144; element " << s.element;
     }
 }
 

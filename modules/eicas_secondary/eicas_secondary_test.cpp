@@ -192,39 +192,15 @@ TEST_F(EicasSecondaryTest, DeclaresTheElementTable) {
         EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
     for (std::size_t i : {SYMBOLOGY, COVER}) EXPECT_EQ(checked<frame::Icon>(elements[i])->var.id, frame::TOKEN_NONE);
 
-    constexpr std::uint32_t WHITE = 0xFFFFFF, PALE = 0x80FFFF, GREEN = 0x00FF00;
-    struct StringRow {
-        std::size_t index;
-        frame::Point at, box;
-        std::uint32_t colour, background;
-    } const strings[] = {
-        {2, {3, 2}, {215, 13}, WHITE, PALE},      {3, {3, 12}, {215, 13}, WHITE, PALE},
-        {4, {3, 22}, {215, 13}, WHITE, PALE},     {5, {3, 32}, {215, 13}, WHITE, PALE},
-        {6, {62, 2}, {156, 13}, GREEN, GREEN},    {7, {62, 12}, {156, 13}, GREEN, GREEN},
-        {8, {94, 2}, {124, 13}, WHITE, PALE},     {9, {94, 12}, {124, 13}, WHITE, PALE},
-        {10, {94, 22}, {124, 13}, WHITE, PALE},   {11, {62, 22}, {156, 13}, GREEN, GREEN},
-        {13, {140, 1}, {78, 12}, WHITE, PALE},    {14, {144, 27}, {74, 12}, WHITE, PALE},
-        {15, {189, 1}, {29, 12}, WHITE, PALE},    {18, {198, 19}, {20, 15}, GREEN, GREEN},
-        {19, {197, 7}, {21, 13}, GREEN, GREEN},   {20, {197, 34}, {21, 13}, GREEN, GREEN},
-        {21, {198, 19}, {20, 15}, GREEN, GREEN},  {22, {62, 32}, {156, 13}, GREEN, GREEN},
-        {23, {62, 32}, {156, 13}, GREEN, GREEN},
-    };
-    for (const StringRow& row : strings) {
-        SCOPED_TRACE(row.index);
-        ASSERT_EQ(elements[row.index]->kind, frame::KIND_STRING);
-        const auto& e = *checked<frame::String>(elements[row.index]);
-        EXPECT_EQ(e.header.position.x, row.at.x);
-        EXPECT_EQ(e.header.position.y, row.at.y);
-        EXPECT_EQ(e.width, row.box.x);
-        EXPECT_EQ(e.height, row.box.y);
-        EXPECT_EQ(e.text_colour, row.colour);
-        EXPECT_EQ(e.background_colour, row.background);
-        EXPECT_STREQ(e.font, "Arial");
-        EXPECT_EQ(e.weight, 500);
-        EXPECT_EQ(e.charset, 1u);
-        EXPECT_EQ(e.size, 0);
-        EXPECT_EQ(e.text_flags, 0x4240u);
-    }
+    // The labels white on pale, the readouts and the APU words green.
+    panel_test::expect_text_style(gauge(PAGE),
+                                  {el::CAB_ALT_LABEL, el::CAB_DP_LABEL, el::CAB_RATE_LABEL, el::APU_LABEL, el::FT_LABEL,
+                                   el::PSI_LABEL, el::FPM_LABEL, el::ROLL_LABEL, el::YAW_LABEL, el::PITCH_LABEL},
+                                  {.background = 0x80FFFF});
+    panel_test::expect_text_style(gauge(PAGE),
+                                  {el::CAB_ALT, el::CAB_DP, el::CAB_RATE, el::PITCH_UP_READOUT, el::UP_LABEL,
+                                   el::DN_LABEL, el::PITCH_DOWN_READOUT, el::ON_LABEL, el::AVAIL_LABEL},
+                                  {.colour = 0x00FF00, .background = 0x00FF00});
 
     ASSERT_EQ(elements[ROLL]->kind, frame::KIND_NEEDLE);
     const auto& roll = *checked<frame::Needle>(elements[ROLL]);

@@ -54,20 +54,11 @@ TEST_F(ExteriorLights, DeclaresTheElementTable) {
         EXPECT_EQ(icon.header.image_flags, 0x83u) << s.name << ": the switch callback touches no flag";
     }
     EXPECT_TRUE(switches().images().holds(0x1101));
-    for (std::size_t i : {element::TITLE, element::BCN_CAPTION, element::STRB_CAPTION, element::NAV_CAPTION,
-                          element::LOGO_CAPTION, element::LOGO_OFF, element::NAV_OFF, element::STRB_OFF,
-                          element::LOGO_ON, element::NAV_ON, element::STRB_ON}) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(switches(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, i >= element::LOGO_OFF ? "Arial Narrow" : "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.charset, 1u);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    panel_test::expect_text_style(switches(), {element::TITLE, element::BCN_CAPTION, element::STRB_CAPTION,
+                                               element::NAV_CAPTION, element::LOGO_CAPTION});
+    panel_test::expect_text_style(switches(), {element::LOGO_OFF, element::NAV_OFF, element::STRB_OFF,
+                                               element::LOGO_ON, element::NAV_ON, element::STRB_ON},
+                                  {.font = "Arial Narrow"});
 }
 
 TEST_F(ExteriorLights, DeclaresFourHandClickAreas) {

@@ -43,19 +43,9 @@ TEST_F(ExternalLights, DeclaresTheElementTable) {
         EXPECT_EQ(icon.header.image_flags, 0x83u) << s.name << ": the switch callback touches no flag";
     }
     EXPECT_TRUE(switches().images().holds(0x1201));
-    for (std::size_t i : {element::TITLE, element::REC_CAPTION, element::WING_CAPTION, element::ON_CAPTION,
-                          element::OFF_CAPTION}) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(switches(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.charset, 1u);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, i == element::WING_CAPTION ? 0x80FFFFu : 0xFFFFFFu);
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    panel_test::expect_text_style(switches(),
+                                  {element::TITLE, element::REC_CAPTION, element::ON_CAPTION, element::OFF_CAPTION});
+    panel_test::expect_text_style(switches(), {element::WING_CAPTION}, {.background = 0x80FFFF});
 }
 
 TEST_F(ExternalLights, DeclaresTwoHandClickAreas) {

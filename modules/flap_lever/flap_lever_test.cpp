@@ -58,19 +58,9 @@ TEST_F(FlapLever, DeclaresTheElementTable) {
     EXPECT_EQ(panel_test::element<frame::Icon>(lever(), element::LEVER).var.id, 0x148u);
     for (std::uint32_t k = 0; k < 4; ++k) EXPECT_TRUE(lever().images().holds(0x1100 + k)) << k;
     for (std::size_t i = element::UP_TEXT; i <= element::LEFT_45; ++i) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(lever(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_FALSE(hidden(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.charset, 1u);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
+        EXPECT_FALSE(hidden(GAUGE, i)) << i;
         const bool pale = i == element::UP_TEXT || i == element::RIGHT_8;
-        EXPECT_EQ(s.background_colour, pale ? 0x80FFFFu : 0xFFFFFFu);
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-        EXPECT_EQ(s.vars[0].id, frame::TOKEN_NONE);
+        panel_test::expect_text_style(lever(), {i}, {.background = pale ? 0x80FFFFu : 0xFFFFFFu});
     }
 }
 

@@ -96,17 +96,8 @@ TEST_F(FuelPanel, DeclaresTheElementTable) {
         const auto& icon = panel_test::element<frame::Icon>(fuel(), i);
         for (std::uint32_t k = 0; k < icon.count; ++k) EXPECT_TRUE(fuel().images().holds(icon.header.resource_id + k));
     }
-    for (std::size_t i = element::TITLE; i <= element::LEFT_CAPTION; ++i) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(fuel(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, i == element::VALVE_2_OFF ? 0x80FFFFu : 0xFFFFFFu);
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    for (std::size_t i = element::TITLE; i <= element::LEFT_CAPTION; ++i)
+        panel_test::expect_text_style(fuel(), {i}, {.background = i == element::VALVE_2_OFF ? 0x80FFFFu : 0xFFFFFFu});
 }
 
 TEST_F(FuelPanel, DeclaresSevenHandClickAreas) {

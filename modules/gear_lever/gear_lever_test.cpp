@@ -53,16 +53,8 @@ TEST_F(GearLever, DeclaresTheElementTable) {
     EXPECT_EQ(knob.y_var.id, 0x14Bu);
     EXPECT_EQ(knob.x_scale, 0.0);
     EXPECT_EQ(knob.y_scale, 0.003662109375);
-    for (std::size_t i = element::UP_TEXT; i <= element::RELEASE_REL; ++i) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(lever(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, 0x80FFFFu);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    panel_test::expect_text_style(lever(), panel_test::element_range(element::UP_TEXT, element::RELEASE_REL),
+                                  {.background = 0x80FFFF});
 }
 
 TEST_F(GearLever, DeclaresOneUpArrowClickArea) {

@@ -120,16 +120,9 @@ TEST_F(GuidancePanel, DeclaresTheElementTable) {
         EXPECT_EQ(window->width(), k.window.x);
         EXPECT_EQ(window->height(), k.window.y);
     }
-    for (std::size_t i = e::FD1_LABEL; i <= e::CRS2_PUSH_LABEL; ++i) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(fgp(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial Narrow");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, i == e::HDG_LABEL ? 0x4080FFu : 0x80FFFFu);
-        EXPECT_EQ(s.vars[0].id, frame::TOKEN_NONE);
-    }
+    for (std::size_t i = e::FD1_LABEL; i <= e::CRS2_PUSH_LABEL; ++i)
+        panel_test::expect_text_style(fgp(), {i},
+                                      {.font = "Arial Narrow", .background = i == e::HDG_LABEL ? 0x4080FFu : 0x80FFFFu});
 }
 
 TEST_F(GuidancePanel, RefreshesItsFourteenRecordsInOrder) {

@@ -60,17 +60,8 @@ TEST_F(LandingLights, DeclaresTheElementTable) {
     EXPECT_EQ(taxi_up->width(), 11);
     EXPECT_EQ(taxi_up->height(), 40);
     for (std::size_t i = element::LANDING_CAPTION; i <= element::OFF_3; ++i) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(switches(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.charset, 1u);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
         const bool pale = i == element::ON_2 || i == element::OFF_2;
-        EXPECT_EQ(s.background_colour, pale ? 0x80FFFFu : 0xFFFFFFu);
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.text_flags, 0x4240u);
+        panel_test::expect_text_style(switches(), {i}, {.background = pale ? 0x80FFFFu : 0xFFFFFFu});
     }
 }
 

@@ -231,31 +231,17 @@ TEST_F(Mfd, DeclaresItsTextColoursAndTokens) {
         {FUEL_KEY, WHITE, PALE},
         {ELEC_KEY, WHITE, WHITE},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.element);
-        const auto& s = panel_test::element<String>(mfd(), c.element);
-        EXPECT_EQ(s.text_colour, c.colour);
-        EXPECT_EQ(s.background_colour, c.background);
-        EXPECT_EQ(s.vars[0].id, c.token);
-        EXPECT_EQ(s.weight, c.weight);
-    }
-    // Every other text: white or green on its own colour, no token; all in Arial, the
-    // host's sizing and flags.
+    for (const Case& c : cases)
+        panel_test::expect_text_style(
+            mfd(), {c.element}, {.colour = c.colour, .background = c.background, .weight = c.weight, .token = c.token});
+    // Every other text: white or green on its own colour, no token.
     for (std::size_t i = 0; i < COUNT; ++i) {
-        if (mfd().elements()[i]->kind != KIND_STRING) continue;
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<String>(mfd(), i);
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.charset, 1u);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-        EXPECT_EQ(s.highlight_colour, 0u);
-        if (std::none_of(std::begin(cases), std::end(cases), [&](const Case& c) { return c.element == i; })) {
-            EXPECT_TRUE(s.text_colour == WHITE || s.text_colour == GREEN);
-            EXPECT_EQ(s.background_colour, s.text_colour);
-            EXPECT_EQ(s.vars[0].id, TOKEN_NONE);
-            EXPECT_EQ(s.weight, 500);
-        }
+        if (mfd().elements()[i]->kind != KIND_STRING ||
+            std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) { return c.element == i; }))
+            continue;
+        const std::uint32_t colour = panel_test::element<String>(mfd(), i).text_colour;
+        EXPECT_TRUE(colour == WHITE || colour == GREEN) << i;
+        panel_test::expect_text_style(mfd(), {i}, {.colour = colour, .background = colour});
     }
 }
 

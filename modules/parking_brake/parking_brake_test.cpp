@@ -43,16 +43,7 @@ TEST_F(ParkingBrake, DeclaresTheElementTable) {
         EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
     EXPECT_EQ(panel_test::element<frame::Icon>(brake(), element::HANDLE).var.id, 0x143u);
     EXPECT_TRUE(brake().images().holds(0x1101));
-    for (std::size_t i : {element::PARK_TEXT, element::BRAKE_TEXT}) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(brake(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    panel_test::expect_text_style(brake(), {element::PARK_TEXT, element::BRAKE_TEXT});
 }
 
 TEST_F(ParkingBrake, DeclaresOneHandClickArea) { panel_test::expect_areas(brake(), {{13, 31, 55, 65}}); }

@@ -707,14 +707,9 @@ TEST_F(PfdDisplay, DeclaresItsTextBoxesAndColours) {
         const auto& s = *checked<String>(elements[row.i]);
         EXPECT_EQ(s.header.position.x + s.width, 397);
         EXPECT_EQ(s.height, row.height);
-        EXPECT_EQ(s.text_colour, row.colour);
-        EXPECT_EQ(s.background_colour, row.background);
-        EXPECT_EQ(s.highlight_colour, 0u);
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.charset, 1u);
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.text_flags, 0x4240u);
+        // The element chain test checks their tokens.
+        panel_test::expect_text_style(gauge("pfd_display"), {row.i},
+                                      {.colour = row.colour, .background = row.background, .token = std::nullopt});
     }
 }
 

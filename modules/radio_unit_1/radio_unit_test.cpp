@@ -141,17 +141,9 @@ TEST_F(RadioUnit, DeclaresTheElementTable) {
         {e::RANGE_VALUE_LABEL, frame::TOKEN_NONE, 0x00FF00, 0x00FF00, ARIAL},
         {e::ABOVE_LABEL, frame::TOKEN_NONE, 0x00FF00, 0x00FF00, NARROW},
     };
-    for (const Style& st : styles) {
-        SCOPED_TRACE(st.element);
-        const auto& s = panel_test::element<frame::String>(rmu(), st.element);
-        EXPECT_TRUE(bright(UNIT.module, st.element));
-        EXPECT_EQ(s.vars[0].id, st.token);
-        EXPECT_EQ(s.vars[1].id, frame::TOKEN_NONE);
-        EXPECT_EQ(s.text_colour, st.colour);
-        EXPECT_EQ(s.background_colour, st.background);
-        EXPECT_STREQ(s.font, st.font);
-        EXPECT_EQ(s.weight, 500);
-    }
+    for (const Style& st : styles)
+        panel_test::expect_text_style(
+            rmu(), {st.element}, {.font = st.font, .colour = st.colour, .background = st.background, .token = st.token});
 }
 
 TEST_F(RadioUnit, DeclaresTenHandAreas) {

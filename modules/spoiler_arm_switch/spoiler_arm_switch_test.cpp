@@ -49,16 +49,7 @@ TEST_F(SpoilerArmSwitch, DeclaresTheElementTable) {
     EXPECT_EQ(panel_test::element<frame::Icon>(button(), element::ARM_LIGHT).var.id, frame::TOKEN_NONE);
     EXPECT_TRUE(button().images().holds(0x1101));
     EXPECT_FALSE(button().images().holds(0x1201)) << "the light declares two images and holds one";
-    for (std::size_t i : {element::SPOILER_TEXT, element::ARM_TEXT}) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(button(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial Narrow");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    panel_test::expect_text_style(button(), {element::SPOILER_TEXT, element::ARM_TEXT}, {.font = "Arial Narrow"});
 }
 
 TEST_F(SpoilerArmSwitch, DeclaresOneHandClickArea) { panel_test::expect_areas(button(), {{23, 19, 28, 28}}); }

@@ -46,16 +46,7 @@ TEST_F(SpoilerLever, DeclaresTheElementTable) {
     EXPECT_EQ(panel_test::element<frame::Icon>(lever(), element::LEVER).var.id, frame::TOKEN_NONE);
     for (std::uint32_t k = 0; k < 5; ++k) EXPECT_TRUE(lever().images().holds(0x1300 + k)) << k;
     EXPECT_FALSE(lever().images().holds(0x100));
-    for (std::size_t i : {element::CLOSED_TEXT, element::OPEN_TEXT}) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(lever(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    panel_test::expect_text_style(lever(), {element::CLOSED_TEXT, element::OPEN_TEXT});
 }
 
 TEST_F(SpoilerLever, DeclaresFiveHandClickAreas) {

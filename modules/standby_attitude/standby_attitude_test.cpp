@@ -139,17 +139,10 @@ TEST_F(Standby, DeclaresItsMappingData) {
         {element::BARO_SETTING, 0xFEF8AB, 0x80FFFF, tok::BARO_HPA},
         {element::HPA_LABEL, 0xFFFFFF, 0x4080FF, frame::TOKEN_NONE},
     };
-    for (const Style& s : styles) {
-        SCOPED_TRACE(s.element);
-        const auto& e = panel_test::element<frame::String>(standby(), s.element);
-        EXPECT_EQ(e.text_colour, s.colour);
-        EXPECT_EQ(e.background_colour, s.background);
-        EXPECT_EQ(e.vars[0].id, s.token);
-        EXPECT_STREQ(e.font, "Arial Narrow");
-        EXPECT_EQ(e.weight, 500);
-        EXPECT_EQ(e.size, 0);
-        EXPECT_EQ(e.text_flags, 0x4240u);
-    }
+    for (const Style& s : styles)
+        panel_test::expect_text_style(
+            standby(), {s.element},
+            {.font = "Arial Narrow", .colour = s.colour, .background = s.background, .token = s.token});
 }
 
 TEST_F(Standby, DeclaresTheKnobHalvesAsRepeatingAreas) {

@@ -313,12 +313,14 @@ struct TextStyle {
     const char* font = "Arial";
     std::uint32_t colour = 0xFFFFFF;
     std::uint32_t background = 0xFFFFFF;
+    std::uint32_t highlight = 0;
     std::int32_t weight = 500;
+    std::optional<std::uint32_t> token = frame::TOKEN_NONE;  // the token the text shows; unset: not checked
 };
 
-// These string elements are declared in this style, with character set 1, size 0 and
-// the text flags 0x4240, and were drawn bright.
-inline void expect_text_style(const host::Gauge& gauge, std::initializer_list<std::size_t> elements,
+// These string elements are declared in this style, with character set 1, size 0, the
+// text flags 0x4240 and no token but the first, and were drawn bright.
+inline void expect_text_style(const host::Gauge& gauge, const std::vector<std::size_t>& elements,
                               TextStyle style = {}) {
     for (std::size_t i : elements) {
         SCOPED_TRACE(gauge.name() + " element " + std::to_string(i));
@@ -326,12 +328,25 @@ inline void expect_text_style(const host::Gauge& gauge, std::initializer_list<st
         EXPECT_STREQ(s.font, style.font);
         EXPECT_EQ(s.text_colour, style.colour);
         EXPECT_EQ(s.background_colour, style.background);
+        EXPECT_EQ(s.highlight_colour, style.highlight);
         EXPECT_EQ(s.weight, style.weight);
+        if (style.token) {
+            EXPECT_EQ(s.vars[0].id, *style.token);
+        }
+        EXPECT_EQ(s.vars[1].id, frame::TOKEN_NONE);
+        EXPECT_EQ(s.vars[2].id, frame::TOKEN_NONE);
         EXPECT_EQ(s.charset, 1u);
         EXPECT_EQ(s.size, 0);
         EXPECT_EQ(s.text_flags, 0x4240u);
         EXPECT_TRUE(s.header.image_flags & frame::IMAGE_FLAG_BRIGHT) << "drawn bright";
     }
+}
+
+// The elements first to last, both included.
+inline std::vector<std::size_t> element_range(std::size_t first, std::size_t last) {
+    std::vector<std::size_t> elements;
+    for (std::size_t i = first; i <= last; ++i) elements.push_back(i);
+    return elements;
 }
 
 // One child area as a gauge's table gives it, for areas of mixed cursors and triggers.
