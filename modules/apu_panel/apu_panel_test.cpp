@@ -202,8 +202,7 @@ TEST_F(ApuPanelTest, DeclaresTheElementTable) {
         {element::ON_TEXT, "ON", {14, 1}, {28, 10}},
         {element::START_TEXT, "STR", {29, 8}, {13, 10}},
     });
-    for (const frame::ElementHeader* e : elements)
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(g);
     for (std::uint32_t k = 0; k < 3; ++k) EXPECT_TRUE(g.images().holds(0x100 + k)) << k;
 
     panel_test::expect_text_style(g, {element::OFF_TEXT, element::ON_TEXT, element::START_TEXT},

@@ -188,8 +188,7 @@ TEST_F(EicasSecondaryTest, DeclaresTheElementTable) {
         {el::AVAIL_LABEL, "AVAIL", {62, 32}, {156, 13}},
         {el::COVER, KIND_ICON, 0x100, {0, 0}, {216, 48}, 2},
     });
-    for (const frame::ElementHeader* e : elements)
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(gauge(PAGE));
     for (std::size_t i : {SYMBOLOGY, COVER}) EXPECT_EQ(checked<frame::Icon>(elements[i])->var.id, frame::TOKEN_NONE);
 
     // The labels white on pale, the readouts and the APU words green.

@@ -59,8 +59,7 @@ TEST_F(ElectricalPanel, DeclaresTheElementTable) {
     });
 
     // What the rows leave out: the declared flags, the knobs' tokens and the label styles.
-    for (const frame::ElementHeader* e : elements)
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(electrical());
     const std::pair<std::size_t, std::uint32_t> tokens_read[] = {
         {el::GEN1_KNOB, 0x236}, {el::GEN2_KNOB, 0x240}, {el::BATTERY_KNOB, 0x16C},
         {el::GEN1_LAMP, frame::TOKEN_NONE}, {el::GEN2_LAMP, frame::TOKEN_NONE}};

@@ -53,8 +53,7 @@ TEST_F(FlapLever, DeclaresTheElementTable) {
         {element::LEFT_45, "45", {12, 148}, {64, 13}},
         {element::LEVER, KIND_ICON, 0x1100, {0, 0}, {74, 234}, 4},
     });
-    for (const frame::ElementHeader* e : lever().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(lever());
     EXPECT_EQ(panel_test::element<frame::Icon>(lever(), element::LEVER).var.id, 0x148u);
     for (std::uint32_t k = 0; k < 4; ++k) EXPECT_TRUE(lever().images().holds(0x1100 + k)) << k;
     for (std::size_t i = element::UP_TEXT; i <= element::LEFT_45; ++i) {

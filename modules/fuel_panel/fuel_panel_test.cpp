@@ -87,8 +87,7 @@ TEST_F(FuelPanel, DeclaresTheElementTable) {
 
     // What the rows leave out: the declared flags, the valve knobs' tokens, every image
     // an icon can show, and the caption style (one caption on a pale background).
-    for (const frame::ElementHeader* e : fuel().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(fuel());
     EXPECT_EQ(panel_test::element<frame::Icon>(fuel(), VALVE_1).var.id, frame::tok::FUEL_VALVE_ENG1);
     EXPECT_EQ(panel_test::element<frame::Icon>(fuel(), VALVE_2).var.id, frame::tok::FUEL_VALVE_ENG2);
     const std::size_t icons[] = {PUMP_A, PUMP_B, VALVE_1, VALVE_2, SELECTOR_ICON};

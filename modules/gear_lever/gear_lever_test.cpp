@@ -46,8 +46,7 @@ TEST_F(GearLever, DeclaresTheElementTable) {
         {element::RELEASE_LOCK, "LOCK", {16, 22}, {89, 12}},
         {element::RELEASE_REL, "REL", {19, 29}, {86, 12}},
     });
-    for (const frame::ElementHeader* e : lever().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(lever());
     const auto& knob = panel_test::element<frame::Slider>(lever(), element::KNOB);
     EXPECT_EQ(knob.x_var.id, frame::TOKEN_NONE);
     EXPECT_EQ(knob.y_var.id, 0x14Bu);

@@ -90,8 +90,7 @@ TEST_F(GuidancePanel, DeclaresTheElementTable) {
 
     // What the rows leave out: the declared flags, the knobs' positions, scales, tokens
     // and windows, and the legend style.
-    for (const frame::ElementHeader* h : fgp().elements())
-        EXPECT_EQ(h->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(fgp());
     struct KnobRow {
         std::size_t element;
         frame::Point window;

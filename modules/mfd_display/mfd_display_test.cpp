@@ -146,8 +146,7 @@ TEST_F(Mfd, DeclaresTheElementTable) {
 
     // What the rows leave out: the declared flags, each window (image + 1) at its size,
     // and that the icons' second images do not exist.
-    for (const ElementHeader* e : mfd().elements())
-        EXPECT_EQ(e->image_flags & ~(IMAGE_FLAG_BRIGHT | IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(mfd());
     for (std::uint32_t window : {0x1201u, 0x1601u, 0x2001u}) {
         const host::Image* image = mfd().images().find(window);
         ASSERT_NE(image, nullptr) << std::hex << window;

@@ -95,8 +95,7 @@ TEST_F(NavComputer, DeclaresTheElementTable) {
                                     Row{element::COVER, frame::KIND_ICON, 0x2500, {33, 29}, {338, 87}, 2},
                                 });
     EXPECT_FALSE(nav().images().holds(0x2501)) << "the cover's second image does not exist";
-    for (const frame::ElementHeader* e : nav().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(nav());
     EXPECT_EQ(panel_test::element<frame::Icon>(nav(), element::COVER).var.id, frame::TOKEN_NONE);
 }
 

@@ -39,8 +39,7 @@ TEST_F(ParkingBrake, DeclaresTheElementTable) {
         {element::PARK_TEXT, "PARK", {25, 101}, {53, 14}},
         {element::BRAKE_TEXT, "BRAKE", {21, 111}, {57, 14}},
     });
-    for (const frame::ElementHeader* e : brake().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(brake());
     EXPECT_EQ(panel_test::element<frame::Icon>(brake(), element::HANDLE).var.id, 0x143u);
     EXPECT_TRUE(brake().images().holds(0x1101));
     panel_test::expect_text_style(brake(), {element::PARK_TEXT, element::BRAKE_TEXT});

@@ -113,8 +113,7 @@ TEST_F(RadioUnit, DeclaresTheElementTable) {
 
     // What the rows leave out: the declared flags, the tokens, the icons' unset slots
     // and the text styles.
-    for (const frame::ElementHeader* h : rmu().elements())
-        EXPECT_EQ(h->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(rmu());
     for (std::size_t i : {e::SCREEN, e::COM_FRAME, e::NAV_FRAME, e::XPDR_FRAME, e::ADF_FRAME, e::COVER})
         EXPECT_EQ(panel_test::element<frame::Icon>(rmu(), i).var.id, frame::TOKEN_NONE) << i;
     constexpr const char* ARIAL = "Arial";

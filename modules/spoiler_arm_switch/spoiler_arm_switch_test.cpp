@@ -43,8 +43,7 @@ TEST_F(SpoilerArmSwitch, DeclaresTheElementTable) {
         {element::ARM_TEXT, "ARM", {29, 50}, {47, 12}},
         {element::ARM_LIGHT, KIND_ICON, 0x1200, {30, 22}, {16, 9}, 2},
     });
-    for (const frame::ElementHeader* e : button().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(button());
     EXPECT_EQ(panel_test::element<frame::Icon>(button(), element::BUTTON).var.id, 0x144u);
     EXPECT_EQ(panel_test::element<frame::Icon>(button(), element::ARM_LIGHT).var.id, frame::TOKEN_NONE);
     EXPECT_TRUE(button().images().holds(0x1101));

@@ -41,8 +41,7 @@ TEST_F(SpoilerLever, DeclaresTheElementTable) {
         {element::OPEN_TEXT, "OPEN", {27, 126}, {51, 14}},
         {element::LEVER, KIND_ICON, 0x1300, {0, 0}, {76, 176}, 5},
     });
-    for (const frame::ElementHeader* e : lever().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(lever());
     EXPECT_EQ(panel_test::element<frame::Icon>(lever(), element::LEVER).var.id, frame::TOKEN_NONE);
     for (std::uint32_t k = 0; k < 5; ++k) EXPECT_TRUE(lever().images().holds(0x1300 + k)) << k;
     EXPECT_FALSE(lever().images().holds(0x100));

@@ -81,8 +81,7 @@ TEST_F(Standby, DeclaresTheElementTable) {
         EXPECT_EQ(image->height(), w.height);
     }
     EXPECT_FALSE(standby().images().holds(0x2201)) << "the cover's second image does not exist";
-    for (const frame::ElementHeader* e : standby().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(standby());
 }
 
 TEST_F(Standby, DeclaresItsMappingData) {
