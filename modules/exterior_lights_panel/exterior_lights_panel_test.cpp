@@ -46,13 +46,7 @@ TEST_F(ExteriorLights, DeclaresTheElementTable) {
 
     // What the rows leave out: the flags, the switches' tokens and second images, and
     // the caption style (the ON and OFF legends in the narrow face).
-    for (const frame::ElementHeader* e : switches().elements())
-        EXPECT_EQ(e->image_flags & ~frame::IMAGE_FLAG_BRIGHT, 0x83u);
-    for (const panel_test::TokenSwitch& s : switches_of_the_panel) {
-        const auto& icon = panel_test::element<frame::Icon>(switches(), s.element);
-        EXPECT_EQ(icon.var.id, s.token) << s.name;
-        EXPECT_EQ(icon.header.image_flags, 0x83u) << s.name << ": the switch callback touches no flag";
-    }
+    expect_switch_declarations(switches_of_the_panel);
     EXPECT_TRUE(switches().images().holds(0x1101));
     panel_test::expect_text_style(switches(), {element::TITLE, element::BCN_CAPTION, element::STRB_CAPTION,
                                                element::NAV_CAPTION, element::LOGO_CAPTION});
@@ -67,14 +61,7 @@ TEST_F(ExteriorLights, DeclaresFourHandClickAreas) {
 
 // Each switch shows its own token and no other.
 TEST_F(ExteriorLights, SwitchesFollowTheirTokensWithoutAClick) {
-    for (const panel_test::TokenSwitch& s : switches_of_the_panel) {
-        expect_follows_token(s, 0x1100);
-        for (const panel_test::TokenSwitch& other : switches_of_the_panel) {
-            if (other.element != s.element) {
-                EXPECT_EQ(image(GAUGE, other.element), 0x1100) << other.name;
-            }
-        }
-    }
+    expect_switches_follow_their_tokens(switches_of_the_panel, 0x1100);
 }
 
 TEST_F(ExteriorLights, EachClickSendsItsToggleAndTheSwitchSound) {

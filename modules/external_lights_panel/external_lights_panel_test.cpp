@@ -35,13 +35,7 @@ TEST_F(ExternalLights, DeclaresTheElementTable) {
         {element::OFF_CAPTION, "0FF", {37, 31}, {104, 10}},
     });
 
-    for (const frame::ElementHeader* e : switches().elements())
-        EXPECT_EQ(e->image_flags & ~frame::IMAGE_FLAG_BRIGHT, 0x83u);
-    for (const panel_test::TokenSwitch& s : switches_of_the_panel) {
-        const auto& icon = panel_test::element<frame::Icon>(switches(), s.element);
-        EXPECT_EQ(icon.var.id, s.token) << s.name;
-        EXPECT_EQ(icon.header.image_flags, 0x83u) << s.name << ": the switch callback touches no flag";
-    }
+    expect_switch_declarations(switches_of_the_panel);
     EXPECT_TRUE(switches().images().holds(0x1201));
     panel_test::expect_text_style(switches(),
                                   {element::TITLE, element::REC_CAPTION, element::ON_CAPTION, element::OFF_CAPTION});
@@ -53,14 +47,7 @@ TEST_F(ExternalLights, DeclaresTwoHandClickAreas) {
 }
 
 TEST_F(ExternalLights, SwitchesFollowTheirTokensWithoutAClick) {
-    for (const panel_test::TokenSwitch& s : switches_of_the_panel) {
-        expect_follows_token(s, 0x1200);
-        for (const panel_test::TokenSwitch& other : switches_of_the_panel) {
-            if (other.element != s.element) {
-                EXPECT_EQ(image(GAUGE, other.element), 0x1200) << other.name;
-            }
-        }
-    }
+    expect_switches_follow_their_tokens(switches_of_the_panel, 0x1200);
 }
 
 TEST_F(ExternalLights, EachClickSendsItsToggleAndTheSwitchSound) {

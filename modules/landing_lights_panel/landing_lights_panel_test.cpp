@@ -44,13 +44,7 @@ TEST_F(LandingLights, DeclaresTheElementTable) {
         {element::TAXI, KIND_ICON, 0x1200, {86, 2}, {11, 40}, 2},
     });
 
-    for (const frame::ElementHeader* e : switches().elements())
-        EXPECT_EQ(e->image_flags & ~frame::IMAGE_FLAG_BRIGHT, 0x83u);
-    for (const panel_test::TokenSwitch& s : switches_of_the_panel) {
-        const auto& icon = panel_test::element<frame::Icon>(switches(), s.element);
-        EXPECT_EQ(icon.var.id, s.token) << s.name;
-        EXPECT_EQ(icon.header.image_flags, 0x83u) << s.name << ": the switch callback touches no flag";
-    }
+    expect_switch_declarations(switches_of_the_panel);
     const host::Image* landing_up = switches().images().find(0x1101);
     ASSERT_NE(landing_up, nullptr);
     EXPECT_EQ(landing_up->width(), 18);
