@@ -178,7 +178,7 @@ TEST_F(SoundTest, WithoutTheLibraryClicksAreSilentAndAllElseWorks) {
     click(probe::EVENT_AREA);
     click(probe::SWITCH_AREA);
     EXPECT_TRUE(played().empty());
-    EXPECT_EQ(events(*panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+    EXPECT_EQ(events(*panel), (Events{
                                   {frame::evt::STROBE_LIGHTS_TOGGLE, 0}, {frame::evt::LANDING_LIGHTS_TOGGLE, 0}}));
 
     click(probe::SYSTEM_SOUND_AREA);

@@ -61,7 +61,7 @@ TEST_F(MouseTest, ARepeatingAreaFiresOnPressThenEveryCycleFromTheNinth) {
         EXPECT_EQ(shared(probe::REPEATS), expected);
         if (cycle >= 9) {
             EXPECT_EQ(events(panel),
-                      (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+                      (Events{
                           {frame::evt::HEADING_UP, static_cast<std::uint32_t>(expected)}}));
         }
     }

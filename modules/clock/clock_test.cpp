@@ -325,7 +325,7 @@ TEST_F(Clock, ButtonsAndTheirSounds) {
         SCOPED_TRACE(h.event);
         panel.cycle();
         click_middle(GAUGE, h.area);
-        EXPECT_EQ(panel_test::events(panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{h.event, 0}}));
+        EXPECT_EQ(panel_test::events(panel), (panel_test::Events{{h.event, 0}}));
         EXPECT_TRUE(panel.sounds().empty());
     }
 }

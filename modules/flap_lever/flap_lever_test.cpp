@@ -14,7 +14,7 @@ namespace {
 
 using namespace flap_lever;
 using frame::tok::FLAP_POSITION;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* GAUGE = "flap_lever";

@@ -12,7 +12,7 @@ namespace {
 
 using namespace gear_lever;
 using frame::tok::GEAR_HANDLE;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 constexpr const char* GAUGE = "gear_lever";
 

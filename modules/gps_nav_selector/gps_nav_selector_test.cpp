@@ -16,7 +16,7 @@ using namespace gps_nav_selector;
 using frame::tok::NAV_SOURCE;
 
 constexpr const char* GAUGE = "gps_nav_selector";
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 struct GpsNavSelector : panel_test::PanelFixture {
     void SetUp() override {

@@ -16,7 +16,7 @@ namespace {
 using namespace guidance_panel;
 namespace tok = frame::tok;
 namespace evt = frame::evt;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* GAUGE = "guidance_panel";

@@ -17,7 +17,7 @@ using namespace ice_protection_panel;
 using frame::tok::PITOT_HEAT;
 
 constexpr const char* GAUGE = "ice_protection_panel";
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 const std::vector<std::string> ONE_CLICK = {"sound\\CLICK.WAV"};
 
 struct IcePanelStarted : panel_test::PanelFixture {

@@ -101,7 +101,7 @@ TEST_F(LandingLights, OneClickOverTheLandingSwitchesSendsOneEvent) {
         panel.cycle();
         ASSERT_TRUE(panel.press(switches(), c.at));
         panel.release();
-        EXPECT_EQ(panel_test::events(panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{c.event, 0}}));
+        EXPECT_EQ(panel_test::events(panel), (panel_test::Events{{c.event, 0}}));
         EXPECT_EQ(panel_test::sounds(panel, host::SoundCall::Play), std::vector<std::string>{"sound\\SWITCH.WAV"});
     }
     panel.cycle();

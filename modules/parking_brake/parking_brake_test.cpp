@@ -13,7 +13,7 @@ namespace {
 
 using namespace parking_brake;
 using frame::tok::PARKING_BRAKE;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 constexpr const char* GAUGE = "parking_brake";
 

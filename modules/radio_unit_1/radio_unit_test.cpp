@@ -16,7 +16,7 @@ namespace {
 using namespace radio_unit;
 namespace tok = frame::tok;
 namespace evt = frame::evt;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 // What differs between the units, as the panel's table of differences gives it.
 struct Unit {

@@ -15,7 +15,7 @@ namespace {
 
 using namespace spoiler_arm_switch;
 using frame::tok::SPOILER_ARM;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* GAUGE = "spoiler_arm_switch";

@@ -14,7 +14,7 @@ namespace {
 using namespace spoiler_lever;
 using frame::evt::SPEED_BRAKE_LEVER;
 using frame::tok::SPOILER_POSITION;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* GAUGE = "spoiler_lever";

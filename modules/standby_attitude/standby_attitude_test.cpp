@@ -273,7 +273,7 @@ TEST_F(Standby, KnobHalvesStepTheBarometricSetting) {
             panel.cycle();
             ASSERT_EQ(panel_test::PanelFixture::shared(frame::var::POWER), power);
             ASSERT_TRUE(panel.press(standby(), {c.area.x + c.area.width / 2, c.area.y + c.area.height / 2}));
-            EXPECT_EQ(panel_test::events(panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{c.event, 0}}));
+            EXPECT_EQ(panel_test::events(panel), (panel_test::Events{{c.event, 0}}));
             EXPECT_EQ(panel_test::sounds(panel, host::SoundCall::Play), std::vector<std::string>{"sound\\CLICK.WAV"});
             int repeats = 0, sounds = 0;
             constexpr int HELD = host::REPEAT_DELAY_CYCLES + 3;

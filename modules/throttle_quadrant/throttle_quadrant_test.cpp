@@ -18,7 +18,7 @@ using frame::evt::THROTTLES_TOWARD_FULL;
 using frame::evt::THROTTLES_TOWARD_IDLE;
 using frame::tok::THRUST_LEVER_LEFT;
 using frame::tok::THRUST_LEVER_RIGHT;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* GAUGE = "throttle_quadrant";

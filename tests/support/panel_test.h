@@ -147,9 +147,12 @@ inline std::vector<std::string> sounds(const host::Panel& panel, host::SoundCall
     return files;
 }
 
-// Events sent since the last cycle began, as (id, value).
-inline std::vector<std::pair<std::uint32_t, std::uint32_t>> events(const host::Panel& panel) {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> sent;
+// Events as (id, value).
+using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+// Events sent since the last cycle began.
+inline Events events(const host::Panel& panel) {
+    Events sent;
     for (const host::SentEvent& e : panel.events()) sent.emplace_back(e.id, e.value);
     return sent;
 }
@@ -198,7 +201,7 @@ inline void expect_repeating_halves(host::Panel& panel, host::Gauge& gauge, std:
         const frame::Point middle{half.area.x + half.area.width / 2, half.area.y + half.area.height / 2};
         ASSERT_TRUE(panel.press(gauge, middle)) << "no area at the middle of the half";
         panel.release();
-        EXPECT_EQ(events(panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{half.event, 0}}));
+        EXPECT_EQ(events(panel), (Events{{half.event, 0}}));
         EXPECT_EQ(sounds(panel, host::SoundCall::Play), std::vector<std::string>{"sound\\CLICK.WAV"});
 
         const auto fired = hold(panel, gauge, middle, 14);

@@ -90,7 +90,7 @@ protected:
             panel.cycle();
             const std::int64_t shown = image(module_, s.element);
             click_middle(module_, s.area);
-            EXPECT_EQ(events(panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{s.event, 0}}));
+            EXPECT_EQ(events(panel), (Events{{s.event, 0}}));
             EXPECT_EQ(sounds(panel, host::SoundCall::Play), std::vector<std::string>{sound});
             EXPECT_EQ(panel.events().size() + panel.sounds().size(), 2u);
             panel.draw(switches());
