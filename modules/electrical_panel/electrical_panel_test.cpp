@@ -67,10 +67,9 @@ TEST_F(ElectricalPanel, DeclaresTheElementTable) {
     const panel_test::TextStyle plain{}, narrow{.font = "Arial Narrow"},
         narrow_on{.font = "Arial Narrow", .background = 0x80FFFF};
     const std::pair<std::size_t, panel_test::TextStyle> styles[] = {
-        {el::TITLE, plain},        {el::GEN1_CAPTION, plain},   {el::GEN2_CAPTION, plain},
-        {el::GEN1_OFF, narrow},    {el::GEN1_ON, narrow_on},    {el::GEN2_OFF, narrow},
-        {el::GEN2_ON, narrow_on},  {el::BATTERY_CAPTION, plain}, {el::BATTERY_OFF, narrow},
-        {el::BATTERY_ON, narrow_on},
+        {el::TITLE, plain},        {el::GEN1_CAPTION, plain},   {el::GEN2_CAPTION, plain}, {el::GEN1_OFF, narrow},
+        {el::GEN1_ON, narrow_on},  {el::GEN2_OFF, narrow},      {el::GEN2_ON, narrow_on},  {el::BATTERY_CAPTION, plain},
+        {el::BATTERY_OFF, narrow}, {el::BATTERY_ON, narrow_on},
     };
     for (const auto& [i, style] : styles) panel_test::expect_text_style(electrical(), {i}, style);
 }

@@ -50,9 +50,10 @@ TEST_F(ExteriorLights, DeclaresTheElementTable) {
     EXPECT_TRUE(switches().images().holds(0x1101));
     panel_test::expect_text_style(switches(), {element::TITLE, element::BCN_CAPTION, element::STRB_CAPTION,
                                                element::NAV_CAPTION, element::LOGO_CAPTION});
-    panel_test::expect_text_style(switches(), {element::LOGO_OFF, element::NAV_OFF, element::STRB_OFF,
-                                               element::LOGO_ON, element::NAV_ON, element::STRB_ON},
-                                  {.font = "Arial Narrow"});
+    panel_test::expect_text_style(
+        switches(),
+        {element::LOGO_OFF, element::NAV_OFF, element::STRB_OFF, element::LOGO_ON, element::NAV_ON, element::STRB_ON},
+        {.font = "Arial Narrow"});
 }
 
 TEST_F(ExteriorLights, DeclaresFourHandClickAreas) {

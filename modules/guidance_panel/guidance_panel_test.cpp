@@ -120,8 +120,8 @@ TEST_F(GuidancePanel, DeclaresTheElementTable) {
         EXPECT_EQ(window->height(), k.window.y);
     }
     for (std::size_t i = e::FD1_LABEL; i <= e::CRS2_PUSH_LABEL; ++i)
-        panel_test::expect_text_style(fgp(), {i},
-                                      {.font = "Arial Narrow", .background = i == e::HDG_LABEL ? 0x4080FFu : 0x80FFFFu});
+        panel_test::expect_text_style(
+            fgp(), {i}, {.font = "Arial Narrow", .background = i == e::HDG_LABEL ? 0x4080FFu : 0x80FFFFu});
 }
 
 TEST_F(GuidancePanel, RefreshesItsFourteenRecordsInOrder) {

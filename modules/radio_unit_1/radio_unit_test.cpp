@@ -142,7 +142,8 @@ TEST_F(RadioUnit, DeclaresTheElementTable) {
     };
     for (const Style& st : styles)
         panel_test::expect_text_style(
-            rmu(), {st.element}, {.font = st.font, .colour = st.colour, .background = st.background, .token = st.token});
+            rmu(), {st.element},
+            {.font = st.font, .colour = st.colour, .background = st.background, .token = st.token});
 }
 
 TEST_F(RadioUnit, DeclaresTenHandAreas) {
