@@ -85,12 +85,7 @@ TEST_F(Clock, DeclaresTheElementTable) {
                   e == element::HOUR_HAND ? 0x4083u : 0x83u)
             << e;
 
-    struct Hand {
-        std::size_t element;
-        frame::Point image_pivot;
-        std::uint32_t token;
-        std::vector<frame::NeedlePoint> points;
-    } const hands[] = {
+    const std::vector<panel_test::NeedleRow> hands = {
         {element::HOUR_HAND,
          {6, 8},
          tok::CLOCK_HOUR,
@@ -110,19 +105,7 @@ TEST_F(Clock, DeclaresTheElementTable) {
          tok::CLOCK_SECOND,
          {{72, 18, 0, 0}, {127, 72, 15, 0}, {72, 130, 30, 0}, {17, 73, 45, 0}}},
     };
-    for (const Hand& h : hands) {
-        SCOPED_TRACE(h.element);
-        const auto& n = panel_test::element<frame::Needle>(clock(), h.element);
-        EXPECT_EQ(n.header.image_offset.x, h.image_pivot.x);
-        EXPECT_EQ(n.header.image_offset.y, h.image_pivot.y);
-        EXPECT_EQ(n.var.id, h.token);
-        ASSERT_EQ(n.point_count, h.points.size());
-        for (std::size_t i = 0; i < h.points.size(); ++i) {
-            EXPECT_EQ(n.points[i].x, h.points[i].x) << i;
-            EXPECT_EQ(n.points[i].y, h.points[i].y) << i;
-            EXPECT_EQ(n.points[i].value, h.points[i].value) << i;
-        }
-    }
+    panel_test::expect_needles(clock(), hands);
 
     struct Style {
         std::size_t element;

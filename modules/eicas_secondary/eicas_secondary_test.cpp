@@ -201,46 +201,12 @@ TEST_F(EicasSecondaryTest, DeclaresTheElementTable) {
                                    el::DN_LABEL, el::PITCH_DOWN_READOUT, el::ON_LABEL, el::AVAIL_LABEL},
                                   {.colour = 0x00FF00, .background = 0x00FF00});
 
-    ASSERT_EQ(elements[ROLL]->kind, frame::KIND_NEEDLE);
-    const auto& roll = *checked<frame::Needle>(elements[ROLL]);
-    EXPECT_EQ(roll.header.resource_id, 0x1200u);
-    EXPECT_EQ(roll.header.position.x, 149);
-    EXPECT_EQ(roll.header.position.y, 29);
-    EXPECT_EQ(roll.header.image_offset.x, 0);
-    EXPECT_EQ(roll.header.image_offset.y, 4);
-    const frame::NeedlePoint points[] = {{133, 22, 0.0, 0}, {149, 13, 0.17, 0}, {165, 24, 0.34, 0}};
-    ASSERT_EQ(roll.point_count, 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(roll.points[i].x, points[i].x);
-        EXPECT_EQ(roll.points[i].y, points[i].y);
-        EXPECT_EQ(roll.points[i].value, points[i].value);
-    }
-
-    struct MovingRow {
-        std::size_t index;
-        std::uint32_t image;
-        frame::Point at;
-        std::uint32_t x_token, y_token;
-        double x_min, x_max, y_min, y_max;
-    } const moving[] = {
-        {YAW, 0x1600, {128, 38}, 0x313, frame::TOKEN_NONE, -0.17, 0.17, 0, 0},
-        {PITCH, 0x1400, {177, 2}, frame::TOKEN_NONE, 0x30F, 0, 0, 0.42, -0.42},
-    };
-    for (const MovingRow& row : moving) {
-        SCOPED_TRACE(row.index);
-        ASSERT_EQ(elements[row.index]->kind, frame::KIND_MOVING_IMAGE);
-        const auto& m = *checked<frame::MovingImage>(elements[row.index]);
-        EXPECT_EQ(m.header.resource_id, row.image);
-        EXPECT_EQ(m.header.position.x, row.at.x);
-        EXPECT_EQ(m.header.position.y, row.at.y);
-        EXPECT_EQ(m.x_var.id, row.x_token);
-        EXPECT_EQ(m.y_var.id, row.y_token);
-        EXPECT_EQ(m.x_min, row.x_min);
-        EXPECT_EQ(m.x_max, row.x_max);
-        EXPECT_EQ(m.y_min, row.y_min);
-        EXPECT_EQ(m.y_max, row.y_max);
-    }
+    panel_test::expect_needles(
+        gauge(PAGE), {{ROLL, {0, 4}, frame::TOKEN_NONE, {{133, 22, 0.0, 0}, {149, 13, 0.17, 0}, {165, 24, 0.34, 0}}}});
+    panel_test::expect_travels(gauge(PAGE), {
+                                                {YAW, -0.17, 0.17, 0, 0, 0x313, frame::TOKEN_NONE},
+                                                {PITCH, 0, 0, 0.42, -0.42, frame::TOKEN_NONE, 0x30F},
+                                            });
 }
 
 TEST_F(EicasSecondaryTest, LabelsAndBrightness) {

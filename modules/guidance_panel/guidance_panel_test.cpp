@@ -103,18 +103,9 @@ TEST_F(GuidancePanel, DeclaresTheElementTable) {
     };
     for (const KnobRow& k : knobs) {
         SCOPED_TRACE(k.element);
-        const auto& s = panel_test::element<frame::Sprite>(fgp(), k.element);
-        EXPECT_EQ(s.header.position.x, 0);
-        EXPECT_EQ(s.header.position.y, 0);
-        EXPECT_EQ(s.x_scale, 0.0);
-        EXPECT_EQ(s.y_scale, 0.0);
-        EXPECT_EQ(s.rotation_scale, -1.0);
-        EXPECT_EQ(s.texture_scale_x, 1.0f);
-        EXPECT_EQ(s.texture_scale_y, 1.0f);
-        EXPECT_EQ(s.x_var.id, frame::TOKEN_NONE);
-        EXPECT_EQ(s.y_var.id, frame::TOKEN_NONE);
-        EXPECT_EQ(s.rotation_var.id, k.rotation_token);
-        const host::Image* window = fgp().images().find(s.header.resource_id + 1);
+        panel_test::expect_sprites(fgp(),
+                                   {{k.element, 0, 0, -1, frame::TOKEN_NONE, frame::TOKEN_NONE, k.rotation_token}});
+        const host::Image* window = fgp().images().find(fgp().elements()[k.element]->resource_id + 1);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->width(), k.window.x);
         EXPECT_EQ(window->height(), k.window.y);

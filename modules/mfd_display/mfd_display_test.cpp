@@ -162,29 +162,11 @@ TEST_F(Mfd, DeclaresTheElementTable) {
 }
 
 TEST_F(Mfd, DeclaresItsSpritesAndSliders) {
-    struct Case {
-        std::size_t element;
-        double x_scale, y_scale, rotation_scale;
-        std::uint32_t rotation_token;
-    } const cases[] = {
-        {ROSE, 0, 0, 1, tok::HEADING},
-        {COURSE, -7.475, 7.5, -1, TOKEN_NONE},
-        {HEADING_MARKER, 0, 0, -1, TOKEN_NONE},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.element);
-        const auto& s = panel_test::element<Sprite>(mfd(), c.element);
-        EXPECT_EQ(s.header.position.x, 0);
-        EXPECT_EQ(s.header.position.y, 0);
-        EXPECT_EQ(s.x_scale, c.x_scale);
-        EXPECT_EQ(s.y_scale, c.y_scale);
-        EXPECT_EQ(s.rotation_scale, c.rotation_scale);
-        EXPECT_EQ(s.texture_scale_x, 1.0f);
-        EXPECT_EQ(s.texture_scale_y, 1.0f);
-        EXPECT_EQ(s.x_var.id, TOKEN_NONE);
-        EXPECT_EQ(s.y_var.id, TOKEN_NONE);
-        EXPECT_EQ(s.rotation_var.id, c.rotation_token);
-    }
+    panel_test::expect_sprites(mfd(), {
+                                          {ROSE, 0, 0, 1, TOKEN_NONE, TOKEN_NONE, tok::HEADING},
+                                          {COURSE, -7.475, 7.5, -1, TOKEN_NONE, TOKEN_NONE, TOKEN_NONE},
+                                          {HEADING_MARKER, 0, 0, -1, TOKEN_NONE, TOKEN_NONE, TOKEN_NONE},
+                                      });
     for (std::size_t i : {LEFT_POINTER, RIGHT_POINTER}) {
         const auto& s = panel_test::element<Slider>(mfd(), i);
         EXPECT_EQ(s.x_scale, 0.0);

@@ -352,6 +352,78 @@ inline std::vector<std::size_t> element_range(std::size_t first, std::size_t las
     return elements;
 }
 
+// A needle as a gauge's table declares it beyond its row: the pivot in its image, its
+// token and its point table, with no limit to its turn.
+struct NeedleRow {
+    std::size_t element;
+    frame::Point image_pivot;
+    std::uint32_t token;
+    std::vector<frame::NeedlePoint> points;  // x, y, value; the angle is the host's
+};
+
+inline void expect_needles(const host::Gauge& gauge, const std::vector<NeedleRow>& rows) {
+    for (const NeedleRow& row : rows) {
+        SCOPED_TRACE(gauge.name() + " needle " + std::to_string(row.element));
+        const auto& n = element<frame::Needle>(gauge, row.element);
+        EXPECT_EQ(n.header.image_offset.x, row.image_pivot.x);
+        EXPECT_EQ(n.header.image_offset.y, row.image_pivot.y);
+        EXPECT_EQ(n.var.id, row.token);
+        EXPECT_EQ(n.max_turn, 0);
+        ASSERT_EQ(n.point_count, row.points.size());
+        for (std::size_t i = 0; i < row.points.size(); ++i) {
+            EXPECT_EQ(n.points[i].x, row.points[i].x) << "point " << i;
+            EXPECT_EQ(n.points[i].y, row.points[i].y) << "point " << i;
+            EXPECT_EQ(n.points[i].value, row.points[i].value) << "point " << i;
+        }
+    }
+}
+
+// A moving image as a gauge's table declares it beyond its row: the ranges of its two
+// axes and their tokens.
+struct TravelRow {
+    std::size_t element;
+    double x_min, x_max, y_min, y_max;
+    std::uint32_t x_token, y_token;
+};
+
+inline void expect_travels(const host::Gauge& gauge, const std::vector<TravelRow>& rows) {
+    for (const TravelRow& row : rows) {
+        SCOPED_TRACE(gauge.name() + " moving image " + std::to_string(row.element));
+        const auto& m = element<frame::MovingImage>(gauge, row.element);
+        EXPECT_EQ(m.x_var.id, row.x_token);
+        EXPECT_EQ(m.y_var.id, row.y_token);
+        EXPECT_EQ(m.x_min, row.x_min);
+        EXPECT_EQ(m.x_max, row.x_max);
+        EXPECT_EQ(m.y_min, row.y_min);
+        EXPECT_EQ(m.y_max, row.y_max);
+    }
+}
+
+// A sprite as a gauge's table declares it beyond its row: its scales and the tokens of
+// its axes, the element at the origin and its texture unscaled.
+struct SpriteRow {
+    std::size_t element;
+    double x_scale, y_scale, rotation_scale;
+    std::uint32_t x_token, y_token, rotation_token;
+};
+
+inline void expect_sprites(const host::Gauge& gauge, const std::vector<SpriteRow>& rows) {
+    for (const SpriteRow& row : rows) {
+        SCOPED_TRACE(gauge.name() + " sprite " + std::to_string(row.element));
+        const auto& s = element<frame::Sprite>(gauge, row.element);
+        EXPECT_EQ(s.header.position.x, 0);
+        EXPECT_EQ(s.header.position.y, 0);
+        EXPECT_DOUBLE_EQ(s.x_scale, row.x_scale);
+        EXPECT_DOUBLE_EQ(s.y_scale, row.y_scale);
+        EXPECT_DOUBLE_EQ(s.rotation_scale, row.rotation_scale);
+        EXPECT_EQ(s.texture_scale_x, 1.0f);
+        EXPECT_EQ(s.texture_scale_y, 1.0f);
+        EXPECT_EQ(s.x_var.id, row.x_token);
+        EXPECT_EQ(s.y_var.id, row.y_token);
+        EXPECT_EQ(s.rotation_var.id, row.rotation_token);
+    }
+}
+
 // One child area as a gauge's table gives it, for areas of mixed cursors and triggers.
 struct AreaRow {
     frame::Rect box;
