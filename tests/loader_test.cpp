@@ -147,6 +147,7 @@ TEST(Loader, RefusesADamagedModuleFileBeforeMappingIt) {
     fs::create_directories(dir);
     std::ifstream in(module_file("fuel_panel"), std::ios::binary);
     const std::string original{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(original.size(), sizeof(Elf64_Ehdr)) << "no built module file to damage";
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.what);
         std::string bytes = original;

@@ -1,7 +1,9 @@
 #pragma once
 // What every test shares: where the built files are, a panel on the token store with
-// the built modules loaded through the real loader, element access checked by kind,
-// the element-table and mouse-area checkers, and pictures compared with stored PNGs.
+// the built modules loaded through the real loader, element access checked by kind, the
+// order a module refreshes its tokens in, the checkers of a gauge's declaration (element
+// table, text styles, needles, moving images, sprites, mouse areas), and pictures
+// compared with stored PNGs.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -322,7 +324,7 @@ struct TextStyle {
 };
 
 // These string elements are declared in this style, with character set 1, size 0, the
-// text flags 0x4240 and no token but the first, and were drawn bright.
+// text flags 0x4240 and no second or third token, and were drawn bright.
 inline void expect_text_style(const host::Gauge& gauge, const std::vector<std::size_t>& elements,
                               TextStyle style = {}) {
     for (std::size_t i : elements) {
