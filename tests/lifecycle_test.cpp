@@ -178,8 +178,7 @@ TEST_F(SoundTest, WithoutTheLibraryClicksAreSilentAndAllElseWorks) {
     click(probe::EVENT_AREA);
     click(probe::SWITCH_AREA);
     EXPECT_TRUE(played().empty());
-    EXPECT_EQ(events(*panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
-                                  {frame::evt::STROBE_LIGHTS_TOGGLE, 0}, {frame::evt::LANDING_LIGHTS_TOGGLE, 0}}));
+    EXPECT_EQ(events(*panel), (Events{{frame::evt::STROBE_LIGHTS_TOGGLE, 0}, {frame::evt::LANDING_LIGHTS_TOGGLE, 0}}));
 
     click(probe::SYSTEM_SOUND_AREA);
     EXPECT_EQ(sounds(*panel, SoundCall::System, probe), std::vector<std::string>{"sound\\CLICK.WAV"})

@@ -43,21 +43,29 @@ const Refusal refusals[] = {
     {"no_such_file", "cannot open the module file"},
 };
 
+// Why a panel of its own refuses the file, which leaves it with no gauge; fails the test
+// when the file loads.
+std::string refusal(const fs::path& file) {
+    host::TokenStore tokens;
+    host::Panel panel(tokens);
+    std::string message;
+    try {
+        panel.load(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const host::LoadError& e) {
+        message = e.what();
+    }
+    EXPECT_TRUE(panel.gauges().empty());
+    return message;
+}
+
 TEST(Loader, RefusesABrokenModuleNamingTheFileAndTheReason) {
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.module);
-        host::TokenStore tokens;
-        host::Panel panel(tokens);
         const fs::path file = test_module_file(r.module);
-        try {
-            panel.load(file);
-            ADD_FAILURE() << "loaded";
-        } catch (const host::LoadError& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-            EXPECT_NE(message.find(r.reason), std::string::npos) << message;
-        }
-        EXPECT_TRUE(panel.gauges().empty());
+        const std::string message = refusal(file);
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(r.reason), std::string::npos) << message;
     }
 }
 
@@ -139,22 +147,16 @@ TEST(Loader, RefusesADamagedModuleFileBeforeMappingIt) {
     fs::create_directories(dir);
     std::ifstream in(module_file("fuel_panel"), std::ios::binary);
     const std::string original{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(original.size(), sizeof(Elf64_Ehdr)) << "no built module file to damage";
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.what);
         std::string bytes = original;
         d.apply(bytes);
         const fs::path file = dir / "fuel_panel.so";
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-        host::TokenStore tokens;
-        host::Panel panel(tokens);
-        try {
-            panel.load(file);
-            ADD_FAILURE() << "loaded";
-        } catch (const host::LoadError& e) {
-            const std::string message = e.what();
-            EXPECT_EQ(message.rfind(file.string() + ": ", 0), 0u) << message;
-            EXPECT_NE(message.find(d.reason), std::string::npos) << message;
-        }
+        const std::string message = refusal(file);
+        EXPECT_EQ(message.rfind(file.string() + ": ", 0), 0u) << message;
+        EXPECT_NE(message.find(d.reason), std::string::npos) << message;
     }
     fs::remove_all(dir);
 }
@@ -170,14 +172,7 @@ TEST(Loader, OnlyARegularFileOfBoundedSizeIsReadAsAModule) {
     };
     for (const auto& [file, reason] : cases) {
         SCOPED_TRACE(file);
-        host::TokenStore tokens;
-        host::Panel panel(tokens);
-        try {
-            panel.load(file);
-            ADD_FAILURE() << "loaded";
-        } catch (const host::LoadError& e) {
-            EXPECT_EQ(std::string(e.what()), file.string() + ": " + reason);
-        }
+        EXPECT_EQ(refusal(file), file.string() + ": " + reason);
     }
     fs::remove(big);
 }

@@ -60,9 +60,7 @@ TEST_F(MouseTest, ARepeatingAreaFiresOnPressThenEveryCycleFromTheNinth) {
         const int expected = 1 + std::max(0, cycle - 8);
         EXPECT_EQ(shared(probe::REPEATS), expected);
         if (cycle >= 9) {
-            EXPECT_EQ(events(panel),
-                      (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
-                          {frame::evt::HEADING_UP, static_cast<std::uint32_t>(expected)}}));
+            EXPECT_EQ(events(panel), (Events{{frame::evt::HEADING_UP, static_cast<std::uint32_t>(expected)}}));
         }
     }
     panel.release();

@@ -53,7 +53,7 @@ TEST_F(PanelStateTest, FirstDrawZeroesAllButPowerAndSendsBothValveEvents) {
 
     for (const std::string& name : panel_variables()) EXPECT_EQ(shared(name), name == "power" ? 9 : 0) << name;
     ASSERT_EQ(panel.events().size(), 2u);
-    EXPECT_EQ(events(panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0x103BE, 0}, {0x103BF, 0}}));
+    EXPECT_EQ(events(panel), (Events{{0x103BE, 0}, {0x103BF, 0}}));
     EXPECT_EQ(panel.events()[0].gauge, state);
 
     for (const std::string& name : panel_variables()) panel.set_shared(name, 9);

@@ -202,30 +202,11 @@ TEST_F(ApuPanelTest, DeclaresTheElementTable) {
         {element::ON_TEXT, "ON", {14, 1}, {28, 10}},
         {element::START_TEXT, "STR", {29, 8}, {13, 10}},
     });
-    for (const frame::ElementHeader* e : elements)
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(g);
     for (std::uint32_t k = 0; k < 3; ++k) EXPECT_TRUE(g.images().holds(0x100 + k)) << k;
 
-    struct LabelRow {
-        std::size_t index;
-        frame::Point at, box;
-    } const labels[] = {{2, {0, 8}, {42, 10}}, {3, {14, 1}, {28, 10}}, {4, {29, 8}, {13, 10}}};
-    for (const LabelRow& row : labels) {
-        SCOPED_TRACE(row.index);
-        ASSERT_EQ(elements[row.index]->kind, frame::KIND_STRING);
-        const auto& s = *checked<frame::String>(elements[row.index]);
-        EXPECT_EQ(s.header.position.x, row.at.x);
-        EXPECT_EQ(s.header.position.y, row.at.y);
-        EXPECT_EQ(s.width, row.box.x);
-        EXPECT_EQ(s.height, row.box.y);
-        EXPECT_STREQ(s.font, "Arial Narrow");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.charset, 1u);
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    panel_test::expect_text_style(g, {element::OFF_TEXT, element::ON_TEXT, element::START_TEXT},
+                                  {.font = "Arial Narrow"});
     panel_test::expect_areas(g, {{0, 4, 11, 14}, {12, 1, 13, 8}, {30, 11, 9, 13}});
 }
 

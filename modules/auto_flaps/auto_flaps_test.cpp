@@ -12,7 +12,7 @@ namespace {
 
 using namespace frame::tok;
 using frame::evt::AUTO_FLAPS;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* GAUGE = "auto_flaps";

@@ -85,12 +85,7 @@ TEST_F(Clock, DeclaresTheElementTable) {
                   e == element::HOUR_HAND ? 0x4083u : 0x83u)
             << e;
 
-    struct Hand {
-        std::size_t element;
-        frame::Point image_pivot;
-        std::uint32_t token;
-        std::vector<frame::NeedlePoint> points;
-    } const hands[] = {
+    const std::vector<panel_test::NeedleRow> hands = {
         {element::HOUR_HAND,
          {6, 8},
          tok::CLOCK_HOUR,
@@ -110,19 +105,7 @@ TEST_F(Clock, DeclaresTheElementTable) {
          tok::CLOCK_SECOND,
          {{72, 18, 0, 0}, {127, 72, 15, 0}, {72, 130, 30, 0}, {17, 73, 45, 0}}},
     };
-    for (const Hand& h : hands) {
-        SCOPED_TRACE(h.element);
-        const auto& n = panel_test::element<frame::Needle>(clock(), h.element);
-        EXPECT_EQ(n.header.image_offset.x, h.image_pivot.x);
-        EXPECT_EQ(n.header.image_offset.y, h.image_pivot.y);
-        EXPECT_EQ(n.var.id, h.token);
-        ASSERT_EQ(n.point_count, h.points.size());
-        for (std::size_t i = 0; i < h.points.size(); ++i) {
-            EXPECT_EQ(n.points[i].x, h.points[i].x) << i;
-            EXPECT_EQ(n.points[i].y, h.points[i].y) << i;
-            EXPECT_EQ(n.points[i].value, h.points[i].value) << i;
-        }
-    }
+    panel_test::expect_needles(clock(), hands);
 
     struct Style {
         std::size_t element;
@@ -131,14 +114,9 @@ TEST_F(Clock, DeclaresTheElementTable) {
                         {element::CHRONO_SECONDS, 0x80FFFF, frame::TOKEN_NONE},
                         {element::CHRONO_MINUTES, 0x4080FF, frame::TOKEN_NONE}};
     for (const Style& s : styles) {
-        SCOPED_TRACE(s.element);
+        panel_test::expect_text_style(clock(), {s.element}, {.background = s.background, .token = s.token});
         const auto& e = panel_test::element<frame::String>(clock(), s.element);
-        EXPECT_EQ(e.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(e.background_colour, s.background);
-        EXPECT_EQ(e.vars[0].id, s.token);
-        EXPECT_STREQ(e.font, "Arial");
-        EXPECT_EQ(e.weight, 500);
-        EXPECT_EQ(e.header.position.x + e.width, 144) << "each box reaches to x = 144";
+        EXPECT_EQ(e.header.position.x + e.width, 144) << "each box reaches to x = 144; element " << s.element;
     }
 }
 
@@ -330,7 +308,7 @@ TEST_F(Clock, ButtonsAndTheirSounds) {
         SCOPED_TRACE(h.event);
         panel.cycle();
         click_middle(GAUGE, h.area);
-        EXPECT_EQ(panel_test::events(panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{h.event, 0}}));
+        EXPECT_EQ(panel_test::events(panel), (panel_test::Events{{h.event, 0}}));
         EXPECT_TRUE(panel.sounds().empty());
     }
 }

@@ -188,84 +188,25 @@ TEST_F(EicasSecondaryTest, DeclaresTheElementTable) {
         {el::AVAIL_LABEL, "AVAIL", {62, 32}, {156, 13}},
         {el::COVER, KIND_ICON, 0x100, {0, 0}, {216, 48}, 2},
     });
-    for (const frame::ElementHeader* e : elements)
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(gauge(PAGE));
     for (std::size_t i : {SYMBOLOGY, COVER}) EXPECT_EQ(checked<frame::Icon>(elements[i])->var.id, frame::TOKEN_NONE);
 
-    constexpr std::uint32_t WHITE = 0xFFFFFF, PALE = 0x80FFFF, GREEN = 0x00FF00;
-    struct StringRow {
-        std::size_t index;
-        frame::Point at, box;
-        std::uint32_t colour, background;
-    } const strings[] = {
-        {2, {3, 2}, {215, 13}, WHITE, PALE},      {3, {3, 12}, {215, 13}, WHITE, PALE},
-        {4, {3, 22}, {215, 13}, WHITE, PALE},     {5, {3, 32}, {215, 13}, WHITE, PALE},
-        {6, {62, 2}, {156, 13}, GREEN, GREEN},    {7, {62, 12}, {156, 13}, GREEN, GREEN},
-        {8, {94, 2}, {124, 13}, WHITE, PALE},     {9, {94, 12}, {124, 13}, WHITE, PALE},
-        {10, {94, 22}, {124, 13}, WHITE, PALE},   {11, {62, 22}, {156, 13}, GREEN, GREEN},
-        {13, {140, 1}, {78, 12}, WHITE, PALE},    {14, {144, 27}, {74, 12}, WHITE, PALE},
-        {15, {189, 1}, {29, 12}, WHITE, PALE},    {18, {198, 19}, {20, 15}, GREEN, GREEN},
-        {19, {197, 7}, {21, 13}, GREEN, GREEN},   {20, {197, 34}, {21, 13}, GREEN, GREEN},
-        {21, {198, 19}, {20, 15}, GREEN, GREEN},  {22, {62, 32}, {156, 13}, GREEN, GREEN},
-        {23, {62, 32}, {156, 13}, GREEN, GREEN},
-    };
-    for (const StringRow& row : strings) {
-        SCOPED_TRACE(row.index);
-        ASSERT_EQ(elements[row.index]->kind, frame::KIND_STRING);
-        const auto& e = *checked<frame::String>(elements[row.index]);
-        EXPECT_EQ(e.header.position.x, row.at.x);
-        EXPECT_EQ(e.header.position.y, row.at.y);
-        EXPECT_EQ(e.width, row.box.x);
-        EXPECT_EQ(e.height, row.box.y);
-        EXPECT_EQ(e.text_colour, row.colour);
-        EXPECT_EQ(e.background_colour, row.background);
-        EXPECT_STREQ(e.font, "Arial");
-        EXPECT_EQ(e.weight, 500);
-        EXPECT_EQ(e.charset, 1u);
-        EXPECT_EQ(e.size, 0);
-        EXPECT_EQ(e.text_flags, 0x4240u);
-    }
+    // The labels white on pale, the readouts and the APU words green.
+    panel_test::expect_text_style(gauge(PAGE),
+                                  {el::CAB_ALT_LABEL, el::CAB_DP_LABEL, el::CAB_RATE_LABEL, el::APU_LABEL, el::FT_LABEL,
+                                   el::PSI_LABEL, el::FPM_LABEL, el::ROLL_LABEL, el::YAW_LABEL, el::PITCH_LABEL},
+                                  {.background = 0x80FFFF});
+    panel_test::expect_text_style(gauge(PAGE),
+                                  {el::CAB_ALT, el::CAB_DP, el::CAB_RATE, el::PITCH_UP_READOUT, el::UP_LABEL,
+                                   el::DN_LABEL, el::PITCH_DOWN_READOUT, el::ON_LABEL, el::AVAIL_LABEL},
+                                  {.colour = 0x00FF00, .background = 0x00FF00});
 
-    ASSERT_EQ(elements[ROLL]->kind, frame::KIND_NEEDLE);
-    const auto& roll = *checked<frame::Needle>(elements[ROLL]);
-    EXPECT_EQ(roll.header.resource_id, 0x1200u);
-    EXPECT_EQ(roll.header.position.x, 149);
-    EXPECT_EQ(roll.header.position.y, 29);
-    EXPECT_EQ(roll.header.image_offset.x, 0);
-    EXPECT_EQ(roll.header.image_offset.y, 4);
-    const frame::NeedlePoint points[] = {{133, 22, 0.0, 0}, {149, 13, 0.17, 0}, {165, 24, 0.34, 0}};
-    ASSERT_EQ(roll.point_count, 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(roll.points[i].x, points[i].x);
-        EXPECT_EQ(roll.points[i].y, points[i].y);
-        EXPECT_EQ(roll.points[i].value, points[i].value);
-    }
-
-    struct MovingRow {
-        std::size_t index;
-        std::uint32_t image;
-        frame::Point at;
-        std::uint32_t x_token, y_token;
-        double x_min, x_max, y_min, y_max;
-    } const moving[] = {
-        {YAW, 0x1600, {128, 38}, 0x313, frame::TOKEN_NONE, -0.17, 0.17, 0, 0},
-        {PITCH, 0x1400, {177, 2}, frame::TOKEN_NONE, 0x30F, 0, 0, 0.42, -0.42},
-    };
-    for (const MovingRow& row : moving) {
-        SCOPED_TRACE(row.index);
-        ASSERT_EQ(elements[row.index]->kind, frame::KIND_MOVING_IMAGE);
-        const auto& m = *checked<frame::MovingImage>(elements[row.index]);
-        EXPECT_EQ(m.header.resource_id, row.image);
-        EXPECT_EQ(m.header.position.x, row.at.x);
-        EXPECT_EQ(m.header.position.y, row.at.y);
-        EXPECT_EQ(m.x_var.id, row.x_token);
-        EXPECT_EQ(m.y_var.id, row.y_token);
-        EXPECT_EQ(m.x_min, row.x_min);
-        EXPECT_EQ(m.x_max, row.x_max);
-        EXPECT_EQ(m.y_min, row.y_min);
-        EXPECT_EQ(m.y_max, row.y_max);
-    }
+    panel_test::expect_needles(
+        gauge(PAGE), {{ROLL, {0, 4}, frame::TOKEN_NONE, {{133, 22, 0.0, 0}, {149, 13, 0.17, 0}, {165, 24, 0.34, 0}}}});
+    panel_test::expect_travels(gauge(PAGE), {
+                                                {YAW, -0.17, 0.17, 0, 0, 0x313, frame::TOKEN_NONE},
+                                                {PITCH, 0, 0, 0.42, -0.42, frame::TOKEN_NONE, 0x30F},
+                                            });
 }
 
 TEST_F(EicasSecondaryTest, LabelsAndBrightness) {

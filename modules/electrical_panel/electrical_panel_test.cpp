@@ -59,34 +59,19 @@ TEST_F(ElectricalPanel, DeclaresTheElementTable) {
     });
 
     // What the rows leave out: the declared flags, the knobs' tokens and the label styles.
-    for (const frame::ElementHeader* e : elements)
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(electrical());
     const std::pair<std::size_t, std::uint32_t> tokens_read[] = {
         {el::GEN1_KNOB, 0x236}, {el::GEN2_KNOB, 0x240}, {el::BATTERY_KNOB, 0x16C},
         {el::GEN1_LAMP, frame::TOKEN_NONE}, {el::GEN2_LAMP, frame::TOKEN_NONE}};
     for (const auto& [i, token] : tokens_read) EXPECT_EQ(checked<frame::Icon>(elements[i])->var.id, token) << i;
-    struct Style {
-        const char* font;
-        std::uint32_t background;
+    const panel_test::TextStyle plain{}, narrow{.font = "Arial Narrow"},
+        narrow_on{.font = "Arial Narrow", .background = 0x80FFFF};
+    const std::pair<std::size_t, panel_test::TextStyle> styles[] = {
+        {el::TITLE, plain},        {el::GEN1_CAPTION, plain},   {el::GEN2_CAPTION, plain}, {el::GEN1_OFF, narrow},
+        {el::GEN1_ON, narrow_on},  {el::GEN2_OFF, narrow},      {el::GEN2_ON, narrow_on},  {el::BATTERY_CAPTION, plain},
+        {el::BATTERY_OFF, narrow}, {el::BATTERY_ON, narrow_on},
     };
-    const Style plain{"Arial", 0xFFFFFF}, narrow{"Arial Narrow", 0xFFFFFF}, narrow_on{"Arial Narrow", 0x80FFFF};
-    const std::pair<std::size_t, Style> styles[] = {
-        {el::TITLE, plain},        {el::GEN1_CAPTION, plain},   {el::GEN2_CAPTION, plain},
-        {el::GEN1_OFF, narrow},    {el::GEN1_ON, narrow_on},    {el::GEN2_OFF, narrow},
-        {el::GEN2_ON, narrow_on},  {el::BATTERY_CAPTION, plain}, {el::BATTERY_OFF, narrow},
-        {el::BATTERY_ON, narrow_on},
-    };
-    for (const auto& [i, style] : styles) {
-        SCOPED_TRACE(i);
-        const auto& s = *checked<frame::String>(elements[i]);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, style.font);
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, style.background);
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    for (const auto& [i, style] : styles) panel_test::expect_text_style(electrical(), {i}, style);
 }
 
 TEST_F(ElectricalPanel, DeclaresThreeHandClickAreas) {

@@ -46,28 +46,14 @@ TEST_F(ExteriorLights, DeclaresTheElementTable) {
 
     // What the rows leave out: the flags, the switches' tokens and second images, and
     // the caption style (the ON and OFF legends in the narrow face).
-    for (const frame::ElementHeader* e : switches().elements())
-        EXPECT_EQ(e->image_flags & ~frame::IMAGE_FLAG_BRIGHT, 0x83u);
-    for (const panel_test::TokenSwitch& s : switches_of_the_panel) {
-        const auto& icon = panel_test::element<frame::Icon>(switches(), s.element);
-        EXPECT_EQ(icon.var.id, s.token) << s.name;
-        EXPECT_EQ(icon.header.image_flags, 0x83u) << s.name << ": the switch callback touches no flag";
-    }
+    expect_switch_declarations(switches_of_the_panel);
     EXPECT_TRUE(switches().images().holds(0x1101));
-    for (std::size_t i : {element::TITLE, element::BCN_CAPTION, element::STRB_CAPTION, element::NAV_CAPTION,
-                          element::LOGO_CAPTION, element::LOGO_OFF, element::NAV_OFF, element::STRB_OFF,
-                          element::LOGO_ON, element::NAV_ON, element::STRB_ON}) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(switches(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, i >= element::LOGO_OFF ? "Arial Narrow" : "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.charset, 1u);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    panel_test::expect_text_style(switches(), {element::TITLE, element::BCN_CAPTION, element::STRB_CAPTION,
+                                               element::NAV_CAPTION, element::LOGO_CAPTION});
+    panel_test::expect_text_style(
+        switches(),
+        {element::LOGO_OFF, element::NAV_OFF, element::STRB_OFF, element::LOGO_ON, element::NAV_ON, element::STRB_ON},
+        {.font = "Arial Narrow"});
 }
 
 TEST_F(ExteriorLights, DeclaresFourHandClickAreas) {
@@ -76,14 +62,7 @@ TEST_F(ExteriorLights, DeclaresFourHandClickAreas) {
 
 // Each switch shows its own token and no other.
 TEST_F(ExteriorLights, SwitchesFollowTheirTokensWithoutAClick) {
-    for (const panel_test::TokenSwitch& s : switches_of_the_panel) {
-        expect_follows_token(s, 0x1100);
-        for (const panel_test::TokenSwitch& other : switches_of_the_panel) {
-            if (other.element != s.element) {
-                EXPECT_EQ(image(GAUGE, other.element), 0x1100) << other.name;
-            }
-        }
-    }
+    expect_switches_follow_their_tokens(switches_of_the_panel, 0x1100);
 }
 
 TEST_F(ExteriorLights, EachClickSendsItsToggleAndTheSwitchSound) {

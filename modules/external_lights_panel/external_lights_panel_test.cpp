@@ -35,27 +35,11 @@ TEST_F(ExternalLights, DeclaresTheElementTable) {
         {element::OFF_CAPTION, "0FF", {37, 31}, {104, 10}},
     });
 
-    for (const frame::ElementHeader* e : switches().elements())
-        EXPECT_EQ(e->image_flags & ~frame::IMAGE_FLAG_BRIGHT, 0x83u);
-    for (const panel_test::TokenSwitch& s : switches_of_the_panel) {
-        const auto& icon = panel_test::element<frame::Icon>(switches(), s.element);
-        EXPECT_EQ(icon.var.id, s.token) << s.name;
-        EXPECT_EQ(icon.header.image_flags, 0x83u) << s.name << ": the switch callback touches no flag";
-    }
+    expect_switch_declarations(switches_of_the_panel);
     EXPECT_TRUE(switches().images().holds(0x1201));
-    for (std::size_t i : {element::TITLE, element::REC_CAPTION, element::WING_CAPTION, element::ON_CAPTION,
-                          element::OFF_CAPTION}) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(switches(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.charset, 1u);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, i == element::WING_CAPTION ? 0x80FFFFu : 0xFFFFFFu);
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    panel_test::expect_text_style(switches(),
+                                  {element::TITLE, element::REC_CAPTION, element::ON_CAPTION, element::OFF_CAPTION});
+    panel_test::expect_text_style(switches(), {element::WING_CAPTION}, {.background = 0x80FFFF});
 }
 
 TEST_F(ExternalLights, DeclaresTwoHandClickAreas) {
@@ -63,14 +47,7 @@ TEST_F(ExternalLights, DeclaresTwoHandClickAreas) {
 }
 
 TEST_F(ExternalLights, SwitchesFollowTheirTokensWithoutAClick) {
-    for (const panel_test::TokenSwitch& s : switches_of_the_panel) {
-        expect_follows_token(s, 0x1200);
-        for (const panel_test::TokenSwitch& other : switches_of_the_panel) {
-            if (other.element != s.element) {
-                EXPECT_EQ(image(GAUGE, other.element), 0x1200) << other.name;
-            }
-        }
-    }
+    expect_switches_follow_their_tokens(switches_of_the_panel, 0x1200);
 }
 
 TEST_F(ExternalLights, EachClickSendsItsToggleAndTheSwitchSound) {

@@ -14,7 +14,7 @@ namespace {
 
 using namespace flap_lever;
 using frame::tok::FLAP_POSITION;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* GAUGE = "flap_lever";
@@ -53,24 +53,13 @@ TEST_F(FlapLever, DeclaresTheElementTable) {
         {element::LEFT_45, "45", {12, 148}, {64, 13}},
         {element::LEVER, KIND_ICON, 0x1100, {0, 0}, {74, 234}, 4},
     });
-    for (const frame::ElementHeader* e : lever().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(lever());
     EXPECT_EQ(panel_test::element<frame::Icon>(lever(), element::LEVER).var.id, 0x148u);
     for (std::uint32_t k = 0; k < 4; ++k) EXPECT_TRUE(lever().images().holds(0x1100 + k)) << k;
     for (std::size_t i = element::UP_TEXT; i <= element::LEFT_45; ++i) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(lever(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_FALSE(hidden(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.charset, 1u);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
+        EXPECT_FALSE(hidden(GAUGE, i)) << i;
         const bool pale = i == element::UP_TEXT || i == element::RIGHT_8;
-        EXPECT_EQ(s.background_colour, pale ? 0x80FFFFu : 0xFFFFFFu);
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-        EXPECT_EQ(s.vars[0].id, frame::TOKEN_NONE);
+        panel_test::expect_text_style(lever(), {i}, {.background = pale ? 0x80FFFFu : 0xFFFFFFu});
     }
 }
 

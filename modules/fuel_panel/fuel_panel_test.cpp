@@ -87,8 +87,7 @@ TEST_F(FuelPanel, DeclaresTheElementTable) {
 
     // What the rows leave out: the declared flags, the valve knobs' tokens, every image
     // an icon can show, and the caption style (one caption on a pale background).
-    for (const frame::ElementHeader* e : fuel().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(fuel());
     EXPECT_EQ(panel_test::element<frame::Icon>(fuel(), VALVE_1).var.id, frame::tok::FUEL_VALVE_ENG1);
     EXPECT_EQ(panel_test::element<frame::Icon>(fuel(), VALVE_2).var.id, frame::tok::FUEL_VALVE_ENG2);
     const std::size_t icons[] = {PUMP_A, PUMP_B, VALVE_1, VALVE_2, SELECTOR_ICON};
@@ -96,17 +95,8 @@ TEST_F(FuelPanel, DeclaresTheElementTable) {
         const auto& icon = panel_test::element<frame::Icon>(fuel(), i);
         for (std::uint32_t k = 0; k < icon.count; ++k) EXPECT_TRUE(fuel().images().holds(icon.header.resource_id + k));
     }
-    for (std::size_t i = element::TITLE; i <= element::LEFT_CAPTION; ++i) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(fuel(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, i == element::VALVE_2_OFF ? 0x80FFFFu : 0xFFFFFFu);
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    for (std::size_t i = element::TITLE; i <= element::LEFT_CAPTION; ++i)
+        panel_test::expect_text_style(fuel(), {i}, {.background = i == element::VALVE_2_OFF ? 0x80FFFFu : 0xFFFFFFu});
 }
 
 TEST_F(FuelPanel, DeclaresSevenHandClickAreas) {

@@ -12,7 +12,7 @@ namespace {
 
 using namespace gear_lever;
 using frame::tok::GEAR_HANDLE;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 constexpr const char* GAUGE = "gear_lever";
 
@@ -46,23 +46,14 @@ TEST_F(GearLever, DeclaresTheElementTable) {
         {element::RELEASE_LOCK, "LOCK", {16, 22}, {89, 12}},
         {element::RELEASE_REL, "REL", {19, 29}, {86, 12}},
     });
-    for (const frame::ElementHeader* e : lever().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(lever());
     const auto& knob = panel_test::element<frame::Slider>(lever(), element::KNOB);
     EXPECT_EQ(knob.x_var.id, frame::TOKEN_NONE);
     EXPECT_EQ(knob.y_var.id, 0x14Bu);
     EXPECT_EQ(knob.x_scale, 0.0);
     EXPECT_EQ(knob.y_scale, 0.003662109375);
-    for (std::size_t i = element::UP_TEXT; i <= element::RELEASE_REL; ++i) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(lever(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, 0x80FFFFu);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    panel_test::expect_text_style(lever(), panel_test::element_range(element::UP_TEXT, element::RELEASE_REL),
+                                  {.background = 0x80FFFF});
 }
 
 TEST_F(GearLever, DeclaresOneUpArrowClickArea) {

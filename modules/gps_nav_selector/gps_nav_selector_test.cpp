@@ -16,7 +16,7 @@ using namespace gps_nav_selector;
 using frame::tok::NAV_SOURCE;
 
 constexpr const char* GAUGE = "gps_nav_selector";
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 struct GpsNavSelector : panel_test::PanelFixture {
     void SetUp() override {
@@ -41,7 +41,7 @@ TEST_F(GpsNavSelector, DeclaresTheElementTable) {
 }
 
 TEST(GpsNavSelectorRecords, RefreshesTheSourceTokenAtEveryUpdate) {
-    EXPECT_EQ(panel_test::refreshed_at_update(GAUGE), std::vector<std::uint32_t>{0x350});
+    EXPECT_EQ(panel_test::refresh_order(panel_test::module_file(GAUGE)), std::vector<std::uint32_t>{0x350});
 }
 
 // NAV shows at exactly 0, GPS at exactly 1, neither otherwise; both stay bright.

@@ -16,7 +16,7 @@ namespace {
 using namespace guidance_panel;
 namespace tok = frame::tok;
 namespace evt = frame::evt;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* GAUGE = "guidance_panel";
@@ -90,8 +90,7 @@ TEST_F(GuidancePanel, DeclaresTheElementTable) {
 
     // What the rows leave out: the declared flags, the knobs' positions, scales, tokens
     // and windows, and the legend style.
-    for (const frame::ElementHeader* h : fgp().elements())
-        EXPECT_EQ(h->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(fgp());
     struct KnobRow {
         std::size_t element;
         frame::Point window;
@@ -104,32 +103,16 @@ TEST_F(GuidancePanel, DeclaresTheElementTable) {
     };
     for (const KnobRow& k : knobs) {
         SCOPED_TRACE(k.element);
-        const auto& s = panel_test::element<frame::Sprite>(fgp(), k.element);
-        EXPECT_EQ(s.header.position.x, 0);
-        EXPECT_EQ(s.header.position.y, 0);
-        EXPECT_EQ(s.x_scale, 0.0);
-        EXPECT_EQ(s.y_scale, 0.0);
-        EXPECT_EQ(s.rotation_scale, -1.0);
-        EXPECT_EQ(s.texture_scale_x, 1.0f);
-        EXPECT_EQ(s.texture_scale_y, 1.0f);
-        EXPECT_EQ(s.x_var.id, frame::TOKEN_NONE);
-        EXPECT_EQ(s.y_var.id, frame::TOKEN_NONE);
-        EXPECT_EQ(s.rotation_var.id, k.rotation_token);
-        const host::Image* window = fgp().images().find(s.header.resource_id + 1);
+        panel_test::expect_sprites(fgp(),
+                                   {{k.element, 0, 0, -1, frame::TOKEN_NONE, frame::TOKEN_NONE, k.rotation_token}});
+        const host::Image* window = fgp().images().find(fgp().elements()[k.element]->resource_id + 1);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->width(), k.window.x);
         EXPECT_EQ(window->height(), k.window.y);
     }
-    for (std::size_t i = e::FD1_LABEL; i <= e::CRS2_PUSH_LABEL; ++i) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(fgp(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial Narrow");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, i == e::HDG_LABEL ? 0x4080FFu : 0x80FFFFu);
-        EXPECT_EQ(s.vars[0].id, frame::TOKEN_NONE);
-    }
+    for (std::size_t i = e::FD1_LABEL; i <= e::CRS2_PUSH_LABEL; ++i)
+        panel_test::expect_text_style(
+            fgp(), {i}, {.font = "Arial Narrow", .background = i == e::HDG_LABEL ? 0x4080FFu : 0x80FFFFu});
 }
 
 TEST_F(GuidancePanel, RefreshesItsFourteenRecordsInOrder) {

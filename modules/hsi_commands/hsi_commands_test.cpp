@@ -15,7 +15,7 @@ using namespace hsi_commands;
 using frame::var::ELECTRIC;
 
 constexpr const char* GAUGE = "hsi_commands";
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 const std::vector<std::string> ONE_CLICK = {"sound\\CLICK.WAV"};
 
 struct HsiCommandsStarted : panel_test::PanelFixture {

@@ -17,7 +17,7 @@ using namespace ice_protection_panel;
 using frame::tok::PITOT_HEAT;
 
 constexpr const char* GAUGE = "ice_protection_panel";
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 const std::vector<std::string> ONE_CLICK = {"sound\\CLICK.WAV"};
 
 struct IcePanelStarted : panel_test::PanelFixture {
@@ -69,7 +69,7 @@ TEST_F(IcePanel, DeclaresTheElementTable) {
 }
 
 TEST(IcePanelRecords, RefreshesItsTwoRecordsInOrder) {
-    EXPECT_EQ(panel_test::refreshed_at_update(GAUGE), (std::vector<std::uint32_t>{0x389, 0xD}));
+    EXPECT_EQ(panel_test::refresh_order(panel_test::module_file(GAUGE)), (std::vector<std::uint32_t>{0x389, 0xD}));
 }
 
 // ANTI-ICE is the panel's own switch: each click turns it and its light, sends nothing,

@@ -44,13 +44,7 @@ TEST_F(LandingLights, DeclaresTheElementTable) {
         {element::TAXI, KIND_ICON, 0x1200, {86, 2}, {11, 40}, 2},
     });
 
-    for (const frame::ElementHeader* e : switches().elements())
-        EXPECT_EQ(e->image_flags & ~frame::IMAGE_FLAG_BRIGHT, 0x83u);
-    for (const panel_test::TokenSwitch& s : switches_of_the_panel) {
-        const auto& icon = panel_test::element<frame::Icon>(switches(), s.element);
-        EXPECT_EQ(icon.var.id, s.token) << s.name;
-        EXPECT_EQ(icon.header.image_flags, 0x83u) << s.name << ": the switch callback touches no flag";
-    }
+    expect_switch_declarations(switches_of_the_panel);
     const host::Image* landing_up = switches().images().find(0x1101);
     ASSERT_NE(landing_up, nullptr);
     EXPECT_EQ(landing_up->width(), 18);
@@ -60,17 +54,8 @@ TEST_F(LandingLights, DeclaresTheElementTable) {
     EXPECT_EQ(taxi_up->width(), 11);
     EXPECT_EQ(taxi_up->height(), 40);
     for (std::size_t i = element::LANDING_CAPTION; i <= element::OFF_3; ++i) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(switches(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.charset, 1u);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
         const bool pale = i == element::ON_2 || i == element::OFF_2;
-        EXPECT_EQ(s.background_colour, pale ? 0x80FFFFu : 0xFFFFFFu);
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.text_flags, 0x4240u);
+        panel_test::expect_text_style(switches(), {i}, {.background = pale ? 0x80FFFFu : 0xFFFFFFu});
     }
 }
 
@@ -116,7 +101,7 @@ TEST_F(LandingLights, OneClickOverTheLandingSwitchesSendsOneEvent) {
         panel.cycle();
         ASSERT_TRUE(panel.press(switches(), c.at));
         panel.release();
-        EXPECT_EQ(panel_test::events(panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{c.event, 0}}));
+        EXPECT_EQ(panel_test::events(panel), (panel_test::Events{{c.event, 0}}));
         EXPECT_EQ(panel_test::sounds(panel, host::SoundCall::Play), std::vector<std::string>{"sound\\SWITCH.WAV"});
     }
     panel.cycle();

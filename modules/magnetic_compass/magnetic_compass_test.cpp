@@ -41,13 +41,7 @@ TEST_F(MagneticCompass, DeclaresTheElementTable) {
     ASSERT_TRUE(compass().images().holds(0x101));
     EXPECT_EQ(compass().images().find(0x101)->width(), 51);
     EXPECT_EQ(compass().images().find(0x101)->height(), 18);
-    const auto& card = panel_test::element<frame::MovingImage>(compass(), element::CARD);
-    EXPECT_EQ(card.x_min, 0);
-    EXPECT_EQ(card.x_max, 359);
-    EXPECT_EQ(card.y_min, 0);
-    EXPECT_EQ(card.y_max, 0);
-    EXPECT_EQ(card.x_var.id, tok::COMPASS_HEADING);
-    EXPECT_EQ(card.y_var.id, frame::TOKEN_NONE);
+    panel_test::expect_travels(compass(), {{element::CARD, 0, 359, 0, 0, tok::COMPASS_HEADING, frame::TOKEN_NONE}});
     for (const frame::ElementHeader* e : compass().elements())
         EXPECT_EQ(e->image_flags & ~frame::IMAGE_FLAG_BRIGHT, 0x83u);
     EXPECT_TRUE(compass().areas().empty());

@@ -149,8 +149,7 @@ TEST_F(Mfd, DeclaresTheElementTable) {
 
     // What the rows leave out: the declared flags, each window (image + 1) at its size,
     // and that the icons' second images do not exist.
-    for (const ElementHeader* e : mfd().elements())
-        EXPECT_EQ(e->image_flags & ~(IMAGE_FLAG_BRIGHT | IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(mfd());
     for (std::uint32_t window : {0x1201u, 0x1601u, 0x2001u}) {
         const host::Image* image = mfd().images().find(window);
         ASSERT_NE(image, nullptr) << std::hex << window;
@@ -166,29 +165,11 @@ TEST_F(Mfd, DeclaresTheElementTable) {
 }
 
 TEST_F(Mfd, DeclaresItsSpritesAndSliders) {
-    struct Case {
-        std::size_t element;
-        double x_scale, y_scale, rotation_scale;
-        std::uint32_t rotation_token;
-    } const cases[] = {
-        {ROSE, 0, 0, 1, tok::HEADING},
-        {COURSE, -7.475, 7.5, -1, TOKEN_NONE},
-        {HEADING_MARKER, 0, 0, -1, TOKEN_NONE},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.element);
-        const auto& s = panel_test::element<Sprite>(mfd(), c.element);
-        EXPECT_EQ(s.header.position.x, 0);
-        EXPECT_EQ(s.header.position.y, 0);
-        EXPECT_EQ(s.x_scale, c.x_scale);
-        EXPECT_EQ(s.y_scale, c.y_scale);
-        EXPECT_EQ(s.rotation_scale, c.rotation_scale);
-        EXPECT_EQ(s.texture_scale_x, 1.0f);
-        EXPECT_EQ(s.texture_scale_y, 1.0f);
-        EXPECT_EQ(s.x_var.id, TOKEN_NONE);
-        EXPECT_EQ(s.y_var.id, TOKEN_NONE);
-        EXPECT_EQ(s.rotation_var.id, c.rotation_token);
-    }
+    panel_test::expect_sprites(mfd(), {
+                                          {ROSE, 0, 0, 1, TOKEN_NONE, TOKEN_NONE, tok::HEADING},
+                                          {COURSE, -7.475, 7.5, -1, TOKEN_NONE, TOKEN_NONE, TOKEN_NONE},
+                                          {HEADING_MARKER, 0, 0, -1, TOKEN_NONE, TOKEN_NONE, TOKEN_NONE},
+                                      });
     for (std::size_t i : {LEFT_POINTER, RIGHT_POINTER}) {
         const auto& s = panel_test::element<Slider>(mfd(), i);
         EXPECT_EQ(s.x_scale, 0.0);
@@ -234,53 +215,26 @@ TEST_F(Mfd, DeclaresItsTextColoursAndTokens) {
         {FUEL_KEY, WHITE, PALE},
         {ELEC_KEY, WHITE, WHITE},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.element);
-        const auto& s = panel_test::element<String>(mfd(), c.element);
-        EXPECT_EQ(s.text_colour, c.colour);
-        EXPECT_EQ(s.background_colour, c.background);
-        EXPECT_EQ(s.vars[0].id, c.token);
-        EXPECT_EQ(s.weight, c.weight);
-    }
-    // Every other text: white or green on its own colour, no token; all in Arial, the
-    // host's sizing and flags.
+    for (const Case& c : cases)
+        panel_test::expect_text_style(
+            mfd(), {c.element}, {.colour = c.colour, .background = c.background, .weight = c.weight, .token = c.token});
+    // Every other text: white or green on its own colour, no token.
     for (std::size_t i = 0; i < COUNT; ++i) {
-        if (mfd().elements()[i]->kind != KIND_STRING) continue;
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<String>(mfd(), i);
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.charset, 1u);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-        EXPECT_EQ(s.highlight_colour, 0u);
-        if (std::none_of(std::begin(cases), std::end(cases), [&](const Case& c) { return c.element == i; })) {
-            EXPECT_TRUE(s.text_colour == WHITE || s.text_colour == GREEN);
-            EXPECT_EQ(s.background_colour, s.text_colour);
-            EXPECT_EQ(s.vars[0].id, TOKEN_NONE);
-            EXPECT_EQ(s.weight, 500);
-        }
+        if (mfd().elements()[i]->kind != KIND_STRING ||
+            std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) { return c.element == i; }))
+            continue;
+        const std::uint32_t colour = panel_test::element<String>(mfd(), i).text_colour;
+        EXPECT_TRUE(colour == WHITE || colour == GREEN) << i;
+        panel_test::expect_text_style(mfd(), {i}, {.colour = colour, .background = colour});
     }
 }
 
 TEST_F(Mfd, DeclaresItsPageToggleArea) { panel_test::expect_areas(mfd(), {PAGE_TOGGLE}); }
 
-// A simulator that serves no token and notes every token the panel asks it for: with
-// nothing served, every refresh asks again, so one update shows the refresh order.
-class AskedTokens final : public host::Simulator {
-public:
-    const host::TokenSlot* slot(std::uint32_t token) override {
-        asked.push_back(token);
-        return nullptr;
-    }
-    void key_event(const host::KeyEvent&) override {}
-    void advance_tick() override {}
-    std::vector<std::uint32_t> asked;
-};
-
 // Alone (no panel-state module), the display warns about each link it makes, in the
 // order it makes them.
 TEST(MfdLifecycle, LinksSixVariablesAndRefreshesItsRecordsInOrder) {
-    AskedTokens simulator;
+    panel_test::AskedTokens simulator;
     host::Panel panel{simulator};
     host::Gauge& mfd = panel.load(panel_test::module_file(MFD));
     panel.start();

@@ -95,8 +95,7 @@ TEST_F(NavComputer, DeclaresTheElementTable) {
                                     Row{element::COVER, frame::KIND_ICON, 0x2500, {33, 29}, {338, 87}, 2},
                                 });
     EXPECT_FALSE(nav().images().holds(0x2501)) << "the cover's second image does not exist";
-    for (const frame::ElementHeader* e : nav().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(nav());
     EXPECT_EQ(panel_test::element<frame::Icon>(nav(), element::COVER).var.id, frame::TOKEN_NONE);
 }
 
@@ -106,23 +105,17 @@ TEST_F(NavComputer, TextsAreGreenBoldArialOnTheirDeclaredBackgrounds) {
                                          PALE,  ORANGE, PALE,  ORANGE, PALE,  ORANGE, PALE,   ORANGE, PALE,   GREEN,
                                          GREEN, GREEN,  GREEN, GREEN,  GREEN, GREEN,  GREEN,  GREEN,  GREEN};
     for (std::size_t e = element::POS_LT_N; e <= element::WP_ID_LABEL; ++e) {
-        SCOPED_TRACE(e);
-        const auto& s = panel_test::element<frame::String>(nav(), e);
-        EXPECT_EQ(s.text_colour, 0x00FF00u);
-        EXPECT_EQ(s.background_colour, backgrounds[e - element::POS_LT_N]);
-        EXPECT_EQ(s.highlight_colour, e == element::GROUND_SPEED ? 0x00FF00u : 0u);
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 600);
-        EXPECT_EQ(s.charset, 1u);
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-        EXPECT_TRUE(bright(GAUGE, e));
         const std::uint32_t token = e == element::GROUND_SPEED  ? tok::GROUND_SPEED
                                     : e == element::BEARING     ? tok::WAYPOINT_BEARING
                                     : e == element::DISTANCE    ? tok::WAYPOINT_DISTANCE
                                     : e == element::WAYPOINT_ID ? tok::NEXT_WAYPOINT_IDENT
                                                                 : frame::TOKEN_NONE;
-        EXPECT_EQ(s.vars[0].id, token);
+        panel_test::expect_text_style(nav(), {e},
+                                      {.colour = GREEN,
+                                       .background = backgrounds[e - element::POS_LT_N],
+                                       .highlight = e == element::GROUND_SPEED ? GREEN : 0,
+                                       .weight = 600,
+                                       .token = token});
     }
 }
 

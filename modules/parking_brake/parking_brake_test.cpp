@@ -13,7 +13,7 @@ namespace {
 
 using namespace parking_brake;
 using frame::tok::PARKING_BRAKE;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 constexpr const char* GAUGE = "parking_brake";
 
@@ -39,20 +39,10 @@ TEST_F(ParkingBrake, DeclaresTheElementTable) {
         {element::PARK_TEXT, "PARK", {25, 101}, {53, 14}},
         {element::BRAKE_TEXT, "BRAKE", {21, 111}, {57, 14}},
     });
-    for (const frame::ElementHeader* e : brake().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(brake());
     EXPECT_EQ(panel_test::element<frame::Icon>(brake(), element::HANDLE).var.id, 0x143u);
     EXPECT_TRUE(brake().images().holds(0x1101));
-    for (std::size_t i : {element::PARK_TEXT, element::BRAKE_TEXT}) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(brake(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    panel_test::expect_text_style(brake(), {element::PARK_TEXT, element::BRAKE_TEXT});
 }
 
 TEST_F(ParkingBrake, DeclaresOneHandClickArea) { panel_test::expect_areas(brake(), {{13, 31, 55, 65}}); }

@@ -633,14 +633,9 @@ TEST_F(PfdDisplay, DeclaresItsTextBoxesAndColours) {
         const auto& s = *checked<String>(elements[row.i]);
         EXPECT_EQ(s.header.position.x + s.width, 397);
         EXPECT_EQ(s.height, row.height);
-        EXPECT_EQ(s.text_colour, row.colour);
-        EXPECT_EQ(s.background_colour, row.background);
-        EXPECT_EQ(s.highlight_colour, 0u);
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.charset, 1u);
-        EXPECT_EQ(s.size, 0);
-        EXPECT_EQ(s.text_flags, 0x4240u);
+        // The element chain test checks their tokens.
+        panel_test::expect_text_style(gauge("pfd_display"), {row.i},
+                                      {.colour = row.colour, .background = row.background, .token = std::nullopt});
     }
 }
 
@@ -679,23 +674,10 @@ TEST_F(PfdDisplay, HoldsItsImagesAtTheirSizes) {
     }
 }
 
-// A simulator that serves no token and notes every token the panel asks it for: with
-// nothing served, every refresh asks again, so one update shows the refresh order.
-class AskedTokens final : public host::Simulator {
-public:
-    const host::TokenSlot* slot(std::uint32_t token) override {
-        asked.push_back(token);
-        return nullptr;
-    }
-    void key_event(const host::KeyEvent&) override {}
-    void advance_tick() override {}
-    std::vector<std::uint32_t> asked;
-};
-
 // Alone (no panel-state module), the display warns about each link it makes, in the
 // order it makes them.
 TEST(PfdDisplayLifecycle, LinksAdfvorThenPowerAndRefreshesItsThirtyRecordsInOrder) {
-    AskedTokens simulator;
+    panel_test::AskedTokens simulator;
     host::Panel panel{simulator};
     host::Gauge& pfd = panel.load(panel_test::module_file("pfd_display"));
     panel.start();

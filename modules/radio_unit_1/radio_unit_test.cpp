@@ -16,7 +16,7 @@ namespace {
 using namespace radio_unit;
 namespace tok = frame::tok;
 namespace evt = frame::evt;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 // What differs between the units, as the panel's table of differences gives it.
 struct Unit {
@@ -113,8 +113,7 @@ TEST_F(RadioUnit, DeclaresTheElementTable) {
 
     // What the rows leave out: the declared flags, the tokens, the icons' unset slots
     // and the text styles.
-    for (const frame::ElementHeader* h : rmu().elements())
-        EXPECT_EQ(h->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(rmu());
     for (std::size_t i : {e::SCREEN, e::COM_FRAME, e::NAV_FRAME, e::XPDR_FRAME, e::ADF_FRAME, e::COVER})
         EXPECT_EQ(panel_test::element<frame::Icon>(rmu(), i).var.id, frame::TOKEN_NONE) << i;
     constexpr const char* ARIAL = "Arial";
@@ -141,17 +140,10 @@ TEST_F(RadioUnit, DeclaresTheElementTable) {
         {e::RANGE_VALUE_LABEL, frame::TOKEN_NONE, 0x00FF00, 0x00FF00, ARIAL},
         {e::ABOVE_LABEL, frame::TOKEN_NONE, 0x00FF00, 0x00FF00, NARROW},
     };
-    for (const Style& st : styles) {
-        SCOPED_TRACE(st.element);
-        const auto& s = panel_test::element<frame::String>(rmu(), st.element);
-        EXPECT_TRUE(bright(UNIT.module, st.element));
-        EXPECT_EQ(s.vars[0].id, st.token);
-        EXPECT_EQ(s.vars[1].id, frame::TOKEN_NONE);
-        EXPECT_EQ(s.text_colour, st.colour);
-        EXPECT_EQ(s.background_colour, st.background);
-        EXPECT_STREQ(s.font, st.font);
-        EXPECT_EQ(s.weight, 500);
-    }
+    for (const Style& st : styles)
+        panel_test::expect_text_style(
+            rmu(), {st.element},
+            {.font = st.font, .colour = st.colour, .background = st.background, .token = st.token});
 }
 
 TEST_F(RadioUnit, DeclaresTenHandAreas) {

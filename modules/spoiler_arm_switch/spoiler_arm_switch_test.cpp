@@ -15,7 +15,7 @@ namespace {
 
 using namespace spoiler_arm_switch;
 using frame::tok::SPOILER_ARM;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* GAUGE = "spoiler_arm_switch";
@@ -43,22 +43,12 @@ TEST_F(SpoilerArmSwitch, DeclaresTheElementTable) {
         {element::ARM_TEXT, "ARM", {29, 50}, {47, 12}},
         {element::ARM_LIGHT, KIND_ICON, 0x1200, {30, 22}, {16, 9}, 2},
     });
-    for (const frame::ElementHeader* e : button().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(button());
     EXPECT_EQ(panel_test::element<frame::Icon>(button(), element::BUTTON).var.id, 0x144u);
     EXPECT_EQ(panel_test::element<frame::Icon>(button(), element::ARM_LIGHT).var.id, frame::TOKEN_NONE);
     EXPECT_TRUE(button().images().holds(0x1101));
     EXPECT_FALSE(button().images().holds(0x1201)) << "the light declares two images and holds one";
-    for (std::size_t i : {element::SPOILER_TEXT, element::ARM_TEXT}) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(button(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial Narrow");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    panel_test::expect_text_style(button(), {element::SPOILER_TEXT, element::ARM_TEXT}, {.font = "Arial Narrow"});
 }
 
 TEST_F(SpoilerArmSwitch, DeclaresOneHandClickArea) { panel_test::expect_areas(button(), {{23, 19, 28, 28}}); }

@@ -14,7 +14,7 @@ namespace {
 using namespace spoiler_lever;
 using frame::evt::SPEED_BRAKE_LEVER;
 using frame::tok::SPOILER_POSITION;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* GAUGE = "spoiler_lever";
@@ -41,21 +41,11 @@ TEST_F(SpoilerLever, DeclaresTheElementTable) {
         {element::OPEN_TEXT, "OPEN", {27, 126}, {51, 14}},
         {element::LEVER, KIND_ICON, 0x1300, {0, 0}, {76, 176}, 5},
     });
-    for (const frame::ElementHeader* e : lever().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(lever());
     EXPECT_EQ(panel_test::element<frame::Icon>(lever(), element::LEVER).var.id, frame::TOKEN_NONE);
     for (std::uint32_t k = 0; k < 5; ++k) EXPECT_TRUE(lever().images().holds(0x1300 + k)) << k;
     EXPECT_FALSE(lever().images().holds(0x100));
-    for (std::size_t i : {element::CLOSED_TEXT, element::OPEN_TEXT}) {
-        SCOPED_TRACE(i);
-        const auto& s = panel_test::element<frame::String>(lever(), i);
-        EXPECT_TRUE(bright(GAUGE, i));
-        EXPECT_STREQ(s.font, "Arial");
-        EXPECT_EQ(s.weight, 500);
-        EXPECT_EQ(s.text_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.background_colour, 0xFFFFFFu);
-        EXPECT_EQ(s.text_flags, 0x4240u);
-    }
+    panel_test::expect_text_style(lever(), {element::CLOSED_TEXT, element::OPEN_TEXT});
 }
 
 TEST_F(SpoilerLever, DeclaresFiveHandClickAreas) {

@@ -81,55 +81,22 @@ TEST_F(Standby, DeclaresTheElementTable) {
         EXPECT_EQ(image->height(), w.height);
     }
     EXPECT_FALSE(standby().images().holds(0x2201)) << "the cover's second image does not exist";
-    for (const frame::ElementHeader* e : standby().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(standby());
 }
 
 TEST_F(Standby, DeclaresItsMappingData) {
-    const auto& sphere = panel_test::element<frame::Sprite>(standby(), element::SPHERE);
-    EXPECT_EQ(sphere.header.position.x, 0);
-    EXPECT_EQ(sphere.header.position.y, 0);
-    EXPECT_EQ(sphere.x_scale, 0);
-    EXPECT_DOUBLE_EQ(sphere.y_scale, 2.13333333333333);
-    EXPECT_EQ(sphere.rotation_scale, -1);
-    EXPECT_EQ(sphere.texture_scale_x, 1.0f);
-    EXPECT_EQ(sphere.texture_scale_y, 1.0f);
-    EXPECT_EQ(sphere.x_var.id, frame::TOKEN_NONE);
-    EXPECT_EQ(sphere.y_var.id, tok::PITCH);
-    EXPECT_EQ(sphere.rotation_var.id, tok::BANK);
-
-    struct Travel {
-        std::size_t element;
-        double x_min, x_max, y_min, y_max;
-        std::uint32_t x_token, y_token;
-    } const travels[] = {
-        {element::SPEED_TAPE, 0, 0, 360, 0, frame::TOKEN_NONE, tok::AIRSPEED},
-        {element::ALTITUDE_TAPE, 0, 0, 43900, 0, frame::TOKEN_NONE, tok::ALTITUDE},
-        {element::LAST_TWO_DRUM, 0, 0, 99, 0, frame::TOKEN_NONE, tok::ALTITUDE},
-        {element::HEADING_STRIP, 0, 359, 0, 0, tok::HEADING, frame::TOKEN_NONE},
-    };
-    for (const Travel& t : travels) {
-        SCOPED_TRACE(t.element);
-        const auto& m = panel_test::element<frame::MovingImage>(standby(), t.element);
-        EXPECT_EQ(m.x_min, t.x_min);
-        EXPECT_EQ(m.x_max, t.x_max);
-        EXPECT_EQ(m.y_min, t.y_min);
-        EXPECT_EQ(m.y_max, t.y_max);
-        EXPECT_EQ(m.x_var.id, t.x_token);
-        EXPECT_EQ(m.y_var.id, t.y_token);
-    }
-
-    const auto& roll = panel_test::element<frame::Needle>(standby(), element::ROLL_POINTER);
-    EXPECT_EQ(roll.header.image_offset.x, 2);
-    EXPECT_EQ(roll.header.image_offset.y, 3);
-    EXPECT_EQ(roll.var.id, frame::TOKEN_NONE);
-    ASSERT_EQ(roll.point_count, 3u);
-    const frame::NeedlePoint points[] = {{35, 46, 0, 0}, {65, 30, 60, 0}, {96, 45, 120, 0}};
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(roll.points[i].x, points[i].x);
-        EXPECT_EQ(roll.points[i].y, points[i].y);
-        EXPECT_EQ(roll.points[i].value, points[i].value);
-    }
+    panel_test::expect_sprites(standby(),
+                               {{element::SPHERE, 0, 2.13333333333333, -1, frame::TOKEN_NONE, tok::PITCH, tok::BANK}});
+    panel_test::expect_travels(standby(),
+                               {
+                                   {element::SPEED_TAPE, 0, 0, 360, 0, frame::TOKEN_NONE, tok::AIRSPEED},
+                                   {element::ALTITUDE_TAPE, 0, 0, 43900, 0, frame::TOKEN_NONE, tok::ALTITUDE},
+                                   {element::LAST_TWO_DRUM, 0, 0, 99, 0, frame::TOKEN_NONE, tok::ALTITUDE},
+                                   {element::HEADING_STRIP, 0, 359, 0, 0, tok::HEADING, frame::TOKEN_NONE},
+                               });
+    panel_test::expect_needles(
+        standby(),
+        {{element::ROLL_POINTER, {2, 3}, frame::TOKEN_NONE, {{35, 46, 0, 0}, {65, 30, 60, 0}, {96, 45, 120, 0}}}});
 
     struct Style {
         std::size_t element;
@@ -139,17 +106,10 @@ TEST_F(Standby, DeclaresItsMappingData) {
         {element::BARO_SETTING, 0xFEF8AB, 0x80FFFF, tok::BARO_HPA},
         {element::HPA_LABEL, 0xFFFFFF, 0x4080FF, frame::TOKEN_NONE},
     };
-    for (const Style& s : styles) {
-        SCOPED_TRACE(s.element);
-        const auto& e = panel_test::element<frame::String>(standby(), s.element);
-        EXPECT_EQ(e.text_colour, s.colour);
-        EXPECT_EQ(e.background_colour, s.background);
-        EXPECT_EQ(e.vars[0].id, s.token);
-        EXPECT_STREQ(e.font, "Arial Narrow");
-        EXPECT_EQ(e.weight, 500);
-        EXPECT_EQ(e.size, 0);
-        EXPECT_EQ(e.text_flags, 0x4240u);
-    }
+    for (const Style& s : styles)
+        panel_test::expect_text_style(
+            standby(), {s.element},
+            {.font = "Arial Narrow", .colour = s.colour, .background = s.background, .token = s.token});
 }
 
 TEST_F(Standby, DeclaresTheKnobHalvesAsRepeatingAreas) {
@@ -281,7 +241,7 @@ TEST_F(Standby, KnobHalvesStepTheBarometricSetting) {
             panel.cycle();
             ASSERT_EQ(panel_test::PanelFixture::shared(frame::var::POWER), power);
             ASSERT_TRUE(panel.press(standby(), {c.area.x + c.area.width / 2, c.area.y + c.area.height / 2}));
-            EXPECT_EQ(panel_test::events(panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{c.event, 0}}));
+            EXPECT_EQ(panel_test::events(panel), (panel_test::Events{{c.event, 0}}));
             EXPECT_EQ(panel_test::sounds(panel, host::SoundCall::Play), std::vector<std::string>{"sound\\CLICK.WAV"});
             int repeats = 0, sounds = 0;
             constexpr int HELD = host::REPEAT_DELAY_CYCLES + 3;

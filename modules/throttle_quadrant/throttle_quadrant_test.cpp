@@ -18,7 +18,7 @@ using frame::evt::THROTTLES_TOWARD_FULL;
 using frame::evt::THROTTLES_TOWARD_IDLE;
 using frame::tok::THRUST_LEVER_LEFT;
 using frame::tok::THRUST_LEVER_RIGHT;
-using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using panel_test::Events;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* GAUGE = "throttle_quadrant";
@@ -50,8 +50,7 @@ TEST_F(ThrottleQuadrant, DeclaresTheElementTable) {
         {element::LEFT_LEVER, KIND_ICON, 0x1100, {21, 0}, {60, 280}, 9},
         {element::RIGHT_LEVER, KIND_ICON, 0x1200, {83, 0}, {60, 280}, 9},
     });
-    for (const frame::ElementHeader* e : quadrant().elements())
-        EXPECT_EQ(e->image_flags & ~(frame::IMAGE_FLAG_BRIGHT | frame::IMAGE_FLAG_HIDDEN), 0x83u);
+    panel_test::expect_declared_flags(quadrant());
     EXPECT_EQ(panel_test::element<frame::Icon>(quadrant(), element::LEFT_LEVER).var.id, 0x80u);
     EXPECT_EQ(panel_test::element<frame::Icon>(quadrant(), element::RIGHT_LEVER).var.id, 0xA3u);
     for (std::uint32_t k = 0; k < 9; ++k) {

@@ -41,17 +41,7 @@ TEST_F(VerticalSpeedKnob, DeclaresTheElementTable) {
     panel_test::expect_declared_flags(knob());
     panel_test::expect_text_style(knob(), {element::CAPTION});
 
-    const auto& wheel = panel_test::element<frame::Sprite>(knob(), element::WHEEL);
-    EXPECT_EQ(wheel.header.position.x, 0);
-    EXPECT_EQ(wheel.header.position.y, 0);
-    EXPECT_EQ(wheel.x_scale, 0.0);
-    EXPECT_EQ(wheel.y_scale, 0.0);
-    EXPECT_EQ(wheel.rotation_scale, -1.0);
-    EXPECT_EQ(wheel.texture_scale_x, 1.0f);
-    EXPECT_EQ(wheel.texture_scale_y, 1.0f);
-    EXPECT_EQ(wheel.x_var.id, frame::TOKEN_NONE);
-    EXPECT_EQ(wheel.y_var.id, frame::TOKEN_NONE);
-    EXPECT_EQ(wheel.rotation_var.id, 0x78u);
+    panel_test::expect_sprites(knob(), {{element::WHEEL, 0, 0, -1, frame::TOKEN_NONE, frame::TOKEN_NONE, 0x78}});
     const host::Image* window = knob().images().find(0x1101);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->width(), 30);

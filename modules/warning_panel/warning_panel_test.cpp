@@ -41,7 +41,8 @@ TEST_F(WarningPanel, DeclaresTheDarkLightUnderTheRedOne) {
 }
 
 TEST(WarningPanelRecords, RefreshesItsFiveRecordsInOrder) {
-    EXPECT_EQ(panel_test::refreshed_at_update(GAUGE), (std::vector<std::uint32_t>{0x177, 0x17A, 0x17D, 0x17E, 0x268}));
+    EXPECT_EQ(panel_test::refresh_order(panel_test::module_file(GAUGE)),
+              (std::vector<std::uint32_t>{0x177, 0x17A, 0x17D, 0x17E, 0x268}));
 }
 
 // Each cause alone at exactly 1 lights it; 0, 2, 0.5, 0.9999, -1 and not-a-number on

@@ -1,32 +1,12 @@
 // A panel cycle allocates nothing: token slots and links resolve once, logs are
 // reserved up front. Counted over operator new, which is all the host allocates with.
-#include <cstdlib>
-#include <new>
-
 #include <sstream>
 
+#include "allocations.h"
 #include "host/layout.h"
 #include "host/picture.h"
 #include "modules/probe_layout.h"
 #include "panel_test.h"
-
-namespace {
-bool counting = false;
-std::size_t allocations = 0;
-}  // namespace
-
-// The replacements pair malloc with free; the compiler cannot see that they belong
-// together.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -41,20 +21,14 @@ TEST_F(CycleAllocation, CyclesAllocateNothingOnceStarted) {
     tokens.set_number(frame::tok::BATTERY_VOLTAGE, 24);
     panel.cycle(2);  // the first refreshes resolve their slots
 
-    counting = true;
-    int* probe_allocation = new int(1);  // the count is live
-    asm volatile("" : : "g"(probe_allocation) : "memory");
-    delete probe_allocation;
-    counting = false;
-    ASSERT_EQ(allocations, 1u);
+    ASSERT_EQ(panel_test::allocations_in(panel_test::allocate_once), 1u) << "the count is live";
 
-    allocations = 0;
-    counting = true;
-    panel.cycle(50);
-    click(probe, probe::EVENT_AREA);
-    panel.cycle(50);
-    counting = false;
-    EXPECT_EQ(allocations, 0u);
+    const std::size_t allocated = panel_test::allocations_in([&] {
+        panel.cycle(50);
+        click(probe, probe::EVENT_AREA);
+        panel.cycle(50);
+    });
+    EXPECT_EQ(allocated, 0u);
     EXPECT_EQ(shared("power"), 1);
 }
 
@@ -69,15 +43,14 @@ TEST_F(CycleAllocation, KeptPicturesFindWhatChangedWithoutAllocating) {
     panel.cycle(2);
     picture.draw_changed();
 
-    allocations = 0;
-    counting = true;
-    for (int i = 0; i < 50; ++i) {
-        tokens.set_number(probe::NEEDLE_TOKEN, 7.0 * i);  // the probe's needle moves
-        panel.cycle();
-        picture.draw_changed();
-    }
-    counting = false;
-    EXPECT_EQ(allocations, 0u);
+    const std::size_t allocated = panel_test::allocations_in([&] {
+        for (int i = 0; i < 50; ++i) {
+            tokens.set_number(probe::NEEDLE_TOKEN, 7.0 * i);  // the probe's needle moves
+            panel.cycle();
+            picture.draw_changed();
+        }
+    });
+    EXPECT_EQ(allocated, 0u);
     EXPECT_GE(probe.revision(), 50u) << "the needle moved on every cycle";
 }
 

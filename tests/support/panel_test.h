@@ -1,7 +1,9 @@
 #pragma once
 // What every test shares: where the built files are, a panel on the token store with
-// the built modules loaded through the real loader, element access checked by kind,
-// the element-table and mouse-area checkers, and pictures compared with stored PNGs.
+// the built modules loaded through the real loader, element access checked by kind, the
+// order a module refreshes its tokens in, the checkers of a gauge's declaration (element
+// table, text styles, needles, moving images, sprites, mouse areas), and pictures
+// compared with stored PNGs.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -82,30 +84,6 @@ const E& element(const host::Gauge& gauge, std::size_t index) {
     return *checked<E>(gauge.elements().at(index));
 }
 
-// A simulator that notes which token each record resolves on its first refresh.
-struct RecordingSimulator final : host::Simulator {
-    host::TokenStore store;
-    std::vector<std::uint32_t> resolved;
-    const host::TokenSlot* slot(std::uint32_t token) override {
-        resolved.push_back(token);
-        return store.slot(token);
-    }
-    void key_event(const host::KeyEvent& event) override { store.key_event(event); }
-    void advance_tick() override { store.advance_tick(); }
-};
-
-// The tokens a module's first update refreshes, in the order it refreshes them; empty
-// when it refreshes nothing. Fails the test when anything is refreshed before.
-inline std::vector<std::uint32_t> refresh_order(const fs::path& module) {
-    RecordingSimulator simulator;
-    host::Panel panel(simulator);
-    host::Gauge& gauge = panel.load(module);
-    panel.start();
-    EXPECT_TRUE(simulator.resolved.empty()) << "nothing is refreshed before the first update";
-    panel.service(gauge, frame::GAUGE_SERVICE_UPDATE);
-    return simulator.resolved;
-}
-
 // A panel on the built-in token store.
 class PanelFixture : public ::testing::Test {
 protected:
@@ -171,9 +149,12 @@ inline std::vector<std::string> sounds(const host::Panel& panel, host::SoundCall
     return files;
 }
 
-// Events sent since the last cycle began, as (id, value).
-inline std::vector<std::pair<std::uint32_t, std::uint32_t>> events(const host::Panel& panel) {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> sent;
+// Events as (id, value).
+using Events = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+// Events sent since the last cycle began.
+inline Events events(const host::Panel& panel) {
+    Events sent;
     for (const host::SentEvent& e : panel.events()) sent.emplace_back(e.id, e.value);
     return sent;
 }
@@ -222,7 +203,7 @@ inline void expect_repeating_halves(host::Panel& panel, host::Gauge& gauge, std:
         const frame::Point middle{half.area.x + half.area.width / 2, half.area.y + half.area.height / 2};
         ASSERT_TRUE(panel.press(gauge, middle)) << "no area at the middle of the half";
         panel.release();
-        EXPECT_EQ(events(panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{half.event, 0}}));
+        EXPECT_EQ(events(panel), (Events{{half.event, 0}}));
         EXPECT_EQ(sounds(panel, host::SoundCall::Play), std::vector<std::string>{"sound\\CLICK.WAV"});
 
         const auto fired = hold(panel, gauge, middle, 14);
@@ -247,13 +228,14 @@ public:
     std::vector<std::uint32_t> asked;
 };
 
-// The token records one update of a module refreshes, in order (the module loaded alone).
-inline std::vector<std::uint32_t> refreshed_at_update(std::string_view module) {
+// The tokens one update of a module refreshes, in order, the module loaded alone; empty
+// when it refreshes nothing. Fails the test when anything is refreshed before.
+inline std::vector<std::uint32_t> refresh_order(const fs::path& module) {
     AskedTokens simulator;
     host::Panel panel{simulator};
-    host::Gauge& gauge = panel.load(module_file(module));
+    host::Gauge& gauge = panel.load(module);
     panel.start();
-    simulator.asked.clear();
+    EXPECT_TRUE(simulator.asked.empty()) << "nothing is refreshed before the first update";
     panel.service(gauge, frame::GAUGE_SERVICE_UPDATE);
     return simulator.asked;
 }
@@ -336,12 +318,14 @@ struct TextStyle {
     const char* font = "Arial";
     std::uint32_t colour = 0xFFFFFF;
     std::uint32_t background = 0xFFFFFF;
+    std::uint32_t highlight = 0;
     std::int32_t weight = 500;
+    std::optional<std::uint32_t> token = frame::TOKEN_NONE;  // the token the text shows; unset: not checked
 };
 
-// These string elements are declared in this style, with character set 1, size 0 and
-// the text flags 0x4240, and were drawn bright.
-inline void expect_text_style(const host::Gauge& gauge, std::initializer_list<std::size_t> elements,
+// These string elements are declared in this style, with character set 1, size 0, the
+// text flags 0x4240 and no second or third token, and were drawn bright.
+inline void expect_text_style(const host::Gauge& gauge, const std::vector<std::size_t>& elements,
                               TextStyle style = {}) {
     for (std::size_t i : elements) {
         SCOPED_TRACE(gauge.name() + " element " + std::to_string(i));
@@ -349,11 +333,96 @@ inline void expect_text_style(const host::Gauge& gauge, std::initializer_list<st
         EXPECT_STREQ(s.font, style.font);
         EXPECT_EQ(s.text_colour, style.colour);
         EXPECT_EQ(s.background_colour, style.background);
+        EXPECT_EQ(s.highlight_colour, style.highlight);
         EXPECT_EQ(s.weight, style.weight);
+        if (style.token) {
+            EXPECT_EQ(s.vars[0].id, *style.token);
+        }
+        EXPECT_EQ(s.vars[1].id, frame::TOKEN_NONE);
+        EXPECT_EQ(s.vars[2].id, frame::TOKEN_NONE);
         EXPECT_EQ(s.charset, 1u);
         EXPECT_EQ(s.size, 0);
         EXPECT_EQ(s.text_flags, 0x4240u);
         EXPECT_TRUE(s.header.image_flags & frame::IMAGE_FLAG_BRIGHT) << "drawn bright";
+    }
+}
+
+// The elements first to last, both included.
+inline std::vector<std::size_t> element_range(std::size_t first, std::size_t last) {
+    std::vector<std::size_t> elements;
+    for (std::size_t i = first; i <= last; ++i) elements.push_back(i);
+    return elements;
+}
+
+// A needle as a gauge's table declares it beyond its row: the pivot in its image, its
+// token and its point table, with no limit to its turn.
+struct NeedleRow {
+    std::size_t element;
+    frame::Point image_pivot;
+    std::uint32_t token;
+    std::vector<frame::NeedlePoint> points;  // x, y, value; the angle is the host's
+};
+
+inline void expect_needles(const host::Gauge& gauge, const std::vector<NeedleRow>& rows) {
+    for (const NeedleRow& row : rows) {
+        SCOPED_TRACE(gauge.name() + " needle " + std::to_string(row.element));
+        const auto& n = element<frame::Needle>(gauge, row.element);
+        EXPECT_EQ(n.header.image_offset.x, row.image_pivot.x);
+        EXPECT_EQ(n.header.image_offset.y, row.image_pivot.y);
+        EXPECT_EQ(n.var.id, row.token);
+        EXPECT_EQ(n.max_turn, 0);
+        ASSERT_EQ(n.point_count, row.points.size());
+        for (std::size_t i = 0; i < row.points.size(); ++i) {
+            EXPECT_EQ(n.points[i].x, row.points[i].x) << "point " << i;
+            EXPECT_EQ(n.points[i].y, row.points[i].y) << "point " << i;
+            EXPECT_EQ(n.points[i].value, row.points[i].value) << "point " << i;
+        }
+    }
+}
+
+// A moving image as a gauge's table declares it beyond its row: the ranges of its two
+// axes and their tokens.
+struct TravelRow {
+    std::size_t element;
+    double x_min, x_max, y_min, y_max;
+    std::uint32_t x_token, y_token;
+};
+
+inline void expect_travels(const host::Gauge& gauge, const std::vector<TravelRow>& rows) {
+    for (const TravelRow& row : rows) {
+        SCOPED_TRACE(gauge.name() + " moving image " + std::to_string(row.element));
+        const auto& m = element<frame::MovingImage>(gauge, row.element);
+        EXPECT_EQ(m.x_var.id, row.x_token);
+        EXPECT_EQ(m.y_var.id, row.y_token);
+        EXPECT_EQ(m.x_min, row.x_min);
+        EXPECT_EQ(m.x_max, row.x_max);
+        EXPECT_EQ(m.y_min, row.y_min);
+        EXPECT_EQ(m.y_max, row.y_max);
+    }
+}
+
+// A sprite as a gauge's table declares it beyond its row: its scales and the tokens of
+// its axes, the element at the origin and its texture unscaled.
+struct SpriteRow {
+    std::size_t element;
+    double x_scale, y_scale, rotation_scale;
+    std::uint32_t x_token, y_token, rotation_token;
+};
+
+inline void expect_sprites(const host::Gauge& gauge, const std::vector<SpriteRow>& rows) {
+    for (const SpriteRow& row : rows) {
+        SCOPED_TRACE(gauge.name() + " sprite " + std::to_string(row.element));
+        const auto& s = element<frame::Sprite>(gauge, row.element);
+        EXPECT_EQ(s.header.position.x, 0);
+        EXPECT_EQ(s.header.position.y, 0);
+        EXPECT_DOUBLE_EQ(s.x_scale, row.x_scale);
+        EXPECT_DOUBLE_EQ(s.y_scale, row.y_scale);
+        EXPECT_DOUBLE_EQ(s.rotation_scale, row.rotation_scale);
+        EXPECT_EQ(s.texture_scale_x, 1.0f);
+        EXPECT_EQ(s.texture_scale_y, 1.0f);
+        EXPECT_EQ(s.x_var.id, row.x_token);
+        EXPECT_EQ(s.y_var.id, row.y_token);
+        EXPECT_EQ(s.rotation_var.id, row.rotation_token);
     }
 }
 

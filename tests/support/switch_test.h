@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,31 @@ protected:
         }
     }
 
+    // Every element keeps the declared flags 0x83, drawn bright or not but never hidden;
+    // each switch's icon shows its token, and its callback touches no flag.
+    void expect_switch_declarations(std::span<const TokenSwitch> table) {
+        for (const frame::ElementHeader* e : switches().elements())
+            EXPECT_EQ(e->image_flags & ~frame::IMAGE_FLAG_BRIGHT, 0x83u);
+        for (const TokenSwitch& s : table) {
+            const auto& icon = element<frame::Icon>(switches(), s.element);
+            EXPECT_EQ(icon.var.id, s.token) << s.name;
+            EXPECT_EQ(icon.header.image_flags, 0x83u) << s.name << ": the switch callback touches no flag";
+        }
+    }
+
+    // Each switch follows its own token (expect_follows_token), the others staying at
+    // their first image.
+    void expect_switches_follow_their_tokens(std::span<const TokenSwitch> table, std::uint32_t first_image) {
+        for (const TokenSwitch& s : table) {
+            expect_follows_token(s, first_image);
+            for (const TokenSwitch& other : table) {
+                if (other.element != s.element) {
+                    EXPECT_EQ(image(module_, other.element), first_image) << other.name;
+                }
+            }
+        }
+    }
+
     // Every click sends the event once, whatever the lever shows, then plays the sound;
     // the lever stays where the token puts it.
     void expect_click_toggles(const TokenSwitch& s, const char* sound) {
@@ -64,7 +90,7 @@ protected:
             panel.cycle();
             const std::int64_t shown = image(module_, s.element);
             click_middle(module_, s.area);
-            EXPECT_EQ(events(panel), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{s.event, 0}}));
+            EXPECT_EQ(events(panel), (Events{{s.event, 0}}));
             EXPECT_EQ(sounds(panel, host::SoundCall::Play), std::vector<std::string>{sound});
             EXPECT_EQ(panel.events().size() + panel.sounds().size(), 2u);
             panel.draw(switches());
