@@ -356,7 +356,7 @@ TEST(Recording, ReplaysThroughTheLink) {
     EXPECT_EQ(s.records + s.initialising, datagrams.size());
     EXPECT_GT(s.records, datagrams.size() / 2);
     EXPECT_EQ(s.wrong_size + s.bad_footer + s.rejected_values, 0u);
-    // An approach: descending through a few thousand feet at an approach speed, NAV1 on the ILS.
+    // An approach on the ILS at an approach speed, broken off into a climbing turn.
     EXPECT_GT(highest - lowest, 50);
     EXPECT_GT(tokens.number(AIRSPEED), 100);
     EXPECT_LT(tokens.number(AIRSPEED), 250);
