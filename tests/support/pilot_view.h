@@ -35,21 +35,27 @@ inline Seen seen(Picture::Rgba c) {
 struct Attitude {
     const char* gauge;
     frame::Point centre;
-    int top, bottom;
+    int top;
+    int bottom;
     int column;
     int symbol_below;
     int ends;
 };
 
-inline constexpr Attitude PFD{
-    "pfd_display", pfd::geo::SPHERE_CENTRE, pfd::geo::APERTURE_TOP, pfd::geo::APERTURE_BOTTOM, 12, 5, 80};
-inline constexpr Attitude STANDBY{"standby_attitude",
-                                  standby_attitude::SPHERE_CENTRE,
-                                  standby_attitude::TOP_BAND_BOTTOM,
-                                  standby_attitude::BOTTOM_BAND_TOP,
-                                  5,
-                                  3,
-                                  25};
+inline constexpr Attitude PFD{.gauge = "pfd_display",
+                              .centre = pfd::geo::SPHERE_CENTRE,
+                              .top = pfd::geo::APERTURE_TOP,
+                              .bottom = pfd::geo::APERTURE_BOTTOM,
+                              .column = 12,
+                              .symbol_below = 5,
+                              .ends = 80};
+inline constexpr Attitude STANDBY{.gauge = "standby_attitude",
+                                  .centre = standby_attitude::SPHERE_CENTRE,
+                                  .top = standby_attitude::TOP_BAND_BOTTOM,
+                                  .bottom = standby_attitude::BOTTOM_BAND_TOP,
+                                  .column = 5,
+                                  .symbol_below = 3,
+                                  .ends = 25};
 
 // What the sphere shows just below the symbol: the first sky or ground from there down,
 // past ladder lines and the director's bars.
