@@ -569,4 +569,23 @@ inline ::testing::AssertionResult matches_golden(const host::Gauge& gauge, const
     return matches_golden_file(actual, golden, tolerance);
 }
 
+// Compares a box of a gauge's picture (gauge pixels) with a stored PNG of that box, as
+// matches_golden does for the whole gauge.
+inline ::testing::AssertionResult matches_golden_crop(const host::Gauge& gauge, const frame::Rect& box,
+                                                      const fs::path& golden, int tolerance = 8,
+                                                      host::DrawOptions options = {}) {
+    const Picture picture(gauge, options);
+    cairo_surface_t* crop = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
+    cairo_t* cr = cairo_create(crop);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, picture.surface(), -box.x, -box.y);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    const fs::path actual = actual_picture(golden);
+    const cairo_status_t written = cairo_surface_write_to_png(crop, actual.c_str());
+    cairo_surface_destroy(crop);
+    if (written != CAIRO_STATUS_SUCCESS) return ::testing::AssertionFailure() << "cannot write " << actual;
+    return matches_golden_file(actual, golden, tolerance);
+}
+
 }  // namespace panel_test

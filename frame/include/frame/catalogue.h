@@ -20,6 +20,13 @@ enum class Form : std::uint8_t {
 
 // Token variables. Flags are compared with exactly 1.0. "refreshed only" marks records a
 // module refreshes at every update and never reads.
+//
+// A signed token's meaning says which way is +: the sign its gauges draw. The attitude
+// sphere shifts its picture up by pitch and turns it clockwise by bank, so + pitch is nose
+// down and + bank left wing down, and the flight director's commands compare with them;
+// the deviation bar and glideslope pointer move right and down for +, toward the course
+// and the path; the trim page reads UP, right and right for +. Every simulator converts
+// its own signs to these at its boundary.
 // X(NAME, id, form, "meaning")
 #define FRAME_TOKENS(X) \
     X(REFRESHED_0x0, 0x0, Number, "refreshed only") \
@@ -39,23 +46,23 @@ enum class Form : std::uint8_t {
     X(NAV2_FREQUENCY, 0x1B, Packed, "NAV2 frequency, upper row") \
     X(RADIO_DISTANCE, 0x1F, Number, "radio distance, nautical miles") \
     X(TRANSPONDER_CODE, 0x26, Packed, "transponder code") \
-    X(ADF_BEARING, 0x27, Number, "ADF relative bearing, degrees") \
-    X(COURSE_DEVIATION, 0x28, Number, "lateral (course) deviation") \
-    X(GLIDESLOPE_DEVIATION, 0x29, Number, "glideslope deviation") \
+    X(ADF_BEARING, 0x27, Number, "ADF relative bearing, degrees clockwise from the nose") \
+    X(COURSE_DEVIATION, 0x28, Number, "course deviation, 127 full scale, + course to the right (fly right)") \
+    X(GLIDESLOPE_DEVIATION, 0x29, Number, "glideslope deviation, 127 full scale, + path below (fly down)") \
     X(GLIDESLOPE_AVAILABLE, 0x2C, Number, "glideslope available (flag)") \
     X(NAV1_IDENT, 0x2F, Text, "NAV1 station identifier") \
-    X(VOR2_BEARING, 0x3B, Number, "VOR2 relative bearing, degrees") \
+    X(VOR2_BEARING, 0x3B, Number, "VOR2 relative bearing, degrees clockwise from the nose") \
     X(CABIN_RATE_AUTO_FLAP_FLAG, 0x3C, Number, "flag: cabin rate reads 0, auto flap allowed") \
     X(AIRSPEED, 0x3D, Number, "indicated airspeed, knots") \
     X(SPEED_RATIO, 0x40, Number, "speed ratio, shown as value / 20480") \
     X(REFRESHED_0x41, 0x41, Number, "refreshed only") \
-    X(LATITUDE, 0x47, Number, "latitude: value / 40007000 * 360 degrees") \
-    X(LONGITUDE, 0x48, Number, "longitude: value * 2^-48 * 360 degrees") \
+    X(LATITUDE, 0x47, Number, "latitude: value / 40007000 * 360 degrees, + north") \
+    X(LONGITUDE, 0x48, Number, "longitude: value * 2^-48 * 360 degrees, + east") \
     X(ALTITUDE, 0x4A, Number, "altitude, feet") \
     X(BARO_HPA, 0x4B, Number, "barometric setting, hectopascals") \
     X(BARO_INHG, 0x4C, Number, "barometric setting, inches of mercury") \
-    X(PITCH, 0x4E, Number, "pitch attitude, degrees") \
-    X(BANK, 0x50, Number, "bank attitude, degrees") \
+    X(PITCH, 0x4E, Number, "pitch attitude, degrees, + nose down") \
+    X(BANK, 0x50, Number, "bank attitude, degrees, + left wing down") \
     X(HEADING, 0x51, Number, "heading, degrees") \
     X(COMPASS_HEADING, 0x53, Number, "magnetic compass heading, degrees") \
     X(COURSE_SYMBOL_HEADING, 0x56, Number, "heading reference of the course symbol, deg") \
@@ -72,7 +79,7 @@ enum class Form : std::uint8_t {
     X(SELECTED_SPEED, 0x74, Number, "selected speed, knots") \
     X(MACH_MODE, 0x75, Number, "Mach mode (flag)") \
     X(SELECTED_MACH, 0x76, Number, "selected Mach number") \
-    X(SELECTED_VERTICAL_SPEED, 0x78, Number, "selected vertical speed") \
+    X(SELECTED_VERTICAL_SPEED, 0x78, Number, "selected vertical speed, feet per minute, + climb") \
     X(AUTOTHROTTLE, 0x7B, Number, "autothrottle engaged (flag)") \
     X(THRUST_LEVER_LEFT, 0x80, Number, "left thrust lever, 0 to 16384") \
     X(THRUST_LEVER_RIGHT, 0xA3, Number, "right thrust lever, 0 to 16384") \
@@ -95,7 +102,7 @@ enum class Form : std::uint8_t {
     X(WARNING_2, 0x17A, Number, "warning condition 2 (flag)") \
     X(WARNING_3, 0x17D, Number, "warning condition 3 (flag)") \
     X(WARNING_4, 0x17E, Number, "warning condition 4 (flag)") \
-    X(VERTICAL_SPEED, 0x22C, Number, "vertical speed, feet per second") \
+    X(VERTICAL_SPEED, 0x22C, Number, "vertical speed, feet per second, + climb") \
     X(OIL_TEMP_ENG1, 0x231, Number, "engine 1 oil temperature, degrees Rankine") \
     X(OIL_PRESSURE_ENG1, 0x232, Number, "engine 1 oil pressure, raw units") \
     X(GENERATOR1, 0x236, Number, "generator 1 switch (flag)") \
@@ -120,7 +127,7 @@ enum class Form : std::uint8_t {
     X(FUEL_FLOW_ENG2, 0x291, Number, "engine 2 fuel flow") \
     X(VIBRATION_ENG2, 0x295, Number, "engine 2 vibration") \
     X(ELECTRICAL_LOAD, 0x2EE, Number, "total electrical load, amperes") \
-    X(BATTERY_CURRENT, 0x2EF, Number, "battery current, amperes") \
+    X(BATTERY_CURRENT, 0x2EF, Number, "battery current, amperes, + discharging") \
     X(BATTERY_VOLTAGE, 0x2F0, Number, "battery voltage, volts") \
     X(MAIN_BUS_VOLTAGE, 0x2F1, Number, "main bus voltage") \
     X(MAIN_BUS_CURRENT, 0x2F2, Number, "main bus current") \
@@ -128,24 +135,24 @@ enum class Form : std::uint8_t {
     X(GENERATOR1_CURRENT, 0x2FA, Number, "generator 1 current") \
     X(GENERATOR2_VOLTAGE, 0x2FB, Number, "generator 2 voltage") \
     X(GENERATOR2_CURRENT, 0x2FC, Number, "generator 2 current") \
-    X(PITCH_TRIM, 0x30F, Number, "pitch trim") \
-    X(ROLL_TRIM, 0x311, Number, "roll trim") \
-    X(YAW_TRIM, 0x313, Number, "yaw trim") \
+    X(PITCH_TRIM, 0x30F, Number, "pitch trim, + nose up") \
+    X(ROLL_TRIM, 0x311, Number, "roll trim, + right wing down") \
+    X(YAW_TRIM, 0x313, Number, "yaw trim, + nose right") \
     X(FUEL_TOTAL_WEIGHT, 0x317, Number, "total fuel weight, pounds") \
     X(FLIGHT_DIRECTOR, 0x318, Number, "flight director on (flag)") \
-    X(FD_PITCH, 0x319, Number, "flight-director pitch command, degrees") \
-    X(FD_BANK, 0x31A, Number, "flight-director bank command, degrees") \
+    X(FD_PITCH, 0x319, Number, "flight-director pitch command, degrees, + nose down") \
+    X(FD_BANK, 0x31A, Number, "flight-director bank command, degrees, + left wing down") \
     X(STATIC_AIR_TEMPERATURE, 0x320, Number, "static air temperature, degrees") \
     X(ALTITUDE_METRES, 0x33D, Number, "altitude above sea level, metres") \
     X(REFRESHED_0x33E, 0x33E, Number, "refreshed only") \
     X(GROUND_SPEED_MPS, 0x340, Number, "ground speed, metres per second") \
     X(GPS_WAYPOINT_DISTANCE, 0x343, Number, "GPS distance to active waypoint, metres") \
     X(REFRESHED_0x344, 0x344, Number, "refreshed only") \
-    X(CROSS_TRACK, 0x345, Number, "cross-track distance, metres, + left") \
+    X(CROSS_TRACK, 0x345, Number, "cross-track distance, metres, + aircraft left of the leg") \
     X(REFRESHED_0x346, 0x346, Number, "refreshed only") \
     X(NEXT_WAYPOINT_IDENT, 0x347, Text, "next waypoint identifier") \
-    X(NEXT_WAYPOINT_LATITUDE, 0x348, Number, "next waypoint latitude, degrees") \
-    X(NEXT_WAYPOINT_LONGITUDE, 0x349, Number, "next waypoint longitude, degrees") \
+    X(NEXT_WAYPOINT_LATITUDE, 0x348, Number, "next waypoint latitude, degrees, + north") \
+    X(NEXT_WAYPOINT_LONGITUDE, 0x349, Number, "next waypoint longitude, degrees, + east") \
     X(LEG_TRACK, 0x34F, Number, "track of the active leg, degrees") \
     X(NAV_SOURCE, 0x350, Number, "navigation source: 0 NAV, 1 GPS") \
     X(SELECTED_COURSE, 0x356, Number, "selected course, degrees") \

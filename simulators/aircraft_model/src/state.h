@@ -55,7 +55,7 @@ struct Surfaces {
     double speed_brake = 0, spoilers = 0;     // lever target and surface position, 0 to 16384
     bool spoiler_arm = false;
     bool parking_brake = false;
-    double pitch_trim = 0, roll_trim = 0, yaw_trim = 0;  // as the trim page reads them
+    double pitch_trim = 0, roll_trim = 0, yaw_trim = 0;  // + nose up, right wing down, nose right (the trim page)
 };
 
 struct Lights {
@@ -79,9 +79,9 @@ struct Autopilot {
     bool glideslope_captured = false;
 
     // What the modes command, for the flight director and, when engaged, the aircraft.
-    double bank_command = 0;            // degrees
+    double bank_command = 0;            // degrees, + right wing down
     double vertical_speed_command = 0;  // metres per second
-    double pitch_command = 0;           // degrees
+    double pitch_command = 0;           // degrees, + nose up
 };
 
 struct Flight {
@@ -90,7 +90,7 @@ struct Flight {
     double tas = 0;                      // true airspeed, metres per second
     double vertical_speed = 0;           // metres per second
     double heading = 0;                  // degrees, true and magnetic alike
-    double pitch = 0, bank = 0;          // degrees
+    double pitch = 0, bank = 0;          // degrees, + nose up and right wing down
     bool on_ground = true;
     double hand_speed = 0;               // calibrated airspeed the pilot holds by hand, m/s
     double wind_from = 0, wind_speed = 0;  // degrees, metres per second

@@ -25,7 +25,8 @@ TEST(Autopilot, TurnsToTheSelectedHeadingEitherWay) {
         EXPECT_EQ(rig.number(tok::HDG_MODE), 1);
         EXPECT_EQ(rig.number(tok::NAV_MODE), 0);  // one lateral mode at a time
         EXPECT_EQ(rig.number(tok::SELECTED_HEADING), heading);
-        const double turn = heading > 270 ? 1 : -1;
+        // A right turn banks the right wing down: negative, as the catalogue has it.
+        const double turn = heading > 270 ? -1 : 1;
         rig.seconds(3);
         EXPECT_GT(rig.number(tok::FD_BANK) * turn, 5);
         EXPECT_GT(rig.number(tok::BANK) * turn, 5);
@@ -51,7 +52,7 @@ TEST(Autopilot, ClimbsAtTheSelectedVerticalSpeedAndHoldsTheAltitude) {
     rig.seconds(30);
     EXPECT_NEAR(feet_per_minute(rig), 1500, 50);
     EXPECT_NEAR(rig.number(tok::SPEED_RATIO) / 20480, 0.72, 0.01);  // the autothrottle holds the Mach number
-    EXPECT_GT(rig.number(tok::FD_PITCH), 1.5);
+    EXPECT_LT(rig.number(tok::FD_PITCH), -1.5);  // nose up
     rig.seconds(120);
     EXPECT_NEAR(rig.number(tok::ALTITUDE), 33000, 20);
     EXPECT_NEAR(feet_per_minute(rig), 0, 50);
@@ -121,7 +122,7 @@ TEST(FlightDirector, ShowsTheCommandsOnlyWhenOn) {
     rig.write(tok::SELECTED_HEADING, 300);
     rig.press(evt::HDG_BUTTON);
     rig.seconds(2);
-    EXPECT_EQ(rig.number(tok::FD_BANK), 25);
+    EXPECT_EQ(rig.number(tok::FD_BANK), -25);  // right wing down
     rig.press(evt::FD1_BUTTON);
     EXPECT_EQ(rig.number(tok::FLIGHT_DIRECTOR), 0);
     EXPECT_EQ(rig.number(tok::FD_BANK), 0);

@@ -122,6 +122,21 @@ TEST(Writes, SetTheModelsQuantitiesUntilTheModelMovesThem) {
     }
 }
 
+// The attitude tokens have nose down and left wing down positive; the model flies the
+// other way round, so a written nose-up right bank is one for the model: it turns right.
+TEST(Writes, AttitudeTakesTheCataloguesSigns) {
+    Rig rig("cruise");
+    const double heading = rig.number(tok::HEADING);
+    rig.write(tok::PITCH, -5);
+    rig.write(tok::BANK, -10);
+    rig.tick();
+    EXPECT_GT(rig.state().flight.pitch, 4.5);
+    EXPECT_GT(rig.state().flight.bank, 9.5);
+    EXPECT_NEAR(rig.number(tok::BANK), -rig.state().flight.bank, 1e-12);
+    rig.seconds(1);
+    EXPECT_GT(rig.number(tok::HEADING), heading);
+}
+
 TEST(Writes, PackedWordsTheRadioCannotTuneAreIgnored) {
     Rig rig;
     rig.write_packed(tok::COM1_FREQUENCY, 0x2345);  // 123.45

@@ -130,6 +130,34 @@ TEST_F(LinkTest, RecordBecomesTokensInThePanelsUnitsAndForms) {
     EXPECT_EQ(link->status().state, LinkStatus::State::Live);
 }
 
+// The properties keep FlightGear's signs; the tokens have the catalogue's. A climbing
+// right turn above the glideslope and right of the localizer and the leg, trimmed nose up.
+TEST_F(LinkTest, FlightGearsSignsBecomeTheCataloguesAtTheBoundary) {
+    struct Case {
+        const char* property;
+        double value;
+        std::uint32_t token;
+        double expected;
+    } const cases[] = {
+        {"/orientation/pitch-deg", 8, PITCH, -8},                                        // nose up
+        {"/orientation/roll-deg", 20, BANK, -20},                                        // right wing down
+        {"/regional-twin/autopilot/fd-pitch-deg", 10, FD_PITCH, -10},                    // nose up
+        {"/regional-twin/autopilot/fd-bank-deg", 25, FD_BANK, -25},                      // right wing down
+        {"/instrumentation/nav[0]/gs-needle-deflection-norm", -0.5, GLIDESLOPE_DEVIATION, 63.5},      // fly down
+        {"/instrumentation/nav[0]/heading-needle-deflection-norm", -0.5, COURSE_DEVIATION, -63.5},  // fly left
+        {"/instrumentation/gps/wp/wp[1]/course-error-nm", -1, CROSS_TRACK, -1852},       // right of the leg
+        {"/controls/flight/elevator-trim", -0.5, PITCH_TRIM, 0.21},                      // nose up
+        {"/controls/flight/aileron-trim", 0.5, ROLL_TRIM, 0.085},                        // right wing down
+        {"/controls/flight/rudder-trim", 0.5, YAW_TRIM, 0.085},                          // nose right
+        {"/velocities/vertical-speed-fps", 25, VERTICAL_SPEED, 25},                      // climbing
+        {"/autopilot/settings/vertical-speed-fpm", 1500, SELECTED_VERTICAL_SPEED, 1500},
+    };
+    auto values = parked();
+    for (const Case& c : cases) values[c.property] = c.value;
+    deliver(record(values));
+    for (const Case& c : cases) EXPECT_NEAR(number(c.token), c.expected, 1e-4) << c.property;
+}
+
 TEST_F(LinkTest, BadDatagramsAreCountedAndDroppedKeepingTheLastGoodValues) {
     deliver(record(parked()));
     auto other = parked();
@@ -178,7 +206,7 @@ TEST_F(LinkTest, ValuesThePanelCannotShowNeverReachIt) {
     EXPECT_EQ(packed(TRANSPONDER_CODE), 0x1200u);
     EXPECT_EQ(text(NAV1_IDENT), "ISFO");
     EXPECT_EQ(number(N1_ENG1), 110);
-    EXPECT_EQ(number(PITCH), -90);
+    EXPECT_EQ(number(PITCH), 90);  // 400 nose down in the catalogue's sign, held at 90
     EXPECT_EQ(link->status().rejected_values - 2 * before, 5u);
 }
 
@@ -328,7 +356,7 @@ TEST(Recording, ReplaysThroughTheLink) {
     EXPECT_EQ(s.records + s.initialising, datagrams.size());
     EXPECT_GT(s.records, datagrams.size() / 2);
     EXPECT_EQ(s.wrong_size + s.bad_footer + s.rejected_values, 0u);
-    // An approach: descending through a few thousand feet at an approach speed, NAV1 on the ILS.
+    // An approach on the ILS at an approach speed, broken off into a climbing turn.
     EXPECT_GT(highest - lowest, 50);
     EXPECT_GT(tokens.number(AIRSPEED), 100);
     EXPECT_LT(tokens.number(AIRSPEED), 250);

@@ -5,7 +5,9 @@
 // the guidance panel, the landing-lights switch (round trip timed), the gear lever, the
 // flap lever, the speed mode off and a drag of the thrust levers, the heading knob of the
 // guidance panel and the COM tuning of radio_unit_1. Airspeed and altitude are read back
-// on the primary flight display.
+// on the primary flight display. Then the approach broken off into a climbing right turn
+// from the guidance panel and the V/S wheel, read off the pictures of both attitude
+// displays as a pilot reads them.
 //
 // ColdAndDark: on the ground with everything off: the battery, both engines started from
 // their starter knobs, the generators on line, and engine 1 shut down with its fuel valve.
@@ -40,8 +42,10 @@
 #include "guidance_panel/geometry.h"
 #include "host/panel.h"
 #include "landing_lights_panel/geometry.h"
+#include "pilot_view.h"
 #include "radio_unit_1/geometry.h"
 #include "throttle_quadrant/geometry.h"
+#include "vertical_speed_knob/geometry.h"
 // Both starters' sides are declared whichever side is picked.
 #define STARTER_ENGINE 1
 #include "left_starter/starter_elements.h"
@@ -148,6 +152,15 @@ protected:
         cycle();
         return ok;
     }
+    // A repeating area held down until the condition holds or the time is up.
+    bool hold_until(const char* module, const frame::Rect& area, const std::function<bool()>& done,
+                    std::chrono::milliseconds limit) {
+        if (!panel->press(*panel->find(module), middle(area))) return false;
+        const bool held = run_until(done, limit);
+        panel->release();
+        cycle();
+        return held;
+    }
     double number(std::uint32_t t) { return tokens.number(t); }
     std::uint32_t packed(std::uint32_t t) { return tokens.slot(t)->value.packed; }
 
@@ -165,8 +178,8 @@ protected:
     static void SetUpTestSuite() { start_flightgear("approach"); }
 
     void SetUp() override {
-        link_panel({"panel_state", "pfd_display", "landing_lights_panel", "gear_lever", "flap_lever",
-                    "throttle_quadrant", "guidance_panel", "radio_unit_1"});
+        link_panel({"panel_state", "pfd_display", "standby_attitude", "landing_lights_panel", "gear_lever",
+                    "flap_lever", "throttle_quadrant", "guidance_panel", "vertical_speed_knob", "radio_unit_1"});
         panel->start();
         // FlightGear sends records about 3 s after start and flies from about 6 s.
         ASSERT_TRUE(run_until([&] { return link->status().records > 36 && tokens.number(AIRSPEED) > 80; }, 100s))
@@ -296,9 +309,65 @@ TEST_F(LiveFlightGear, FlownFromTheModules) {
     EXPECT_EQ(s.state, flightgear_link::LinkStatus::State::Live);
     EXPECT_EQ(s.wrong_size + s.bad_footer, 0u);
     std::printf("link: %llu records, %llu commands; CPU per cycle on average over %ld cycles: the link %.1f us, "
-                "the whole panel cycle (8 modules and the link) %.1f us\n",
+                "the whole panel cycle (%zu modules and the link) %.1f us\n",
                 static_cast<unsigned long long>(s.records), static_cast<unsigned long long>(s.commands), cycles,
-                timed->cpu / static_cast<double>(cycles) * 1e6, cycle_cpu / static_cast<double>(cycles) * 1e6);
+                timed->cpu / static_cast<double>(cycles) * 1e6, panel->gauges().size(),
+                cycle_cpu / static_cast<double>(cycles) * 1e6);
+}
+
+// Flown on from wherever the approach is: HDG 30 degrees right of the heading, the
+// selected altitude well above and the V/S wheel to +1500 ft/min, with the speed held by
+// the autothrottle. Once climbing and banked, off the glideslope and the localizer, the
+// pictures are read: the direction of each is the pictures', not the tokens'.
+TEST_F(LiveFlightGear, ABrokenOffApproachReadsAsAClimbingRightTurn) {
+    namespace pilot = panel_test::pilot;
+    using panel_test::Picture;
+    if (number(SPD_MODE) != 1) {
+        ASSERT_TRUE(click("guidance_panel", guidance_panel::SPD_AREA, evt::SPD_BUTTON));
+        ASSERT_TRUE(run_until([&] { return number(SPD_MODE) == 1; }, 3s));
+    }
+    ASSERT_TRUE(click("guidance_panel", guidance_panel::HDG_AREA, evt::HDG_BUTTON));
+    ASSERT_TRUE(run_until([&] { return number(HDG_MODE) == 1; }, 3s));
+    ASSERT_TRUE(hold_until("guidance_panel", guidance_panel::HDG_UP_AREA, [&] {
+        const double right = std::fmod(number(SELECTED_HEADING) - number(HEADING) + 360, 360);
+        return right >= 30 && right < 180;
+    }, 10s)) << "bug " << number(SELECTED_HEADING) << " at heading " << number(HEADING);
+    ASSERT_TRUE(hold_until("guidance_panel", guidance_panel::ASEL_UP_AREA,
+                           [&] { return number(SELECTED_ALTITUDE) >= number(ALTITUDE) + 2500; }, 10s))
+        << "selected " << number(SELECTED_ALTITUDE) << " at " << number(ALTITUDE);
+
+    // The director asks for the climb before the aircraft flies it.
+    const host::Gauge& pfd = *panel->find("pfd_display");
+    const auto above = pilot::director_pitch_bar_above_symbol(Picture(pfd));
+    ASSERT_TRUE(above) << "no flight-director pitch bar";
+    EXPECT_GT(*above, 5) << "command " << number(FD_PITCH) << " at pitch " << number(PITCH);
+
+    ASSERT_TRUE(hold_until("vertical_speed_knob", vertical_speed_knob::UP_AREA,
+                           [&] { return number(SELECTED_VERTICAL_SPEED) >= 1500; }, 10s))
+        << "selected " << number(SELECTED_VERTICAL_SPEED) << " ft/min";
+    ASSERT_TRUE(run_until([&] {
+        return number(VERTICAL_SPEED) > 8 && std::fabs(number(BANK)) > 8 && number(GLIDESLOPE_AVAILABLE) == 1 &&
+               std::fabs(number(GLIDESLOPE_DEVIATION)) > 30 && std::fabs(number(COURSE_DEVIATION)) > 20;
+    }, 40s)) << "climbing " << number(VERTICAL_SPEED) << " ft/s, bank " << number(BANK) << ", glideslope "
+             << number(GLIDESLOPE_DEVIATION) << " (" << number(GLIDESLOPE_AVAILABLE) << "), course "
+             << number(COURSE_DEVIATION);
+
+    const Picture primary(pfd), standby(*panel->find("standby_attitude"));
+    for (const auto& [picture, attitude] : {std::pair{&primary, pilot::PFD}, {&standby, pilot::STANDBY}}) {
+        SCOPED_TRACE(attitude.gauge);
+        EXPECT_EQ(pilot::just_below_symbol(*picture, attitude), pilot::Seen::Sky) << "pitch " << number(PITCH);
+        EXPECT_EQ(pilot::far_below_symbol(*picture, attitude), pilot::Seen::Ground) << "pitch " << number(PITCH);
+        const auto higher = pilot::horizon_right_end_higher(*picture, attitude);
+        ASSERT_TRUE(higher) << "no horizon at both ends";
+        EXPECT_GT(*higher, 3) << "bank " << number(BANK);
+    }
+    const auto below = pilot::glideslope_pointer_below_centre(primary);
+    const auto right = pilot::deviation_bar_right_of_centre(primary);
+    ASSERT_TRUE(below && right);
+    EXPECT_GT(*below, 5) << "glideslope deviation " << number(GLIDESLOPE_DEVIATION);
+    EXPECT_LT(*right, -5) << "course deviation " << number(COURSE_DEVIATION);
+    std::printf("broken off: pitch %.1f, bank %.1f, %.0f ft/min, glideslope %.0f, course %.0f\n", number(PITCH),
+                number(BANK), number(VERTICAL_SPEED) * 60, number(GLIDESLOPE_DEVIATION), number(COURSE_DEVIATION));
 }
 
 class ColdAndDark : public FlightGearTest {

@@ -295,12 +295,14 @@ var update = func {
     setprop("/regional-twin/text/nav1-ident", pack_text(getprop("/instrumentation/nav[0]/nav-id")));
     setprop("/regional-twin/text/waypoint-ident", pack_text(getprop("/instrumentation/gps/wp/wp[1]/ID")));
 
-    # Flight director: the bank and pitch the autopilot asks for, relative to the present.
+    # Flight director: the bank and pitch it asks for, in FlightGear's signs (right wing
+    # down, nose up): the bank toward the heading bug, a pitch toward the selected
+    # altitude. The display compares them with the present attitude itself.
     var fd = getprop(ap ~ "flight-director");
     var bug_error = math.mod((getprop("/autopilot/settings/heading-bug-deg") or 0) - (getprop("/orientation/heading-magnetic-deg") or 0) + 540, 360) - 180;
-    setprop(ap ~ "fd-bank-deg", fd ? clamp(bug_error * 1.5, -25, 25) - getprop("/orientation/roll-deg") : 0);
+    setprop(ap ~ "fd-bank-deg", fd ? clamp(bug_error * 1.5, -25, 25) : 0);
     var alt_error = (getprop("/autopilot/settings/target-altitude-ft") or 0) - (getprop("/instrumentation/altimeter/indicated-altitude-ft") or 0);
-    setprop(ap ~ "fd-pitch-deg", fd ? clamp(alt_error / 200, -10, 10) - (getprop("/orientation/pitch-deg") or 0) + 2 : 0);
+    setprop(ap ~ "fd-pitch-deg", fd ? clamp(alt_error / 200, -10, 10) + 2 : 0);
     if (getprop(ap ~ "engaged")) apply_locks();
 };
 
