@@ -72,7 +72,7 @@ test('bindings through the page', async (t) => {
   const cases = [
     ['key G clicks the gear lever', () => page.keyboard.press('g'), 'click gear_lever.LEVER'],
     ['key B clicks the battery knob', () => page.keyboard.press('b'), 'click electrical_panel.BATTERY'],
-    ['Shift+1 clicks the left starter', () => page.keyboard.press('Shift+Digit1'), 'click left_starter.KNOB'],
+    ['Shift+3 clicks the left starter\'s knob', () => page.keyboard.press('Shift+Digit3'), 'click left_starter.KNOB'],
     ['controller button 3 clicks the gear lever', () => padButton(3, true), 'click gear_lever.LEVER'],
     ['the wheel up on the heading knob\'s left half turns the bug up', () => wheel('guidance_panel.HDG_DOWN', -100),
       'turn guidance_panel.HDG 1'],

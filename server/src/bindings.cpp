@@ -44,7 +44,8 @@ void check_action(const std::filesystem::path& file, const toml::node& node, con
 
 bool key_name(std::string_view key) {
     if (key.empty() || key.size() > 40) return false;
-    return std::all_of(key.begin(), key.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+'; });
+    return std::all_of(key.begin(), key.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+'; });
 }
 
 }  // namespace
@@ -77,20 +78,24 @@ std::string bindings_json(const std::filesystem::path& file, const host::Control
         json.end_object();
     };
     auto whole = [](std::string_view s) {
-        return !s.empty() && s.size() <= 3 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return !s.empty() && s.size() <= 3 &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     for (const auto& [key, value] : root)
-        if (key.str() != "keys" && key.str() != "gamepad") fail(file, value, "unknown table '" + std::string(key.str()) + "'");
-    section("keys", root.get("keys"), [](const std::string& k) { return key_name(k) && k != "Shift+Slash"; },
-            "a key such as G, 1, ArrowUp or Shift+G");
+        if (key.str() != "keys" && key.str() != "gamepad")
+            fail(file, value, "unknown table '" + std::string(key.str()) + "'");
+    section(
+        "keys", root.get("keys"), [](const std::string& k) { return key_name(k) && k != "Shift+Slash"; },
+        "a key such as G, 1, ArrowUp or Shift+G");
     const toml::table* gamepad = root["gamepad"].as_table();
     section("buttons", gamepad ? gamepad->get("buttons") : nullptr, whole, "a button number");
-    section("axes", gamepad ? gamepad->get("axes") : nullptr,
-            [&](const std::string& k) {
-                const bool half = !k.empty() && (k.back() == '+' || k.back() == '-');
-                return whole(half ? std::string_view(k).substr(0, k.size() - 1) : std::string_view(k));
-            },
-            "an axis number, with + or - for one half of it");
+    section(
+        "axes", gamepad ? gamepad->get("axes") : nullptr,
+        [&](const std::string& k) {
+            const bool half = !k.empty() && (k.back() == '+' || k.back() == '-');
+            return whole(half ? std::string_view(k).substr(0, k.size() - 1) : std::string_view(k));
+        },
+        "an axis number, with + or - for one half of it");
     json.end_object();
     return json.take();
 }

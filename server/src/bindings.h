@@ -23,8 +23,8 @@
 namespace server {
 
 // The flight controls a binding may name.
-inline constexpr const char* FLIGHT_CONTROLS[] = {"pitch", "roll", "yaw", "thrust", "thrust1", "thrust2",
-                                                  "brakes", "steering", "trim"};
+inline constexpr const char* FLIGHT_CONTROLS[] = {"pitch",   "roll",   "yaw",      "thrust", "thrust1",
+                                                  "thrust2", "brakes", "steering", "trim"};
 
 // The file as JSON: {"keys":{...},"buttons":{...},"axes":{...}}, each input to its action.
 // Throws std::runtime_error naming the file, the line and what is wrong.

@@ -32,8 +32,10 @@ struct Watch {
     void add(const host::Control& light, std::string& out) {
         const bool lit = host::Controls::lit(light);
         auto it = std::find_if(lights.begin(), lights.end(), [&](const auto& l) { return l.first == &light; });
-        if (it == lights.end()) lights.emplace_back(&light, lit);
-        else it->second = lit;
+        if (it == lights.end())
+            lights.emplace_back(&light, lit);
+        else
+            it->second = lit;
         out += "light " + light.name + (lit ? " 1\n" : " 0\n");
     }
     std::string changes() {
@@ -121,11 +123,14 @@ public:
         : Impl(io_, c, l), socket_(io_) {
         boost::system::error_code ec;
         const auto ip = asio::ip::make_address(address, ec);
-        if (ec) throw std::runtime_error("--control udp:" + address + ":" + std::to_string(port) + ": not an IP address");
+        if (ec)
+            throw std::runtime_error("--control udp:" + address + ":" + std::to_string(port) + ": not an IP address");
         const udp::endpoint endpoint(ip, port);
         socket_.open(endpoint.protocol());
         socket_.bind(endpoint, ec);
-        if (ec) throw std::runtime_error("cannot take controls on udp " + address + " port " + std::to_string(port) + ": " + ec.message());
+        if (ec)
+            throw std::runtime_error("cannot take controls on udp " + address + " port " + std::to_string(port) + ": " +
+                                     ec.message());
         if (!ip.is_loopback())
             log << "warning: controls on udp " << address << ": anyone who can reach it can operate the panel\n";
         receive();
@@ -157,7 +162,8 @@ private:
         std::string out;
         LineReader lines;
         lines.feed(bytes, [&](std::string_view line) { handle(cockpit, line, watch, out); });
-        if (!bytes.empty() && bytes.back() != '\n') lines.feed("\n", [&](std::string_view line) { handle(cockpit, line, watch, out); });
+        if (!bytes.empty() && bytes.back() != '\n')
+            lines.feed("\n", [&](std::string_view line) { handle(cockpit, line, watch, out); });
         if (it == watchers_.end() && !scratch.lights.empty()) {
             if (watchers_.size() == MAX_WATCHERS) watchers_.pop_front();
             watchers_.emplace_back(sender_, std::move(scratch));
@@ -246,7 +252,8 @@ private:
                 return again();
             }
             std::string out;
-            lines_.feed(std::string_view(buffer_.data(), n), [&](std::string_view line) { handle(cockpit, line, watch_, out); });
+            lines_.feed(std::string_view(buffer_.data(), n),
+                        [&](std::string_view line) { handle(cockpit, line, watch_, out); });
             if (!out.empty()) write(out);
             read();
         });

@@ -88,7 +88,8 @@ public:
     std::string received() override {
         std::string all;
         char buffer[4096];
-        for (ssize_t n; (n = read(master_, buffer, sizeof buffer)) > 0;) all.append(buffer, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = read(master_, buffer, sizeof buffer)) > 0;)
+            all.append(buffer, static_cast<std::size_t>(n));
         return all;
     }
     std::string device;
@@ -134,7 +135,8 @@ protected:
     void drive(Channel& channel, Hardware& hw) {
         using namespace frame::tok;
         hw.send("watch guidance_panel.AP_LIGHT\n");
-        EXPECT_EQ(serve(channel, hw, [](const std::string& b) { return !b.empty(); }), "light guidance_panel.AP_LIGHT 0\n");
+        EXPECT_EQ(serve(channel, hw, [](const std::string& b) { return !b.empty(); }),
+                  "light guidance_panel.AP_LIGHT 0\n");
 
         EXPECT_EQ(token(MASTER_BATTERY), 0);
         hw.send("click electrical_panel.BATTERY\n");
@@ -149,9 +151,13 @@ protected:
         EXPECT_EQ(packed(COM1_FREQUENCY_LOWER), radio_up_2_down_50(before));
 
         // Bad lines: one error line each, nothing changed, nothing sent to the simulator.
-        const std::string bad[] = {"fly me to the moon", "click nowhere.NOTHING", "turn guidance_panel.HDG 9999",
-                                   "press guidance_panel.AP_LIGHT", "watch electrical_panel.BATTERY",
-                                   "click " + std::string(300, 'x'), std::string("click \x01 guidance_panel.AP")};
+        const std::string bad[] = {"fly me to the moon",
+                                   "click nowhere.NOTHING",
+                                   "turn guidance_panel.HDG 9999",
+                                   "press guidance_panel.AP_LIGHT",
+                                   "watch electrical_panel.BATTERY",
+                                   "click " + std::string(300, 'x'),
+                                   std::string("click \x01 guidance_panel.AP")};
         for (const std::string& line : bad) {
             SCOPED_TRACE(line);
             hw.send(line + "\n");
@@ -164,11 +170,14 @@ protected:
 
         // Into the air: the model's cruise, autopilot engaged; the light reports it.
         simulation->reset("cruise");
-        EXPECT_EQ(serve(channel, hw, [](const std::string& b) { return !b.empty(); }), "light guidance_panel.AP_LIGHT 1\n");
+        EXPECT_EQ(serve(channel, hw, [](const std::string& b) { return !b.empty(); }),
+                  "light guidance_panel.AP_LIGHT 1\n");
         hw.send("click guidance_panel.AP\n");
-        EXPECT_EQ(serve(channel, hw, [](const std::string& b) { return !b.empty(); }), "light guidance_panel.AP_LIGHT 0\n");
+        EXPECT_EQ(serve(channel, hw, [](const std::string& b) { return !b.empty(); }),
+                  "light guidance_panel.AP_LIGHT 0\n");
         hw.send("click guidance_panel.AP\n");
-        EXPECT_EQ(serve(channel, hw, [](const std::string& b) { return !b.empty(); }), "light guidance_panel.AP_LIGHT 1\n");
+        EXPECT_EQ(serve(channel, hw, [](const std::string& b) { return !b.empty(); }),
+                  "light guidance_panel.AP_LIGHT 1\n");
     }
 
     // COM1's standby word after two megahertz up and one 50 kHz step down.
@@ -178,7 +187,8 @@ protected:
         khz += 2000;
         khz = (khz / 1000) * 1000 + ((khz % 1000) + 950) % 1000;
         std::uint32_t out = 0;
-        for (int i = 0, rest = (khz % 100000) / 10; i < 4; ++i, rest /= 10) out |= static_cast<std::uint32_t>(rest % 10) << (4 * i);
+        for (int i = 0, rest = (khz % 100000) / 10; i < 4; ++i, rest /= 10)
+            out |= static_cast<std::uint32_t>(rest % 10) << (4 * i);
         return out;
     }
 
@@ -208,7 +218,8 @@ TEST_F(ChannelTest, SerialLineThroughAPseudoTerminal) {
 }
 
 TEST_F(ChannelTest, MalformedSpecsAreRefused) {
-    for (const char* spec : {"udp:", "udp:70000", "udp:nowhere:5000", "serial:", "serial:/dev/null,12345", "tcp:5000"}) {
+    for (const char* spec :
+         {"udp:", "udp:70000", "udp:nowhere:5000", "serial:", "serial:/dev/null,12345", "tcp:5000"}) {
         SCOPED_TRACE(spec);
         EXPECT_THROW(Channel(io, cockpit, spec, log), std::runtime_error);
     }
