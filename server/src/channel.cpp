@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -229,7 +230,6 @@ private:
         lines_ = {};
         log << spec_ << ": open\n";
         // A board that comes back is told its lights again.
-        std::string out;
         for (auto& light : watch_.lights) light.second = !host::Controls::lit(*light.first);
         if (std::string changed = watch_.changes(); !changed.empty()) write(changed);
         read();

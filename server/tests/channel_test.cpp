@@ -42,6 +42,13 @@ public:
     virtual std::string received() = 0;
 };
 
+// No board at all, while one is unplugged.
+class NoHardware final : public Hardware {
+public:
+    void send(const std::string&) override {}
+    std::string received() override { return {}; }
+};
+
 class UdpHardware final : public Hardware {
 public:
     explicit UdpHardware(unsigned short port) : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0)) {
@@ -215,6 +222,31 @@ TEST_F(ChannelTest, SerialLineThroughAPseudoTerminal) {
     SerialHardware hw;
     Channel channel(io, cockpit, "serial:" + hw.device + ",115200", log);
     drive(channel, hw);
+}
+
+TEST_F(ChannelTest, ASerialDeviceThatGoesAwayIsOpenedAgainAndToldItsLights) {
+    const auto link = std::filesystem::temp_directory_path() / ("channel_test_tty_" + std::to_string(getpid()));
+    std::filesystem::remove(link);
+    auto board = std::make_unique<SerialHardware>();
+    std::filesystem::create_symlink(board->device, link);
+    Channel channel(io, cockpit, "serial:" + link.string(), log);
+    board->send("watch guidance_panel.AP_LIGHT\n");
+    EXPECT_EQ(serve(channel, *board, [](const std::string& b) { return !b.empty(); }),
+              "light guidance_panel.AP_LIGHT 0\n");
+
+    board.reset();  // unplugged; plugged in again, it is another terminal at the same name
+    NoHardware unplugged;
+    serve_cycles(channel, unplugged, 3);
+    SerialHardware again;
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(again.device, link);
+    EXPECT_EQ(serve(channel, again, [](const std::string& b) { return !b.empty(); }),
+              "light guidance_panel.AP_LIGHT 0\n");
+    again.send("click electrical_panel.BATTERY\n");
+    serve_cycles(channel, again, 3);
+    EXPECT_EQ(token(frame::tok::MASTER_BATTERY), 1);
+    EXPECT_NE(log.str().find("opening it again"), std::string::npos) << log.str();
+    std::filesystem::remove(link);
 }
 
 TEST_F(ChannelTest, MalformedSpecsAreRefused) {
