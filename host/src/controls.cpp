@@ -162,7 +162,8 @@ const Knob* Controls::knob(std::string_view name) const {
 
 bool Controls::lit(const Control& light) {
     const ElementState& state = light.gauge->states()[light.index];
-    return !(state.flags & frame::IMAGE_FLAG_HIDDEN) && state.image >= 0;
+    const bool text = light.gauge->elements()[light.index]->kind == frame::KIND_STRING;  // draws no image
+    return !(state.flags & frame::IMAGE_FLAG_HIDDEN) && (text || state.image >= 0);
 }
 
 std::string Controls::json() const {

@@ -68,7 +68,7 @@ public:
     const Knob* knob(std::string_view name) const;
     const std::vector<std::string>& problems() const { return problems_; }
 
-    // Whether a light shows: its element is drawn, not hidden.
+    // Whether a light shows: its element is not hidden and draws its image (or its text).
     static bool lit(const Control& light);
 
     // The table as JSON: an array of {name, kind, module, rect: [x, y, width, height]},
