@@ -56,7 +56,9 @@ struct ServeOptions {
     fs::path layout = program_prefix() / "share" / "panelhost" / "layouts" / "cockpit.toml";
     fs::path script;
     std::string simulator{simulators::DEFAULT};
-    server::ServeOptions net{.web = program_prefix() / "share" / "panelhost" / "web"};
+    server::ServeOptions net{.web = program_prefix() / "share" / "panelhost" / "web",
+                             .bindings = program_prefix() / "share" / "panelhost" / "bindings.toml",
+                             .controls = {}};
 };
 
 int serve(const Options& options, const ServeOptions& serve_options) {
@@ -163,6 +165,12 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     serve_command->add_option("--script", serve_options.script, "a script to run once the panel has started");
     serve_command->add_option("--web", serve_options.net.web, "folder of the page's files")->capture_default_str();
+    serve_command
+        ->add_option("--bindings", serve_options.net.bindings, "keys and game controllers to named actions (.toml)")
+        ->capture_default_str();
+    serve_command->add_option("--control", serve_options.net.controls,
+                              "a hardware channel of named actions: udp:[<address>:]<port> (127.0.0.1 unless given) "
+                              "or serial:<device>[,<baud>]; may repeat");
     add_common(*serve_command, options);
 
     flightgear_link::LinkOptions link;

@@ -1,5 +1,6 @@
 # add_gauge_module(<name> [SOURCES] <source>... [ART <art source>] [TESTS <test source>...]
-#                  [DEFINES <definition>...] [OUTPUT_DIRECTORY <dir>])
+#                  [DEFINES <definition>...] [CONTROL_PAIRS <NAME:DOWN:UP>...]
+#                  [OUTPUT_DIRECTORY <dir>])
 #
 # One deliverable in one call: the gauge module <name>.so in the module folder, with
 # the frame built in and nothing exported but ImportTable and Linkage; its artwork,
@@ -8,7 +9,9 @@
 # its GoogleTest program, run by CTest, which loads the built module files through the
 # real loader with panel_state and the sound library beside them. DEFINES apply to all
 # three, so that two deliverables can share one source. The folders of the sources
-# are on the include path of all three.
+# are on the include path of all three. A module of the panel also gets its named
+# controls, <name>.controls beside it (ModuleControls.cmake), made from its first source
+# and its element numbers; CONTROL_PAIRS names knobs whose two areas are not X_DOWN and X_UP.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -28,13 +31,15 @@ endfunction()
 
 set(GAUGE_MODULE_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/gauge_module.map)
 set(GAUGE_IMAGES_ASM ${CMAKE_CURRENT_LIST_DIR}/gauge_images.S.in)
+set(GAUGE_CONTROLS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ModuleControls.cmake)
 
 function(add_gauge_module name)
-  cmake_parse_arguments(ARG "" "OUTPUT_DIRECTORY;ART" "SOURCES;TESTS;DEFINES" ${ARGN})
+  cmake_parse_arguments(ARG "" "OUTPUT_DIRECTORY;ART" "SOURCES;TESTS;DEFINES;CONTROL_PAIRS" ${ARGN})
   if(NOT ARG_OUTPUT_DIRECTORY)
     set(ARG_OUTPUT_DIRECTORY ${PANEL_MODULE_DIR})
     # The panel's own modules, for whatever needs them all built (the fuzz targets).
     set_property(GLOBAL APPEND PROPERTY PANEL_MODULES ${name})
+    set(named_controls ON)
   endif()
   set(sources ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
   set(include_dirs ${CMAKE_CURRENT_SOURCE_DIR})
@@ -82,6 +87,23 @@ function(add_gauge_module name)
   # that loads them to supply.
   if(NOT PANEL_FUZZ)
     target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-z,defs)
+  endif()
+
+  if(named_controls)
+    list(GET sources 0 declaration)
+    get_filename_component(declaration ${declaration} ABSOLUTE)
+    get_filename_component(dir ${declaration} DIRECTORY)
+    file(GLOB element_headers ${dir}/*elements.h)
+    set(controls ${ARG_OUTPUT_DIRECTORY}/${name}.controls)
+    string(REPLACE ";" "," pairs "${ARG_CONTROL_PAIRS}")
+    add_custom_command(
+      OUTPUT ${controls}
+      COMMAND ${CMAKE_COMMAND} -DMODULE=${name} -DSOURCE=${declaration} -DOUTPUT=${controls}
+              -DPAIRS=${pairs} -P ${GAUGE_CONTROLS_SCRIPT}
+      DEPENDS ${declaration} ${element_headers} ${GAUGE_CONTROLS_SCRIPT}
+      COMMENT "Naming the controls of ${name}" VERBATIM)
+    add_custom_target(${name}_controls DEPENDS ${controls})
+    add_dependencies(${name} ${name}_controls)
   endif()
 
   if(ARG_TESTS)

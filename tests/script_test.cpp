@@ -146,6 +146,14 @@ TEST_F(ScriptTest, AnErrorNamesFileAndLineAndStopsTheRun) {
         {"expect token COM1_FREQUENCY = 2345", 1, "packed decimal: expected bcd:<digits> or 0x<hex>, got '2345'"},
         {"expect token NAV1_IDENT < \"ABC\"", 1, "token NAV1_IDENT is text: only = compares it, got '<'"},
         {"expect token NAV1_IDENT = ABC", 1, "is text: expected \"text\", got 'ABC'"},
+        // named controls: unknown names, lights, knobs, numbers, the two forms of click
+        {"load electrical_panel\nclick electrical_panel.NOTHING", 2, "unknown control 'electrical_panel.NOTHING'"},
+        {"load electrical_panel\npress electrical_panel.GEN1_LAMP", 2, "electrical_panel.GEN1_LAMP is a light"},
+        {"load electrical_panel\nturn electrical_panel.BATTERY 1", 2, "electrical_panel.BATTERY is no knob"},
+        {"load guidance_panel\nturn guidance_panel.HDG 101", 2, "expected a number of clicks from -100 to 100"},
+        {"load guidance_panel\nturn guidance_panel.HDG", 2, "usage: turn <knob> <n>"},
+        {"load guidance_panel\nclick guidance_panel.AP 3", 2, "usage: click <module> <x> <y>"},
+        {"load guidance_panel\ndrag guidance_panel.AP down", 2, "expected a distance in gauge pixels"},
         // numbers: one sign, no overflow
         {"tick --5", 1, "expected a cycle count, got '--5'"},
         {"tick -+5", 1, "expected a cycle count, got '-+5'"},

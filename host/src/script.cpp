@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "host/controls.h"
 #include "host/conventions.h"
 #include "host/dump.h"
 #include "host/files.h"
@@ -335,6 +336,11 @@ std::span<const Script::Verb> Script::verbs() {
         {"click", "<module> <x> <y>", "left click at gauge pixel x,y", &Script::click},
         {"hold", "<module> <x> <y> <cycles>", "press, keep held for that many cycles, release", &Script::hold},
         {"drag", "<module> <x> <y> <x2> <y2>", "press at x,y, move to x2,y2, release", &Script::drag},
+        {"click", "<control>", "click a named control (module.NAME, as /controls.json lists them)", &Script::act},
+        {"press", "<control>", "press a named control and keep it held", &Script::act},
+        {"release", "<control>", "let go of it", &Script::act},
+        {"turn", "<knob> <n>", "n clicks on a knob's up area (n > 0) or down area (n < 0)", &Script::act},
+        {"drag", "<control> <dy>", "press a named control, move dy pixels down, release", &Script::act},
         {"shared", "<name> <value>", "write a shared variable", &Script::shared},
         {"render", "<file.png> [<module>]", "draw the layout (or one gauge) to a PNG", &Script::render},
         {"dump", "[<module>]", "print the state as JSON", &Script::dump},
@@ -391,6 +397,8 @@ Script::Script(Panel& panel, TokenStore& tokens, std::filesystem::path module_di
       hooks_(std::move(hooks)),
       warnings_shown_(panel.warnings().size()) {}
 
+Script::~Script() = default;
+
 std::filesystem::path Script::module_file(std::string_view name) const {
     if (name.find('/') != std::string_view::npos || name.ends_with(".so")) return std::filesystem::path(name);
     return module_dir_ / (std::string(name) + ".so");
@@ -428,7 +436,9 @@ int Script::run_text(std::string_view text, const std::string& name) {
 }
 
 void Script::execute(Line& line) {
-    // The verb whose whole name the line begins with; the longest, should one name begin another.
+    // The verb whose whole name the line begins with; the longest, should one name begin
+    // another. Of two verbs of one name (click by pixel and by name), the one whose
+    // arguments fit.
     std::size_t named = 0;
     for (const Verb& v : verbs()) {
         const std::size_t n = agreeing(v.name, line);
@@ -438,9 +448,17 @@ void Script::execute(Line& line) {
         }
     }
     if (!line.verb) unknown(line, verbs());
-    const auto [least, most] = arity(line.verb->usage);
     const std::size_t arguments = line.words.size() - named;
-    if (arguments < least || arguments > most) line.usage();
+    auto fits = [&](const Verb& v) {
+        const auto [least, most] = arity(v.usage);
+        return arguments >= least && arguments <= most;
+    };
+    for (const Verb& v : verbs())
+        if (v.name == line.verb->name && fits(v)) {
+            line.verb = &v;
+            break;
+        }
+    if (!fits(*line.verb)) line.usage();
     (this->*line.verb->run)(line);
 }
 
@@ -517,6 +535,22 @@ void Script::drag(const Line& line) {
     press(line, g, from);
     panel_.move(to);
     panel_.release();
+}
+
+void Script::act(const Line& line) {
+    // Named by the modules loaded so far.
+    if (!controls_ || controls_gauges_ != panel_.gauges().size()) {
+        controls_ = std::make_unique<Controls>(panel_);
+        controls_gauges_ = panel_.gauges().size();
+        for (const std::string& problem : controls_->problems()) err_ << "warning: " << problem << "\n";
+    }
+    std::vector<std::string_view> words;
+    for (const Line::Word& w : line.words) words.push_back(w.text);
+    try {
+        perform(panel_, parse_action(words, *controls_));
+    } catch (const ActionError& e) {
+        line.error(e.what());
+    }
 }
 
 void Script::shared(const Line& line) {

@@ -111,11 +111,11 @@ void Cockpit::command(Client& client, const Command& c) {
     } else if (auto* w = std::get_if<command::Wheel>(&c)) {
         frame::Point point{};
         const int placed = client.has_view && !holder_ ? gauge_at(client.view, w->x, w->y, point) : -1;
-        for (int i = 0; placed >= 0 && i < std::abs(w->notches); ++i) {
-            panel_.press(*placements_[static_cast<std::size_t>(placed)].gauge, point);
-            panel_.release();
-        }
+        if (placed >= 0) wheel(client, static_cast<std::size_t>(placed), point, w->notches);
         send_sounds();
+    } else if (auto* named = std::get_if<command::Act>(&c)) {
+        const std::string& line = named->action;
+        client.send(std::make_shared<const std::string>(action_message(line, act(line, &client))), false);
     } else if (auto* p = std::get_if<command::Pause>(&c)) {
         paused_ = p->on;
         log_ << "browser " << client.id << ": " << (paused_ ? "paused" : "running") << "\n";

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/controls.h"
 #include "host/layout.h"
 #include "host/panel.h"
 #include "server/change.h"
@@ -64,6 +65,12 @@ public:
 
     std::size_t pictures() const { return placements_.size(); }
 
+    // Named controls and actions (act.cpp), for the page's keys and game controllers and
+    // for hardware: does one action line, or says why not. A press by a browser is
+    // that browser's to let go of, as with its pointer.
+    const host::Controls& controls() const { return controls_; }
+    std::string act(std::string_view line, Client* client = nullptr);
+
 private:
     struct Placed {
         const host::Placement* placement;
@@ -95,6 +102,8 @@ private:
     frame::Point gauge_point(std::size_t placed, const View& view, double x, double y) const;
     void update_cursor(Client& client, double x, double y);
     void release_mouse();
+    // A wheel notch on one area of a knob turns the knob its way; elsewhere it clicks.
+    void wheel(Client& client, std::size_t placed, frame::Point point, int notches);
     void send_sounds();
     void broadcast(const std::string& json);
     std::string status() const;
@@ -105,6 +114,7 @@ private:
     simulators::Simulation& simulator_;
     std::ostream& log_;
     std::vector<Placed> placements_;
+    host::Controls controls_{panel_};
     ChangeTracker changes_;
     std::vector<Client*> clients_;
     std::size_t next_client_ = 0;  // round robin of frame production

@@ -59,6 +59,12 @@ constexpr double MAX_COORDINATE = 65535;
 
 std::optional<Command> parse_command(std::string_view text) {
     if (text.size() > MAX_COMMAND_BYTES) return std::nullopt;
+    // An action's own words are the controls' parser's to judge (host/controls.h).
+    if (text.starts_with("act ")) {
+        for (char c : text)
+            if (c < 0x20 || c > 0x7E) return std::nullopt;
+        return command::Act{std::string(text.substr(4))};
+    }
     std::array<std::string_view, 5> w;
     std::size_t n = 0;
     if (!split(text, w, n)) return std::nullopt;
@@ -147,6 +153,13 @@ std::string status_message(const Status& status) {
 std::string sound_message(std::string_view sound) {
     host::JsonWriter json;
     json.begin_object().key("type").string("sound").key("sound").string(sound);
+    return json.end_object().take();
+}
+
+std::string action_message(std::string_view action, std::string_view error) {
+    host::JsonWriter json;
+    json.begin_object().key("type").string("action").key("action").string(action);
+    if (!error.empty()) json.key("error").string(error);
     return json.end_object().take();
 }
 

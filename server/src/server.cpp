@@ -13,6 +13,8 @@
 #include <map>
 #include <sstream>
 
+#include "bindings.h"
+#include "channel.h"
 #include "cockpit.h"
 #include "host/conventions.h"
 
@@ -44,6 +46,7 @@ struct File {
 std::map<std::string, File> read_page(const std::filesystem::path& dir) {
     const std::pair<const char*, const char*> table[] = {
         {"index.html", "text/html; charset=utf-8"}, {"cockpit.js", "text/javascript; charset=utf-8"},
+        {"controls.js", "text/javascript; charset=utf-8"},
         {"cockpit.css", "text/css; charset=utf-8"}, {"click.wav", "audio/wav"},
         {"switch.wav", "audio/wav"},
     };
@@ -219,6 +222,13 @@ struct Server::Impl {
             throw std::runtime_error("cannot serve on " + options.bind + " port " + std::to_string(options.port) +
                                      ": " + ec.message());
         acceptor.listen();
+        files["/controls.json"] = {"application/json", cockpit.controls().json()};
+        files["/bindings.json"] = {"application/json",
+                                   options.bindings.empty() ? std::string("{\"keys\":{},\"buttons\":{},\"axes\":{}}")
+                                                            : bindings_json(options.bindings, cockpit.controls())};
+        for (const std::string& problem : cockpit.controls().problems()) log << "warning: " << problem << "\n";
+        for (const std::string& spec : options.controls)
+            channels.push_back(std::make_unique<Channel>(io, cockpit, spec, log));
     }
 
     void accept() {
@@ -236,6 +246,7 @@ struct Server::Impl {
         timer.async_wait([this](beast::error_code ec) {
             if (ec) return;
             cockpit.step(Clock::now());
+            for (auto& channel : channels) channel->cycled();
             tick();
         });
     }
@@ -250,6 +261,7 @@ struct Server::Impl {
     tcp::acceptor acceptor;
     asio::steady_timer timer;
     asio::signal_set signals;
+    std::vector<std::unique_ptr<Channel>> channels;
     Clock::time_point next;
 };
 

@@ -32,6 +32,8 @@ TEST(Protocol, ReadsEveryCommand) {
     EXPECT_FALSE(std::get<command::Pause>(*parse_command("pause 0")).on);
     EXPECT_EQ(std::get<command::Reset>(*parse_command("reset cold-and-dark")).state, "cold-and-dark");
     EXPECT_TRUE(parse_command("  up  ")) << "spaces around words";
+    EXPECT_EQ(std::get<command::Act>(*parse_command("act turn guidance_panel.HDG -2")).action,
+              "turn guidance_panel.HDG -2");
 }
 
 TEST(Protocol, DropsMalformedCommands) {
@@ -60,6 +62,8 @@ TEST(Protocol, DropsMalformedCommands) {
         "reset",
         "reset cold and dark",
         "reset \xC3\xA9t\xC3\xA9",
+        "act click \xC3\xA9",
+        "act click a\tb",
     };
     for (const char* text : cases) EXPECT_FALSE(parse_command(text)) << '"' << text << '"';
     EXPECT_FALSE(parse_command("down 1 " + std::string(MAX_COMMAND_BYTES, '1'))) << "oversized";

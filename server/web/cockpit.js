@@ -9,7 +9,7 @@
   const $ = (id) => document.getElementById(id);
 
   // What the page has seen, for the curious and for the browser tests.
-  const seen = { frames: 0, lastFrame: null, sounds: [], view: null, status: null, connected: false };
+  const seen = { frames: 0, lastFrame: null, sounds: [], view: null, status: null, connected: false, actions: [] };
   window.cockpit = seen;
 
   let socket = null;
@@ -27,6 +27,8 @@
   function send(text) {
     if (socket && socket.readyState === WebSocket.OPEN) socket.send(text);
   }
+  // Named actions, for the keys and game controllers (controls.js).
+  seen.act = (action) => send(`act ${action}`);
   // The panel has the window below the status strip.
   const strip = () => $('status').offsetHeight;
   function sendView() {
@@ -56,6 +58,7 @@
       else if (message.type === 'status') status(message);
       else if (message.type === 'sound') sound(message.sound);
       else if (message.type === 'cursor') canvas.style.cursor = message.cursor;
+      else if (message.type === 'action') seen.actions.push(message);
     };
   }
 

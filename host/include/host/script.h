@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,8 @@
 #include "host/simulator.h"
 
 namespace host {
+
+class Controls;
 
 class ScriptError : public std::runtime_error {
 public:
@@ -42,6 +45,7 @@ class Script {
 public:
     Script(Panel& panel, TokenStore& tokens, std::filesystem::path module_dir, std::ostream& out,
            std::ostream& err, ScriptHooks hooks = {});
+    ~Script();
 
     // Runs a script; returns the number of failed expects. Throws ScriptError.
     int run_file(const std::filesystem::path& file);
@@ -85,6 +89,7 @@ private:
     void click(const Line&);
     void hold(const Line&);
     void drag(const Line&);
+    void act(const Line&);  // click, press, release, turn and drag by name (host/controls.h)
     void shared(const Line&);
     void render(const Line&);
     void dump(const Line&);
@@ -109,6 +114,8 @@ private:
     ScriptHooks hooks_;
     int failures_ = 0;
     std::size_t warnings_shown_ = 0;
+    std::unique_ptr<Controls> controls_;  // named for the gauges loaded when first needed
+    std::size_t controls_gauges_ = 0;
 };
 
 }  // namespace host

@@ -15,10 +15,14 @@
 //   ack <frame>                               the page has drawn this frame
 //   pause 0|1                                 stop or run the panel cycles
 //   reset <state>                             put the simulator in an initial state
+//   act <action>                              a named action (host/controls.h), from a key
+//                                             or a game controller
 //
 // Server to page: frames as binary messages (below) and small JSON text messages, built
 // by the functions at the end: {"type":"view",...}, {"type":"status",...},
-// {"type":"sound","sound":"click"}, {"type":"cursor","cursor":"pointer"}.
+// {"type":"sound","sound":"click"}, {"type":"cursor","cursor":"pointer"},
+// {"type":"action","action":"turn guidance_panel.HDG 1"} for each named action done for
+// this browser (with "error" when it was refused).
 //
 // Frame: little-endian. u32 frame number, u16 rectangle count, u16 0; per rectangle
 // u16 x, u16 y, u16 width, u16 height (canvas pixels), u32 byte count of its PNG; then
@@ -72,10 +76,13 @@ struct Pause {
 struct Reset {
     std::string state;
 };
+struct Act {
+    std::string action;
+};
 }  // namespace command
 
 using Command = std::variant<command::View, command::Night, command::Down, command::Move, command::Up,
-                             command::Wheel, command::Ack, command::Pause, command::Reset>;
+                             command::Wheel, command::Ack, command::Pause, command::Reset, command::Act>;
 
 // Reads one command; nullopt for anything malformed: unknown verb, wrong word count,
 // numbers that are not finite or out of range, text too long or not printable.
@@ -113,6 +120,8 @@ std::string status_message(const Status& status);
 
 // A sound for the page to play, by the page's name for it.
 std::string sound_message(std::string_view sound);
+// A named action done for the browser, or refused with `error`.
+std::string action_message(std::string_view action, std::string_view error = {});
 // The CSS cursor over the pointer's place.
 std::string cursor_message(std::string_view cursor);
 

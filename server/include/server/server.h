@@ -2,7 +2,9 @@
 // The live cockpit: runs the panel in real time and serves it to browsers.
 //
 //   - HTTP and WebSocket on one port (Boost.Beast). GET / is the page, /ws its channel
-//     (protocol.h). Only the page's own files are served, from a fixed table.
+//     (protocol.h). Only the page's own files are served, from a fixed table, with
+//     /controls.json (the named controls, host/controls.h) and /bindings.json.
+//   - Hardware channels (channel.h) take named actions one a line and report lights.
 //   - A WebSocket whose Origin is not this server's own is refused, so that no other web
 //     page a user visits can operate the panel.
 //   - The panel cycles CYCLES_PER_SECOND times a second on one thread, which also
@@ -14,6 +16,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/layout.h"
 #include "host/panel.h"
@@ -25,6 +28,9 @@ struct ServeOptions {
     std::string bind = "127.0.0.1";
     unsigned short port = 8080;     // 0: any free port
     std::filesystem::path web;      // the page's files
+    std::filesystem::path bindings; // keys and game controllers (bindings.h); none when empty
+    // Hardware channels (channel.h): udp:[<address>:]<port> or serial:<device>[,<baud>].
+    std::vector<std::string> controls;
 };
 
 class Server {
