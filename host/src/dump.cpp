@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "host/text_fit.h"
 #include "host/utf8.h"
 
 namespace host {
@@ -59,7 +60,7 @@ const char* call_name(SoundCall call) {
 
 std::string_view gauge_name(const Gauge* gauge) { return gauge ? std::string_view(gauge->name()) : "host"; }
 
-void element(std::ostream& out, const Gauge& gauge, std::size_t i) {
+void element(std::ostream& out, const Gauge& gauge, std::size_t i, const Renderer* renderer) {
     const frame::ElementHeader& e = *gauge.elements()[i];
     const ElementState& state = gauge.states()[i];
     out << "{\"index\": " << i << ", \"kind\": ";
@@ -84,6 +85,15 @@ void element(std::ostream& out, const Gauge& gauge, std::size_t i) {
     if (e.kind == frame::KIND_STRING) {
         out << ", \"text\": ";
         string(out, gauge.text(i));
+        if (const std::optional<Box> ink = renderer ? text_ink(*renderer, gauge, i) : std::nullopt) {
+            out << ", \"ink\": [";
+            const double corners[] = {ink->x0, ink->y0, ink->x1, ink->y1};
+            for (std::size_t k = 0; k < std::size(corners); ++k) {
+                if (k) out << ", ";
+                number(out, corners[k]);
+            }
+            out << "]";
+        }
     }
     out << "}";
 }
@@ -96,7 +106,7 @@ const char* kind_name(std::uint32_t kind) {
     return kind < std::size(names) ? names[kind] : "unknown";
 }
 
-void write_json(std::ostream& out, const Panel& panel, const Gauge* only) {
+void write_json(std::ostream& out, const Panel& panel, const Gauge* only, const Renderer* renderer) {
     // The cycle count, and the tick token as the modules read it: the two part when a
     // script or a simulator sets the token.
     out << "{\n  \"tick\": ";
@@ -151,7 +161,7 @@ void write_json(std::ostream& out, const Panel& panel, const Gauge* only) {
         out << ", \"elements\": [";
         for (std::size_t i = 0; i < g->elements().size(); ++i) {
             out << (i ? ",\n      " : "\n      ");
-            element(out, *g, i);
+            element(out, *g, i, renderer);
         }
         out << "\n    ]}";
     }

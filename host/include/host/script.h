@@ -23,6 +23,8 @@
 
 namespace host {
 
+class Renderer;
+
 class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -36,6 +38,8 @@ struct ScriptHooks {
     // Readies the simulator a name stands for, to go behind the tokens; it serves the
     // slots of the script's token store. Throws std::runtime_error for an unknown name.
     std::function<Simulator&(const std::string& name)> simulator;
+    // Draws the texts whose ink `dump` reports; without one, dump reports no ink.
+    const Renderer* renderer = nullptr;
 };
 
 class Script {
