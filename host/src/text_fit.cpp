@@ -25,9 +25,9 @@ struct Shape {
 };
 
 // What the rule reads of a face, per unit of size: its ascent, descent and capital
-// height, and the shape of each printable ASCII character (from the space). The widest
-// digit stands for every character of a readout, the widest, highest and deepest
-// character for every one beyond ASCII.
+// height, and the shape of each printable ASCII character (from the space). The widest,
+// highest and deepest figure stands for every figure, space and sign, and the widest,
+// highest and deepest character for every one beyond ASCII.
 struct Measures {
     double ascent = 0, descent = 0, cap = 0;
     std::array<Shape, '~' - ' ' + 1> ascii{};
@@ -186,7 +186,11 @@ double text_size(const Renderer& renderer, const Gauge& gauge, std::size_t index
         const bool joined = !text.empty() && figure(text.back()) && figure(other.front());
         near[count++] = {ox, line, joined ? 0.0 : m.ascii[0].advance};
     }
-    for (double size = range.full; size > range.least; size -= TEXT_SIZE_STEP) {
+    // From the largest size its box and gauge allow, down.
+    double start = range.full;
+    if (own.advance > 0) start = std::min(start, whole_steps((right - x) / own.advance));
+    start = std::min(start, whole_steps((bottom - y) / (m.ascent + own.drop)));
+    for (double size = start; size > range.least; size -= TEXT_SIZE_STEP) {
         const Band line = band(m, own, y, size);
         const double end = x + own.advance * size;
         bool fits = end <= right && line.bottom <= bottom;
