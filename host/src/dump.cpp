@@ -1,9 +1,11 @@
 #include "host/dump.h"
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "host/json.h"
+#include "host/text_fit.h"
 
 namespace host {
 namespace {
@@ -26,7 +28,7 @@ const char* call_name(SoundCall call) {
 
 std::string_view gauge_name(const Gauge* gauge) { return gauge ? std::string_view(gauge->name()) : "host"; }
 
-void element(JsonWriter& json, const Gauge& gauge, std::size_t i) {
+void element(JsonWriter& json, const Gauge& gauge, std::size_t i, const Renderer* renderer) {
     const frame::ElementHeader& e = *gauge.elements()[i];
     const ElementState& state = gauge.states()[i];
     json.line().begin_object().key("index").integer(i).key("kind").string(kind_name(e.kind)).key("image");
@@ -43,7 +45,11 @@ void element(JsonWriter& json, const Gauge& gauge, std::size_t i) {
     json.key("values").begin_array();
     for (int a = 0; a < axes; ++a) json.number(state.values[a]);
     json.end_array();
-    if (e.kind == frame::KIND_STRING) json.key("text").string(gauge.text(i));
+    if (e.kind == frame::KIND_STRING) {
+        json.key("text").string(gauge.text(i));
+        if (const std::optional<Box> ink = renderer ? text_ink(*renderer, gauge, i) : std::nullopt)
+            json.key("ink").begin_array().number(ink->x0).number(ink->y0).number(ink->x1).number(ink->y1).end_array();
+    }
     json.end_object();
 }
 
@@ -55,7 +61,7 @@ const char* kind_name(std::uint32_t kind) {
     return kind < std::size(names) ? names[kind] : "unknown";
 }
 
-void write_json(std::ostream& out, const Panel& panel, const Gauge* only) {
+void write_json(std::ostream& out, const Panel& panel, const Gauge* only, const Renderer* renderer) {
     JsonWriter json(JsonWriter::Style::Spaced);
     // The cycle count, and the tick token as the modules read it: the two part when a
     // script or a simulator sets the token.
@@ -81,7 +87,7 @@ void write_json(std::ostream& out, const Panel& panel, const Gauge* only) {
     for (const auto& g : panel.gauges()) {
         if (only && g.get() != only) continue;
         json.line().begin_object().key("name").string(g->name()).key("elements").begin_array();
-        for (std::size_t i = 0; i < g->elements().size(); ++i) element(json, *g, i);
+        for (std::size_t i = 0; i < g->elements().size(); ++i) element(json, *g, i, renderer);
         json.end_array().end_object();
     }
     out << json.end_array().end_object().str() << '\n';

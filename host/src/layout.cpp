@@ -425,6 +425,7 @@ ScriptHooks PanelView::hooks() {
     ScriptHooks hooks;
     hooks.layout = [this](const std::filesystem::path& file) { load(file); };
     hooks.render = [this](const std::filesystem::path& png, const Gauge* only) { render(png, only); };
+    hooks.renderer = &renderer_;
     return hooks;
 }
 

@@ -164,6 +164,34 @@ Gauge::Gauge(std::string name, std::unique_ptr<ModuleLibrary> library, ImageStor
         string->text_capacity = TEXT_BUFFER_SIZE;
     }
 
+    text_neighbours_.resize(elements_.size());
+    text_covers_.resize(elements_.size());
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        if (elements_[i]->kind != frame::KIND_STRING) continue;
+        const auto& s = *reinterpret_cast<const frame::String*>(elements_[i]);
+        const std::int64_t x = s.header.position.x, y = s.header.position.y;
+        const std::int64_t right = std::min<std::int64_t>(x + s.width, width()), bottom = y + s.height;
+        std::vector<std::uint32_t>& near = text_neighbours_[i];
+        std::vector<std::uint32_t>& covers = text_covers_[i];
+        for (std::size_t j = 0; j < elements_.size(); ++j) {
+            const frame::ElementHeader& e = *elements_[j];
+            const std::int64_t ex = e.position.x, ey = e.position.y;
+            if (e.kind == frame::KIND_STRING) {
+                const auto& o = reinterpret_cast<const frame::String&>(e);
+                if (ex > x && ex < right && o.width > 0 && o.height > 0 && ey < bottom && y < ey + o.height)
+                    near.push_back(static_cast<std::uint32_t>(j));
+            } else if ((e.kind == frame::KIND_STATIC_IMAGE || e.kind == frame::KIND_ICON) && j > i && ex <= x &&
+                       ey <= y && covers.size() < MAX_TEXT_COVERS) {
+                covers.push_back(static_cast<std::uint32_t>(j));
+            }
+        }
+        std::stable_sort(near.begin(), near.end(), [this](std::uint32_t a, std::uint32_t b) {
+            return elements_[a]->position.x < elements_[b]->position.x;
+        });
+        if (near.size() > MAX_TEXT_NEIGHBOURS) near.resize(MAX_TEXT_NEIGHBOURS);
+        near.shrink_to_fit();
+    }
+
     for (frame::MouseArea* a = gauge.mouse_areas; a && a->type != frame::AREA_END_OF_LIST; ++a) {
         if (static_cast<std::size_t>(a - gauge.mouse_areas) == MAX_MOUSE_AREAS)
             throw LoadError(library_->file().string() + ": mouse-area list does not end");
@@ -173,6 +201,16 @@ Gauge::Gauge(std::string name, std::unique_ptr<ModuleLibrary> library, ImageStor
 
 int Gauge::width() const { return images_.find(elements_.front()->resource_id)->width(); }
 int Gauge::height() const { return images_.find(elements_.front()->resource_id)->height(); }
+
+std::span<const std::uint32_t> Gauge::text_neighbours(std::size_t element) const {
+    if (element >= text_neighbours_.size()) return {};
+    return text_neighbours_[element];
+}
+
+std::span<const std::uint32_t> Gauge::text_covers(std::size_t element) const {
+    if (element >= text_covers_.size()) return {};
+    return text_covers_[element];
+}
 
 std::string_view Gauge::text(std::size_t element) const {
     if (element >= elements_.size() || elements_[element]->kind != frame::KIND_STRING) return {};

@@ -13,6 +13,7 @@
 
 #include "frame/mapping.h"
 #include "host/conventions.h"
+#include "host/text_fit.h"
 #include "host/utf8.h"
 #include "resample.h"
 
@@ -305,6 +306,14 @@ Renderer::Renderer(const std::filesystem::path& font_dir) : fonts_(load_fonts(fo
 
 Renderer::~Renderer() = default;
 
+cairo_font_face_t* Renderer::face(const frame::String& string) const {
+    return fonts_->face(string.font, string.weight);
+}
+const cairo_font_options_t* Renderer::font_options() const { return fonts_->options; }
+std::string Renderer::shown_text(const Gauge& gauge, std::size_t index) const {
+    return to_utf8(gauge.text(index), fonts_->replacement);
+}
+
 double Renderer::needle_angle(const frame::Needle& needle, double value) {
     if (!needle.points) return 0.0;
     return frame::needle_angle(needle.header.position, {needle.points, needle.point_count}, value);
@@ -506,7 +515,7 @@ void Renderer::draw_text(cairo_t* cr, const Gauge& gauge, std::size_t index) con
     cairo_set_font_size(cr, 1.0);
     cairo_font_extents_t unit;
     cairo_font_extents(cr, &unit);
-    const double size = s.size > 0 ? s.size : s.height / (unit.ascent + unit.descent);
+    const double size = text_size(*this, gauge, index, text);
     cairo_set_font_size(cr, size);
     set_colour(cr, s.text_colour);
     cairo_move_to(cr, x, y + unit.ascent * size);

@@ -569,7 +569,7 @@ void Script::render(const Line& line) {
 }
 
 void Script::dump(const Line& line) {
-    write_json(out_, panel_, line.words.size() > 1 ? &gauge(line, 1) : nullptr);
+    write_json(out_, panel_, line.words.size() > 1 ? &gauge(line, 1) : nullptr, hooks_.renderer);
 }
 
 void Script::expect_text(const Line& line) {

@@ -151,8 +151,9 @@ TEST_F(RangeSelectorStarted, FirstDrawClearsRangeOnce) {
     EXPECT_EQ(shared(RANGE), 4);
 }
 
-// The 400 and 200 labels run past the gauge's right edge (their boxes reach 2 pixels
-// beyond it); in the cockpit they are cut at the gauge's edge, not drawn on the panel.
+// The 400 and 200 label boxes reach 2 pixels beyond the gauge's right edge, and "400"
+// runs past it even at the host's smallest text size; in the cockpit it is cut at the
+// gauge's edge, not drawn on the panel.
 TEST_F(RangeSelector, LabelsAreCutAtTheGaugesRightEdge) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("range_selector_layout." + std::to_string(getpid()) + ".toml");
@@ -170,7 +171,7 @@ TEST_F(RangeSelector, LabelsAreCutAtTheGaugesRightEdge) {
     int label_pixels = 0, spilt = 0;
     for (int y = 0; y < 36; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 36; x < 42; ++x) label_pixels += (row[x] & 0xFFFFFF) > 0xC0C0C0;  // white text inside
+        for (int x = 36; x < 42; ++x) label_pixels += (row[x] & 0xFFFFFF) > 0x808080;  // white text inside
         for (int x = 42; x < 48; ++x) spilt += (row[x] & 0xFFFFFF) != 0x102030;
     }
     cairo_surface_destroy(picture);

@@ -38,7 +38,7 @@ double ident_cb(String* e) {
     return 0;
 }
 double label_cb(String* e) {
-    print(e, "%s", "WWWWWWWWWWWWWWWW");  // longer than its box
+    print(e, "%s", "WWWWWWWWWWWWWWWW");  // longer than its box, at any size
     return 0;
 }
 

@@ -8,12 +8,14 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "geometry.h"
 #include "host/conventions.h"
 #include "host/layout.h"
 #include "host/renderer.h"
+#include "host/text_fit.h"
 #include "panel_test.h"
 
 namespace {
@@ -244,7 +246,7 @@ TEST_F(RenderTest, AValueThatCannotBeDrawnStaysInItsElement) {
         draw({{c.token, c.value}});
         EXPECT_TRUE(faults_.empty()) << faults_.front().element << ": " << faults_.front().reason;
         EXPECT_EQ(at(FLAG_AT.x + 4, FLAG_AT.y + 4), WHITE) << "the flag square, drawn after it";
-        EXPECT_GT(lit({60, 100}, 30, 12), 20) << "the label, drawn last";
+        EXPECT_GT(lit({60, 100}, 30, 12), 5) << "the label, drawn last";
         draw({{c.token, 0}});
     }
 }
@@ -266,7 +268,7 @@ TEST_F(RenderTest, TextThatIsNotUtf8ShowsReplacementCharactersAndBreaksNothing) 
         EXPECT_TRUE(faults_.empty()) << faults_.front().element << ": " << faults_.front().reason;
         EXPECT_GT(lit(IDENT_AT, 28, 12), 4) << "replacement characters";
         EXPECT_EQ(at(FLAG_AT.x + 4, FLAG_AT.y + 4), WHITE) << "the flag square, drawn after it";
-        EXPECT_GT(lit({60, 100}, 30, 12), 20) << "the label, drawn last";
+        EXPECT_GT(lit({60, 100}, 30, 12), 5) << "the label, drawn last";
     }
 
     // Where the text buffer cuts a text, it never cuts a character in half.
@@ -294,8 +296,31 @@ TEST_F(RenderTest, TextIsClippedToItsBox) {
         for (int x = 60; x < 90; ++x) lit_inside += at(x, y).r > 200;
         for (int x = 90; x < 100; ++x) lit_outside += at(x, y) != GREY;
     }
-    EXPECT_GT(lit_inside, 20);
+    EXPECT_GT(lit_inside, 5);
     EXPECT_EQ(lit_outside, 0);
+}
+
+// The ink a text reports is where its pixels are; a text that draws nothing has none.
+TEST_F(RenderTest, TextInkHoldsTheTextsPixels) {
+    constexpr std::size_t IDENT = 6;
+    tokens.set_text(tok::NAV1_IDENT, "KVL");
+    draw({});
+    const std::optional<host::Box> ink = host::text_ink(renderer_, gauge("render_probe"), IDENT);
+    ASSERT_TRUE(ink);
+    int inside = 0, outside = 0;
+    for (int y = IDENT_AT.y; y < IDENT_AT.y + 12; ++y)
+        for (int x = IDENT_AT.x; x < IDENT_AT.x + 28; ++x) {
+            if (at(x, y) == GREY) continue;
+            const bool in = x + 1 > ink->x0 && x < ink->x1 && y + 1 > ink->y0 && y < ink->y1;
+            (in ? inside : outside) += 1;
+        }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+    for (const char* nothing : {"", "   "}) {
+        tokens.set_text(tok::NAV1_IDENT, nothing);
+        draw({});
+        EXPECT_FALSE(host::text_ink(renderer_, gauge("render_probe"), IDENT)) << '"' << nothing << '"';
+    }
 }
 
 // Drawn into a group (as night lighting draws), whose pixels start at an offset of the

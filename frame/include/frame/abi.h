@@ -184,7 +184,7 @@ struct String {
     const char* font;              // module: "Arial" or "Arial Narrow"
     std::int32_t weight;           // module: 100 .. 900
     std::uint32_t charset;         // module: 1
-    std::int32_t size;             // module: 0, the largest size that fits the box height
+    std::int32_t size;             // module: 0, the size the host chooses
     std::uint32_t text_flags;      // module: 0x4240
     char* text;                    // host: the text buffer, before the first draw
     std::uint32_t text_capacity;   // host: bytes in `text`, terminator included

@@ -60,4 +60,9 @@ inline constexpr std::size_t MAX_SOUNDS_PER_CYCLE = 4096;
 // Most points a needle's table may have (the panel's have 2 to 7).
 inline constexpr std::uint32_t MAX_NEEDLE_POINTS = 64;
 
+// Most texts to its right that a text is fitted against (the panel's have up to 17), and
+// most images drawn after it that may hide it (up to 11).
+inline constexpr std::size_t MAX_TEXT_NEIGHBOURS = 64;
+inline constexpr std::size_t MAX_TEXT_COVERS = 32;
+
 }  // namespace host

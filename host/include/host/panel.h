@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,13 @@ public:
 
     // The element's text (string elements), empty for other kinds.
     std::string_view text(std::size_t element) const;
+    // For a string element, from its declaration: the string elements whose boxes start
+    // to the right of its box, within it and the gauge, on rows it shares (the texts its
+    // own may run into, the MAX_TEXT_NEIGHBOURS nearest, nearest first); and the first
+    // MAX_TEXT_COVERS static images and icons after it in the chain that stand at or
+    // above and left of its box (the images that may hide it). Empty for other kinds.
+    std::span<const std::uint32_t> text_neighbours(std::size_t element) const;
+    std::span<const std::uint32_t> text_covers(std::size_t element) const;
 
     // Grows by one at every evaluation that changes what the gauge shows: an element's
     // values, image, hidden or bright bit, or text (a hidden element changes nothing
@@ -63,6 +71,7 @@ private:
     std::vector<frame::ElementHeader*> elements_;
     std::vector<ElementState> states_;
     std::vector<frame::MouseArea*> areas_;
+    std::vector<std::vector<std::uint32_t>> text_neighbours_, text_covers_;  // per element
     std::vector<char> text_buffers_;  // TEXT_BUFFER_SIZE bytes per element
     std::vector<char> evaluated_text_;  // the texts as the last evaluation left them
     std::uint64_t revision_ = 0;

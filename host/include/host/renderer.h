@@ -35,10 +35,22 @@
 //     the renderer's own resampler, each pixel the same however the drawing is clipped;
 //     everything else by Cairo's good filter.
 //   - Text: "Arial" is Liberation Sans, "Arial Narrow" Liberation Sans Narrow, weights
-//     from 600 up bold; size 0 is the largest size whose line fits the box height;
-//     left-aligned at the box's left edge, top of the box, transparent background,
-//     clipped to the box. Colours are 0x00BBGGRR. Bytes that are not UTF-8 show as
-//     U+FFFD, or as "?" in faces without it (the Liberation faces have none). A box (or a size) above MAX_IMAGE_SIDE pixels is drawn nowhere.
+//     from 600 up bold; left-aligned at the box's left edge, its baseline one ascent
+//     below the box's top, transparent background, clipped to the box. Colours are
+//     0x00BBGGRR. Size 0 is the host's (its numbers in host/text_fit.h): one size per
+//     face and box height, capitals TEXT_CAP_SHARE of the box height tall, made smaller
+//     in steps of TEXT_SIZE_STEP until the text keeps within its room: its box, its
+//     gauge's edges, and a word space short of the nearest text box to its right whose
+//     text shows (not hidden, not blank, not under an opaque image drawn after it) and
+//     whose line, the band its ink covers, meets the text's own; no space where the two
+//     join as one number. Every figure, space and sign counts as the widest figure, so
+//     that a readout keeps its size while its value changes. Never below TEXT_MIN_SIZE
+//     gauge pixels, where a text that still does not fit is cut by its box or gauge; in
+//     a box that starts above the gauge, never so small that its ink rises out of it.
+//     Sizes are gauge pixels, alike at every scale, and follow from the declaration, the
+//     texts and which of them show. Bytes that are not UTF-8 show as U+FFFD, or as "?"
+//     in faces without it (the Liberation faces have none). A box (or a size) above
+//     MAX_IMAGE_SIDE pixels is drawn nowhere.
 #include <cairo.h>
 
 #include <filesystem>
@@ -107,6 +119,13 @@ public:
     // The direction, in degrees (screen: 0 along +x, clockwise positive), that a
     // needle points for a value.
     static double needle_angle(const frame::Needle& needle, double value);
+
+    // How string elements are lettered: the face of one (its font and weight), the font
+    // options of all, and an element's text as drawn (UTF-8; bytes that are not show as
+    // the replacement).
+    cairo_font_face_t* face(const frame::String& string) const;
+    const cairo_font_options_t* font_options() const;
+    std::string shown_text(const Gauge& gauge, std::size_t index) const;
 
     struct Fonts;  // the loaded faces, shared by all renderers of a font folder
 

@@ -25,6 +25,7 @@
 namespace host {
 
 class Controls;
+class Renderer;
 
 class ScriptError : public std::runtime_error {
 public:
@@ -39,6 +40,8 @@ struct ScriptHooks {
     // Readies the simulator a name stands for, to go behind the tokens; it serves the
     // slots of the script's token store. Throws std::runtime_error for an unknown name.
     std::function<Simulator&(const std::string& name)> simulator;
+    // Draws the texts whose ink `dump` reports; without one, dump reports no ink.
+    const Renderer* renderer = nullptr;
 };
 
 class Script {
