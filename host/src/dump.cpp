@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "host/kinds.h"
 #include "host/utf8.h"
 
 namespace host {
@@ -71,12 +72,10 @@ void element(std::ostream& out, const Gauge& gauge, std::size_t i) {
         string(out, hex(static_cast<std::uint64_t>(state.image)));
     out << ", \"hidden\": " << ((e.image_flags & frame::IMAGE_FLAG_HIDDEN) ? "true" : "false")
         << ", \"bright\": " << ((e.image_flags & frame::IMAGE_FLAG_BRIGHT) ? "true" : "false");
-    const int axes = e.kind == frame::KIND_STATIC_IMAGE                                      ? 0
-                     : e.kind == frame::KIND_SPRITE                                          ? 3
-                     : e.kind == frame::KIND_SLIDER || e.kind == frame::KIND_MOVING_IMAGE ? 2
-                                                                                             : 1;
+    const KindRow* kind = kind_row(e.kind);
+    const std::size_t axes = kind ? kind->axes : 0;
     out << ", \"values\": [";
-    for (int a = 0; a < axes; ++a) {
+    for (std::size_t a = 0; a < axes; ++a) {
         if (a) out << ", ";
         number(out, state.values[a]);
     }
@@ -89,12 +88,6 @@ void element(std::ostream& out, const Gauge& gauge, std::size_t i) {
 }
 
 }  // namespace
-
-const char* kind_name(std::uint32_t kind) {
-    static const char* const names[] = {"static image", "needle", "string", "slider",
-                                        "icon", "moving image", "sprite"};
-    return kind < std::size(names) ? names[kind] : "unknown";
-}
 
 void write_json(std::ostream& out, const Panel& panel, const Gauge* only) {
     // The cycle count, and the tick token as the modules read it: the two part when a

@@ -11,6 +11,7 @@
 
 #include "host/conventions.h"
 #include "host/elf_file.h"
+#include "host/kinds.h"
 #include "host/utf8.h"
 #include "sound/gauge_sound.h"
 
@@ -66,21 +67,9 @@ bool is_function(void* address) {
     return type == STT_FUNC || type == STT_GNU_IFUNC;
 }
 
-std::size_t record_size(std::uint32_t kind) {
-    switch (kind) {
-        case frame::KIND_NEEDLE: return sizeof(frame::Needle);
-        case frame::KIND_STRING: return sizeof(frame::String);
-        case frame::KIND_SLIDER: return sizeof(frame::Slider);
-        case frame::KIND_ICON: return sizeof(frame::Icon);
-        case frame::KIND_MOVING_IMAGE: return sizeof(frame::MovingImage);
-        case frame::KIND_SPRITE: return sizeof(frame::Sprite);
-        default: return sizeof(frame::StaticImage);
-    }
-}
-
-template <class E>
-double call(double (*callback)(E*), E* element) {
-    return callback ? callback(element) : 0.0;
+template <class Record>
+double call(Axis<Record> axis, Record& record) {
+    return record.*axis ? (record.*axis)(&record) : 0.0;
 }
 
 }  // namespace
@@ -117,7 +106,7 @@ Gauge::Gauge(std::string name, std::unique_ptr<ModuleLibrary> library, ImageStor
     for (frame::ElementHeader* e = *gauge.elements; e; e = e->children ? e->children[0] : nullptr) {
         if (elements_.size() == MAX_ELEMENTS)
             throw LoadError(library_->file().string() + ": element chain does not end");
-        if (e->kind > frame::KIND_SPRITE)
+        if (!kind_row(e->kind))
             throw LoadError(library_->file().string() + ": element " + std::to_string(elements_.size()) +
                             " has unknown kind " + std::to_string(e->kind));
         elements_.push_back(e);
@@ -129,7 +118,8 @@ Gauge::Gauge(std::string name, std::unique_ptr<ModuleLibrary> library, ImageStor
     for (std::size_t i = 0; i < elements_.size(); ++i) {
         const frame::ElementHeader* e = elements_[i];
         const std::string element = library_->file().string() + ": element " + std::to_string(i);
-        if (e->kind != frame::KIND_STATIC_IMAGE && !library_->writable(e, record_size(e->kind)))
+        const KindRow& kind = *kind_row(e->kind);
+        if (kind.slots > 0 && !library_->writable(e, kind.record_size))
             throw LoadError(element + " lies in read-only memory, where the host cannot keep its values");
         if (e->kind != frame::KIND_NEEDLE) continue;
         const auto* needle = reinterpret_cast<const frame::Needle*>(e);
@@ -299,59 +289,12 @@ void Panel::evaluate(Gauge& gauge) {
         const ElementState before = state;
         state.values = {};
         state.image = e->resource_id;
-        switch (e->kind) {
-            case frame::KIND_NEEDLE: {
-                auto* n = reinterpret_cast<frame::Needle*>(e);
-                refresh(n->var);
-                state.values[0] = call(n->callback, n);
-                break;
-            }
-            case frame::KIND_STRING: {
-                auto* s = reinterpret_cast<frame::String*>(e);
-                for (frame::TokenVar& var : s->vars) refresh(var);
-                state.values[0] = call(s->callback, s);
-                state.image = -1;
-                break;
-            }
-            case frame::KIND_SLIDER: {
-                auto* s = reinterpret_cast<frame::Slider*>(e);
-                refresh(s->x_var);
-                refresh(s->y_var);
-                state.values[0] = call(s->x_callback, s);
-                state.values[1] = call(s->y_callback, s);
-                break;
-            }
-            case frame::KIND_ICON: {
-                auto* icon = reinterpret_cast<frame::Icon*>(e);
-                refresh(icon->var);
-                const double k = call(icon->callback, icon);
-                state.values[0] = k;
-                // Truncated toward zero; nothing for a negative index, NaN or one past the count.
-                state.image = k > -1.0 && std::trunc(k) < icon->count
-                                  ? static_cast<std::int64_t>(e->resource_id) + static_cast<std::int64_t>(k)
-                                  : -1;
-                break;
-            }
-            case frame::KIND_MOVING_IMAGE: {
-                auto* m = reinterpret_cast<frame::MovingImage*>(e);
-                refresh(m->x_var);
-                refresh(m->y_var);
-                state.values[0] = call(m->x_callback, m);
-                state.values[1] = call(m->y_callback, m);
-                break;
-            }
-            case frame::KIND_SPRITE: {
-                auto* s = reinterpret_cast<frame::Sprite*>(e);
-                refresh(s->x_var);
-                refresh(s->y_var);
-                refresh(s->rotation_var);
-                state.values[0] = call(s->x_callback, s);
-                state.values[1] = call(s->y_callback, s);
-                state.values[2] = call(s->rotation_callback, s);
-                break;
-            }
-            default: break;  // static image: nothing to evaluate
-        }
+        visit_kind(*e, [&](auto kind, auto& record) {
+            using Kind = decltype(kind);
+            for (frame::TokenVar* slot : Kind::slots(record)) refresh(*slot);
+            for (std::size_t axis = 0; const auto callback : Kind::axes) state.values[axis++] = call(callback, record);
+            state.image = Kind::image(record, state.values);
+        });
         if (state.image >= 0 && !gauge.images_.holds(static_cast<std::uint32_t>(state.image))) state.image = -1;
         state.flags = e->image_flags & (frame::IMAGE_FLAG_HIDDEN | frame::IMAGE_FLAG_BRIGHT);
         if (differs(gauge, i, before)) {
@@ -364,9 +307,10 @@ void Panel::evaluate(Gauge& gauge) {
 
 bool Panel::differs(Gauge& gauge, std::size_t index, const ElementState& before) {
     const ElementState& now = gauge.states_[index];
-    const std::uint32_t kind = gauge.elements_[index]->kind;
+    const KindRow* kind = kind_row(gauge.elements_[index]->kind);
+    const Shows shows = kind ? kind->shows : Shows::ImageAndValues;
     bool text_changed = false;
-    if (kind == frame::KIND_STRING) {
+    if (shows == Shows::Text) {
         const char* text = gauge.text_buffers_.data() + index * TEXT_BUFFER_SIZE;
         char* last = gauge.evaluated_text_.data() + index * TEXT_BUFFER_SIZE;
         if (std::strncmp(text, last, TEXT_BUFFER_SIZE) != 0) {
@@ -376,14 +320,13 @@ bool Panel::differs(Gauge& gauge, std::size_t index, const ElementState& before)
     }
     if (before.flags != now.flags) return true;
     if (now.flags & frame::IMAGE_FLAG_HIDDEN) return false;  // hidden before and now: nothing shows
-    switch (kind) {
-        case frame::KIND_STRING: return text_changed;  // its value is ignored
-        case frame::KIND_STATIC_IMAGE:
-        case frame::KIND_ICON: return before.image != now.image;  // the index only picks the image
-        default:
-            // Bit for bit: a value that stays NaN has not changed.
+    switch (shows) {
+        case Shows::Text: return text_changed;
+        case Shows::Image: return before.image != now.image;
+        case Shows::ImageAndValues:
             return before.image != now.image || std::memcmp(&before.values, &now.values, sizeof now.values) != 0;
     }
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -13,30 +13,13 @@
 
 #include "frame/mapping.h"
 #include "host/conventions.h"
+#include "host/kinds.h"
 #include "host/utf8.h"
+#include "paint.h"
 #include "resample.h"
 
 namespace host {
 namespace {
-
-constexpr double radians(double degrees) { return degrees * M_PI / 180.0; }
-
-bool finite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-// Finite and no farther than MAX_DRAW_OFFSET from the origin: a place that can be drawn.
-bool drawable(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::fabs(v) <= MAX_DRAW_OFFSET; });
-}
-bool drawable(frame::Point p) { return drawable({static_cast<double>(p.x), static_cast<double>(p.y)}); }
-
-// An angle in degrees, brought into [-180, 180] so that Cairo's trigonometry stays
-// exact; none when it is not finite.
-std::optional<double> turn(double degrees) {
-    if (!std::isfinite(degrees)) return std::nullopt;
-    return std::remainder(degrees, 360.0);
-}
 
 // Maps the source, artwork drawn at its scale, onto gauge pixels from (x, y).
 void set_artwork_matrix(cairo_t* cr, const Artwork& art, double x, double y) {
@@ -68,13 +51,6 @@ bool resamples_bilinear(const cairo_matrix_t& m) {
     return (m.xy != 0 || m.yx != 0) && std::hypot(m.xx, m.yx) > least && std::hypot(m.xy, m.yy) > least && std::isfinite(m.x0) &&
            std::isfinite(m.y0);
 }
-
-// A window copied pixel for pixel over a moving part right after it, its top left at
-// (x, y) in device pixels.
-struct WindowOver {
-    Artwork art;
-    double x, y;
-};
 
 PixelRows rows(const Artwork& art) {
     return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(art.surface)),
@@ -305,58 +281,14 @@ Renderer::Renderer(const std::filesystem::path& font_dir) : fonts_(load_fonts(fo
 
 Renderer::~Renderer() = default;
 
-double Renderer::needle_angle(const frame::Needle& needle, double value) {
-    if (!needle.points) return 0.0;
-    return frame::needle_angle(needle.header.position, {needle.points, needle.point_count}, value);
-}
+double Renderer::needle_angle(const frame::Needle& needle, double value) { return NeedleKind::angle(needle, value); }
 
 Box Renderer::bounds(const Gauge& gauge, std::size_t index) {
     const frame::ElementHeader& e = *gauge.elements()[index];
     if (e.image_flags & frame::IMAGE_FLAG_HIDDEN) return {};
-    const ElementState& state = gauge.states()[index];
-    const auto& v = state.values;
-    const Image* image = state.image >= 0 ? gauge.images().find(static_cast<std::uint32_t>(state.image)) : nullptr;
-    const double x = e.position.x, y = e.position.y;
-    Box box;
-    auto at = [&](double left, double top, double w, double h) { box = {left, top, left + w, top + h}; };
-    switch (e.kind) {
-        case frame::KIND_STATIC_IMAGE:
-        case frame::KIND_ICON:
-            if (image) at(x, y, image->width(), image->height());
-            break;
-        case frame::KIND_STRING: {
-            const auto& s = reinterpret_cast<const frame::String&>(e);
-            at(x, y, s.width, s.height);
-            break;
-        }
-        case frame::KIND_NEEDLE: {
-            if (!image) break;
-            // The image's corners turned about the pivot.
-            const double a = radians(needle_angle(reinterpret_cast<const frame::Needle&>(e), v[0]));
-            const double c = std::cos(a), s = std::sin(a);
-            box = {INFINITY, INFINITY, -INFINITY, -INFINITY};
-            for (const double cx : {-e.image_offset.x * 1.0, image->width() - e.image_offset.x * 1.0})
-                for (const double cy : {-e.image_offset.y * 1.0, image->height() - e.image_offset.y * 1.0}) {
-                    const double px = x + cx * c - cy * s, py = y + cx * s + cy * c;
-                    box = {std::min(box.x0, px), std::min(box.y0, py), std::max(box.x1, px), std::max(box.y1, py)};
-                }
-            break;
-        }
-        case frame::KIND_SLIDER: {
-            const auto& slider = reinterpret_cast<const frame::Slider&>(e);
-            if (image)
-                at(x + frame::slider_offset(v[0], slider.x_scale), y + frame::slider_offset(v[1], slider.y_scale),
-                   image->width(), image->height());
-            break;
-        }
-        case frame::KIND_MOVING_IMAGE:
-        case frame::KIND_SPRITE:
-            // Both parts stay within the window.
-            if (const Image* window = gauge.images().find(e.resource_id + 1); image && window)
-                at(x, y, window->width(), window->height());
-            break;
-        default: break;
-    }
+    const Evaluated evaluated(gauge, index);
+    const Box box =
+        visit_kind(e, [&](auto kind, const auto& record) { return decltype(kind)::bounds(record, evaluated); });
     if (!std::isfinite(box.x0) || !std::isfinite(box.y0) || !std::isfinite(box.x1) || !std::isfinite(box.y1))
         return {};  // drawn nowhere
     // Antialiased edges and filtered pixels reach a little beyond.
@@ -420,89 +352,33 @@ std::vector<DrawFault> Renderer::draw(cairo_t* cr, const Gauge& gauge, DrawOptio
 }
 
 void Renderer::draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index, double scale) const {
-    frame::ElementHeader& e = *gauge.elements()[index];
-    const ElementState& state = gauge.states()[index];
-    const auto& v = state.values;
-    const Image* image = state.image >= 0 ? gauge.images().find(static_cast<std::uint32_t>(state.image)) : nullptr;
-    const Image* window = gauge.images().find(e.resource_id + 1);
-    const double x = e.position.x, y = e.position.y;
+    const frame::ElementHeader& e = *gauge.elements()[index];
     if (!drawable(e.position) || !drawable(e.image_offset)) return;
-
-    switch (e.kind) {
-        case frame::KIND_STATIC_IMAGE:
-        case frame::KIND_ICON:
-            if (image) paint_image(cr, *image, x, y, scale);
-            break;
-        case frame::KIND_STRING:
-            draw_text(cr, gauge, index);
-            break;
-        case frame::KIND_NEEDLE: {
-            if (!image || !finite({v[0]})) break;
-            const auto& needle = reinterpret_cast<const frame::Needle&>(e);
-            // Table points far out would overflow the direction arithmetic.
-            for (std::uint32_t i = 0; needle.points && i < needle.point_count; ++i)
-                if (!drawable(frame::Point{needle.points[i].x, needle.points[i].y})) return;
-            const std::optional<double> angle = turn(needle_angle(needle, v[0]));
-            if (!angle) break;
-            cairo_translate(cr, x, y);
-            cairo_rotate(cr, radians(*angle));
-            paint_image(cr, *image, -e.image_offset.x, -e.image_offset.y, scale);
-            break;
-        }
-        case frame::KIND_SLIDER: {
-            const auto& slider = reinterpret_cast<const frame::Slider&>(e);
-            const double dx = frame::slider_offset(v[0], slider.x_scale);
-            const double dy = frame::slider_offset(v[1], slider.y_scale);
-            if (image && drawable({dx, dy})) paint_image(cr, *image, x + dx, y + dy, scale);
-            break;
-        }
-        case frame::KIND_MOVING_IMAGE: {
-            const auto& m = reinterpret_cast<const frame::MovingImage&>(e);
-            if (!image || !window || !finite({v[0], v[1]})) break;
-            const double dx = frame::travel_offset(v[0], m.x_min, m.x_max, window->width(), image->width());
-            const double dy = frame::travel_offset(v[1], m.y_min, m.y_max, window->height(), image->height());
-            if (!drawable({dx, dy})) break;  // a range too wide for arithmetic
-            cairo_save(cr);
-            cairo_rectangle(cr, x, y, window->width(), window->height());
-            cairo_clip(cr);
-            paint_image(cr, *image, x + dx, y + dy, scale);
-            cairo_restore(cr);
-            paint_image(cr, *window, x, y, scale);
-            break;
-        }
-        case frame::KIND_SPRITE: {
-            const auto& s = reinterpret_cast<const frame::Sprite&>(e);
-            const double sx = v[0] * s.x_scale, sy = v[1] * s.y_scale;
-            const std::optional<double> angle = turn(v[2] * s.rotation_scale);
-            if (!image || !window || !drawable({sx, sy}) || !angle) break;
-            const std::optional<WindowOver> over = window_over(cr, *window, x, y, scale);
-            cairo_save(cr);
-            cairo_rectangle(cr, x, y, window->width(), window->height());
-            cairo_clip(cr);
-            cairo_translate(cr, e.image_offset.x, e.image_offset.y);
-            cairo_rotate(cr, -radians(*angle));  // counter-clockwise on a y-down screen
-            cairo_translate(cr, -sx, -sy);
-            paint_image(cr, *image, -image->width() / 2.0, -image->height() / 2.0, scale, over ? &*over : nullptr);
-            cairo_restore(cr);
-            paint_image(cr, *window, x, y, scale);
-            break;
-        }
-        default: break;
-    }
+    const Painter painter(cr, scale, *fonts_);
+    const Evaluated evaluated(gauge, index);
+    visit_kind(e, [&](auto kind, const auto& record) { decltype(kind)::draw(painter, record, evaluated); });
 }
 
-void Renderer::draw_text(cairo_t* cr, const Gauge& gauge, std::size_t index) const {
-    const auto& s = *reinterpret_cast<const frame::String*>(gauge.elements()[index]);
-    const std::string text = to_utf8(gauge.text(index), fonts_->replacement);
+void Painter::image(const Image& image, double x, double y, const WindowOver* window) const {
+    paint_image(cr_, image, x, y, scale_, window);
+}
+
+std::optional<WindowOver> Painter::window_over(const Image& window, double x, double y) const {
+    return host::window_over(cr_, window, x, y, scale_);
+}
+
+void Painter::text(const frame::String& s, std::string_view chars) const {
+    const std::string text = to_utf8(chars, fonts_.replacement);
     if (text.empty() || s.width <= 0 || s.height <= 0) return;
     if (s.width > static_cast<std::int32_t>(MAX_IMAGE_SIDE) || s.height > static_cast<std::int32_t>(MAX_IMAGE_SIDE) ||
         s.size > static_cast<std::int32_t>(MAX_IMAGE_SIDE))
         return;
+    cairo_t* cr = cr_;
     const double x = s.header.position.x, y = s.header.position.y;
     cairo_rectangle(cr, x, y, s.width, s.height);
     cairo_clip(cr);
-    cairo_set_font_face(cr, fonts_->face(s.font, s.weight));
-    cairo_set_font_options(cr, fonts_->options);
+    cairo_set_font_face(cr, fonts_.face(s.font, s.weight));
+    cairo_set_font_options(cr, fonts_.options);
     cairo_set_font_size(cr, 1.0);
     cairo_font_extents_t unit;
     cairo_font_extents(cr, &unit);

@@ -4,23 +4,8 @@
 //   - Every element of the chain is drawn in order, root first, each over those before
 //     it; IMAGE_FLAG_HIDDEN elements are not drawn. At night every element not marked
 //     IMAGE_FLAG_BRIGHT is darkened.
-//   - Static image: at its position. Icon: image id + k at its position (nothing when
-//     the evaluation found no image for k).
-//   - Needle: the image points along +x from its pivot (the image offset), turned to
-//     the direction from the element position to the table point of its value,
-//     interpolated linearly in value between neighbouring points the short way round,
-//     and continued at the nearest segment's rate beyond the first and last points.
-//   - Slider: at position + (x * x scale, y * y scale); +x right, +y down.
-//   - Moving image: seen through its window (image id + 1) at the element position. At
-//     an axis minimum the image's top (left) edge lies on the window's top (left)
-//     edge, at the maximum its bottom (right) edge on the window's bottom (right)
-//     edge, linear between, clamped outside.
-//   - Sprite: the texture's centre lies on the texture-centre point; x * x scale and
-//     y * y scale shift its content along the texture's own axes (positive: left, up),
-//     then it turns about that point by rotation * rotation scale degrees, positive
-//     counter-clockwise. Seen through its window (image id + 1) at the element position.
-//   - Windows clip the moving part to their rectangle; within it their transparent
-//     pixels show the moving part and all others are drawn over it.
+//   - Each kind draws as its traits type in host/kinds.h says; the rules here hold for
+//     them all.
 //   - A value that cannot be drawn draws its element nowhere: one that is not a finite
 //     number, or that would put the element more than MAX_DRAW_OFFSET pixels from the
 //     gauge's origin (where it could not be seen, and beyond which Cairo's fixed-point
@@ -38,13 +23,15 @@
 //     from 600 up bold; size 0 is the largest size whose line fits the box height;
 //     left-aligned at the box's left edge, top of the box, transparent background,
 //     clipped to the box. Colours are 0x00BBGGRR. Bytes that are not UTF-8 show as
-//     U+FFFD, or as "?" in faces without it (the Liberation faces have none). A box (or a size) above MAX_IMAGE_SIDE pixels is drawn nowhere.
+//     U+FFFD, or as "?" in faces without it (the Liberation faces have none). A box (or
+//     a size) above MAX_IMAGE_SIDE pixels is drawn nowhere.
 #include <cairo.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "host/kinds.h"
 #include "host/panel.h"
 
 namespace host {
@@ -58,15 +45,6 @@ inline constexpr double NIGHT_DIMMING = 0.7;
 struct DrawOptions {
     bool night = false;  // night lighting: dim all that is not bright
     bool operator==(const DrawOptions&) const = default;
-};
-
-// A box in gauge (or device) pixels, x0 <= x1 and y0 <= y1; empty when it has no area.
-struct Box {
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return !(x1 > x0 && y1 > y0); }
-    bool meets(const Box& o) const {
-        return !empty() && !o.empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
-    }
 };
 
 // Farthest from the gauge's origin, in gauge pixels, that an element is drawn. With
@@ -112,7 +90,6 @@ public:
 
 private:
     void draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index, double scale) const;
-    void draw_text(cairo_t* cr, const Gauge& gauge, std::size_t index) const;
     Fonts* fonts_;
 };
 
