@@ -4,14 +4,11 @@
 #include <elf.h>
 #include <link.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
 #include "host/conventions.h"
 #include "host/elf_file.h"
-#include "host/kinds.h"
 #include "host/utf8.h"
 #include "sound/gauge_sound.h"
 
@@ -51,12 +48,6 @@ std::string gauge_name(const std::filesystem::path& file) {
     return name;
 }
 
-bool contains(const frame::Rect& box, frame::Point p) {
-    // In 64 bits: a point and a box far apart must not wrap into each other.
-    return p.x >= box.x && p.y >= box.y && std::int64_t{p.x} - box.x < box.width &&
-           std::int64_t{p.y} - box.y < box.height;
-}
-
 // True when the symbol at `address` is a function (or a function chosen at load time).
 bool is_function(void* address) {
     Dl_info info{};
@@ -65,11 +56,6 @@ bool is_function(void* address) {
     const auto* symbol = static_cast<const ElfW(Sym)*>(entry);
     const int type = ELF64_ST_TYPE(symbol->st_info);
     return type == STT_FUNC || type == STT_GNU_IFUNC;
-}
-
-template <class Record>
-double call(Axis<Record> axis, Record& record) {
-    return record.*axis ? (record.*axis)(&record) : 0.0;
 }
 
 }  // namespace
@@ -98,84 +84,9 @@ private:
 Panel* Panel::active() { return active_panel; }
 
 // ---------------------------------------------------------------------------
-// Gauges
-
-Gauge::Gauge(std::string name, std::unique_ptr<ModuleLibrary> library, ImageStore images)
-    : name_(std::move(name)), library_(std::move(library)), images_(std::move(images)) {
-    const frame::GaugeHeader& gauge = library_->gauge();
-    for (frame::ElementHeader* e = *gauge.elements; e; e = e->children ? e->children[0] : nullptr) {
-        if (elements_.size() == MAX_ELEMENTS)
-            throw LoadError(library_->file().string() + ": element chain does not end");
-        if (!kind_row(e->kind))
-            throw LoadError(library_->file().string() + ": element " + std::to_string(elements_.size()) +
-                            " has unknown kind " + std::to_string(e->kind));
-        elements_.push_back(e);
-    }
-    if (elements_.front()->kind != frame::KIND_STATIC_IMAGE)
-        throw LoadError(library_->file().string() + ": root element is not a static image");
-    // The host writes into element records (token slots, text buffers, needle angles):
-    // they must lie where it can.
-    for (std::size_t i = 0; i < elements_.size(); ++i) {
-        const frame::ElementHeader* e = elements_[i];
-        const std::string element = library_->file().string() + ": element " + std::to_string(i);
-        const KindRow& kind = *kind_row(e->kind);
-        if (kind.slots > 0 && !library_->writable(e, kind.record_size))
-            throw LoadError(element + " lies in read-only memory, where the host cannot keep its values");
-        if (e->kind != frame::KIND_NEEDLE) continue;
-        const auto* needle = reinterpret_cast<const frame::Needle*>(e);
-        if (needle->point_count > MAX_NEEDLE_POINTS)
-            throw LoadError(element + " has " + std::to_string(needle->point_count) + " needle points (at most " +
-                            std::to_string(MAX_NEEDLE_POINTS) + ")");
-        if (needle->points && !library_->writable(needle->points, needle->point_count * sizeof(frame::NeedlePoint)))
-            throw LoadError(element + ": needle points lie in read-only memory, where the host cannot keep angles");
-    }
-    if (!images_.holds(elements_.front()->resource_id)) {
-        char id[16];
-        std::snprintf(id, sizeof id, "0x%X", elements_.front()->resource_id);
-        throw LoadError(library_->file().string() + ": root image " + id + " is missing");
-    }
-    states_.resize(elements_.size());
-    for (frame::ElementHeader* e : elements_) {
-        if (e->kind != frame::KIND_NEEDLE) continue;
-        auto* needle = reinterpret_cast<frame::Needle*>(e);
-        for (std::uint32_t i = 0; needle->points && i < needle->point_count; ++i) {
-            frame::NeedlePoint& p = needle->points[i];
-            const double dx = static_cast<double>(p.x) - e->position.x, dy = static_cast<double>(p.y) - e->position.y;
-            p.angle = static_cast<std::int32_t>(std::lround(std::atan2(dy, dx) * 180.0 / M_PI));
-        }
-    }
-
-    text_buffers_.assign(elements_.size() * TEXT_BUFFER_SIZE, '\0');
-    evaluated_text_.assign(text_buffers_.size(), '\0');
-    for (std::size_t i = 0; i < elements_.size(); ++i) {
-        if (elements_[i]->kind != frame::KIND_STRING) continue;
-        auto* string = reinterpret_cast<frame::String*>(elements_[i]);
-        string->text = text_buffers_.data() + i * TEXT_BUFFER_SIZE;
-        string->text_capacity = TEXT_BUFFER_SIZE;
-    }
-
-    for (frame::MouseArea* a = gauge.mouse_areas; a && a->type != frame::AREA_END_OF_LIST; ++a) {
-        if (static_cast<std::size_t>(a - gauge.mouse_areas) == MAX_MOUSE_AREAS)
-            throw LoadError(library_->file().string() + ": mouse-area list does not end");
-        if (a->type == frame::AREA_CHILD) areas_.push_back(a);
-    }
-}
-
-int Gauge::width() const { return images_.find(elements_.front()->resource_id)->width(); }
-int Gauge::height() const { return images_.find(elements_.front()->resource_id)->height(); }
-
-std::string_view Gauge::text(std::size_t element) const {
-    if (element >= elements_.size() || elements_[element]->kind != frame::KIND_STRING) return {};
-    const char* buffer = text_buffers_.data() + element * TEXT_BUFFER_SIZE;
-    const std::string_view text{buffer, strnlen(buffer, TEXT_BUFFER_SIZE)};
-    // A text that fills its buffer was cut where the buffer ends: never inside a character.
-    return text.size() + 1 >= TEXT_BUFFER_SIZE ? without_cut_character(text) : text;
-}
-
-// ---------------------------------------------------------------------------
 // Life cycle
 
-Panel::Panel(Simulator& simulator) : simulator_(&simulator) {
+Panel::Panel(Simulator& simulator) : simulator_(&simulator), evaluator_(service_refresh_token_var) {
     services_.send_key_event = service_send_key_event;
     services_.register_shared_var = service_register_shared_var;
     services_.link_shared_var = service_link_shared_var;
@@ -262,9 +173,7 @@ void Panel::cycle(int count) {
             if (g->started_ && !g->killed_) service(*g, frame::GAUGE_SERVICE_UPDATE);
         for (auto& g : gauges_)
             if (g->started_ && !g->killed_) draw(*g);
-        if (held_.area && (held_.area->trigger_flags & frame::TRIGGER_REPEAT_BIT) &&
-            ++held_.cycles >= REPEAT_DELAY_CYCLES)
-            fire(*held_.gauge, *held_.area, held_.point);
+        fire(mouse_.cycled());
     }
 }
 
@@ -274,87 +183,27 @@ void Panel::draw(Gauge& gauge) {
 }
 
 // ---------------------------------------------------------------------------
-// Element evaluation
+// Element evaluation and mouse: decided by their own classes, called here
 
 void Panel::evaluate(Gauge& gauge) {
     Calling calling(*this, &gauge);
-    auto refresh = [this](frame::TokenVar& var) {
-        if (var.id != frame::TOKEN_NONE) refresh_token_var(&var);
-    };
-    const std::uint64_t revision = gauge.revision_ + 1;
-    bool changed = false;
-    for (std::size_t i = 0; i < gauge.elements_.size(); ++i) {
-        frame::ElementHeader* e = gauge.elements_[i];
-        ElementState& state = gauge.states_[i];
-        const ElementState before = state;
-        state.values = {};
-        state.image = e->resource_id;
-        visit_kind(*e, [&](auto kind, auto& record) {
-            using Kind = decltype(kind);
-            for (frame::TokenVar* slot : Kind::slots(record)) refresh(*slot);
-            for (std::size_t axis = 0; const auto callback : Kind::axes) state.values[axis++] = call(callback, record);
-            state.image = Kind::image(record, state.values);
-        });
-        if (state.image >= 0 && !gauge.images_.holds(static_cast<std::uint32_t>(state.image))) state.image = -1;
-        state.flags = e->image_flags & (frame::IMAGE_FLAG_HIDDEN | frame::IMAGE_FLAG_BRIGHT);
-        if (differs(gauge, i, before)) {
-            state.revision = revision;
-            changed = true;
-        }
-    }
-    if (changed) gauge.revision_ = revision;
+    evaluator_.evaluate(gauge);
 }
-
-bool Panel::differs(Gauge& gauge, std::size_t index, const ElementState& before) {
-    const ElementState& now = gauge.states_[index];
-    const KindRow* kind = kind_row(gauge.elements_[index]->kind);
-    const Shows shows = kind ? kind->shows : Shows::ImageAndValues;
-    bool text_changed = false;
-    if (shows == Shows::Text) {
-        const char* text = gauge.text_buffers_.data() + index * TEXT_BUFFER_SIZE;
-        char* last = gauge.evaluated_text_.data() + index * TEXT_BUFFER_SIZE;
-        if (std::strncmp(text, last, TEXT_BUFFER_SIZE) != 0) {
-            std::memcpy(last, text, TEXT_BUFFER_SIZE);
-            text_changed = true;
-        }
-    }
-    if (before.flags != now.flags) return true;
-    if (now.flags & frame::IMAGE_FLAG_HIDDEN) return false;  // hidden before and now: nothing shows
-    switch (shows) {
-        case Shows::Text: return text_changed;
-        case Shows::Image: return before.image != now.image;
-        case Shows::ImageAndValues:
-            return before.image != now.image || std::memcmp(&before.values, &now.values, sizeof now.values) != 0;
-    }
-    return true;
-}
-
-// ---------------------------------------------------------------------------
-// Mouse
 
 bool Panel::press(Gauge& gauge, frame::Point point) {
-    release();
-    for (frame::MouseArea* area : gauge.areas_) {
-        if (!contains(area->box, point)) continue;
-        held_ = {&gauge, area, 0, point};
-        fire(gauge, *area, point);
-        return true;
-    }
-    return false;
+    const std::optional<Click> click = mouse_.press(gauge, point);
+    fire(click);
+    return click.has_value();
 }
 
-void Panel::move(frame::Point point) {
-    if (!held_.area || !(held_.area->trigger_flags & frame::TRIGGER_LEFT_DRAG)) return;
-    held_.point = point;
-    fire(*held_.gauge, *held_.area, point);
-}
+void Panel::move(frame::Point point) { fire(mouse_.move(point)); }
 
-void Panel::release() { held_ = {}; }
+void Panel::release() { mouse_.release(); }
 
-void Panel::fire(Gauge& gauge, frame::MouseArea& area, frame::Point point) {
-    if (!area.click) return;
-    Calling calling(*this, &gauge);
-    area.click(&point, area.trigger_flags);
+void Panel::fire(std::optional<Click> click) {
+    if (!click || !click->area->click) return;
+    Calling calling(*this, click->gauge);
+    click->area->click(&click->point, click->area->trigger_flags);
 }
 
 // ---------------------------------------------------------------------------
@@ -372,22 +221,14 @@ void Panel::register_shared_var(std::int32_t* storage, std::uint32_t type, const
     const std::string who = calling_ ? calling_->name() : "?";
     if (!storage || !name) return warn(who + ": registration without storage or name ignored");
     if (!writable_record(storage, sizeof *storage, "register_shared_var")) return;
-    if (type != frame::SHARED_VAR_INT32)
-        return warn(who + ": shared variable '" + name + "' has unknown type " + std::to_string(type));
-    if (shared(name)) return warn(who + ": shared variable '" + name + "' is already registered");
-    shared_.push_back({name, storage, calling_});
+    if (const std::string refused = shared_.add(storage, type, name, calling_); !refused.empty())
+        warn(who + ": " + refused);
 }
 
 void Panel::link_shared_var(frame::SharedVarLink* link, const char* name) {
     if (!link || !name || !writable_record(link, sizeof *link, "link_shared_var")) return;
-    auto it = std::find_if(shared_.begin(), shared_.end(), [&](const SharedVariable& v) { return v.name == name; });
-    if (it != shared_.end()) {
-        link->storage = it->storage;
-        link->type = frame::SHARED_VAR_INT32;
-        return;
-    }
-    link->storage = nullptr;
-    warn_once("shared variable '" + std::string(name) + "' is not registered; it reads 0 and ignores writes");
+    if (!shared_.link(*link, name))
+        warn_once("shared variable '" + std::string(name) + "' is not registered; it reads 0 and ignores writes");
 }
 
 void Panel::refresh_token_var(frame::TokenVar* var) {
@@ -408,8 +249,7 @@ void Panel::refresh_token_var(frame::TokenVar* var) {
 }
 
 void Panel::unregister_shared_var(const char* name) {
-    if (!name) return;
-    std::erase_if(shared_, [&](const SharedVariable& v) { return v.name == name; });
+    if (name) shared_.remove(name);
 }
 
 void Panel::sound_called(SoundCall call, const char* file) {
@@ -465,21 +305,6 @@ bool Panel::attach_sound_library(const std::filesystem::path& file) {
 
 // ---------------------------------------------------------------------------
 // Look-ups
-
-std::optional<std::int32_t> Panel::shared(std::string_view name) const {
-    for (const SharedVariable& v : shared_)
-        if (v.name == name) return *v.storage;
-    return std::nullopt;
-}
-
-bool Panel::set_shared(std::string_view name, std::int32_t value) {
-    for (const SharedVariable& v : shared_)
-        if (v.name == name) {
-            *v.storage = value;
-            return true;
-        }
-    return false;
-}
 
 Gauge* Panel::find(std::string_view name) const {
     for (const auto& g : gauges_)

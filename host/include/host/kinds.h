@@ -31,7 +31,7 @@
 #include <cstdint>
 
 #include "frame/abi.h"
-#include "host/panel.h"
+#include "host/gauge.h"
 
 namespace host {
 
