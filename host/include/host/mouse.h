@@ -1,10 +1,9 @@
 #pragma once
-// Mouse dispatch: which child area a press at a gauge pixel hits, and what the area
-// held until release does (host/conventions.h): a single-click area fires once on
-// press; a repeating area on press, then after every cycle while held once
-// REPEAT_DELAY_CYCLES cycles have passed; a drag area on press and on every move while
-// the button is down. It decides which click function fires where; the panel calls it,
-// marking the gauge as the one being called.
+// Mouse dispatch: the child area a press at a gauge pixel hits, and when the area held
+// until release fires again, by the mouse rules of host/conventions.h. It decides which
+// click function is due, and where; the panel calls it, marking the gauge as the one
+// being called. Its hit test is public, for what must know the area under a pointer
+// without pressing (a cursor).
 #include <optional>
 
 #include "frame/abi.h"
