@@ -35,12 +35,6 @@ constexpr auto ROWS = [] {
 static_assert(std::all_of(ROWS.begin(), ROWS.end(), [](const KindRow& r) { return r.name != nullptr; }),
               "every kind code has its kind");
 
-// The image's box with its top left at `at`; none without an image.
-Box upright(GaugePoint at, const Image* image) {
-    if (!image) return {};
-    return {at.x, at.y, at.x + image->width(), at.y + image->height()};
-}
-
 // The window's box at the element's position: both parts of a windowed kind stay within it.
 Box windowed(const frame::ElementHeader& h, const Evaluated& e) {
     const Image* window = e.window();
@@ -67,18 +61,15 @@ Evaluated::Evaluated(const Gauge& g, std::size_t i)
 const Image* Evaluated::window() const { return gauge.images().find(gauge.elements()[index]->resource_id + 1); }
 
 // ---------------------------------------------------------------------------
-// Static images and icons: the image upright at the position.
+// Upright images: static images, icons and sliders.
 
-Box StaticImageKind::bounds(const Record& r, const Evaluated& e) { return upright(at(r, e.state.values), e.image); }
-
-void StaticImageKind::draw(const Painter& p, const Record& r, const Evaluated& e) {
-    if (e.image) p.image(*e.image, r.header.position.x, r.header.position.y);
+Box upright_bounds(GaugePoint at, const Evaluated& e) {
+    if (!e.image) return {};
+    return {at.x, at.y, at.x + e.image->width(), at.y + e.image->height()};
 }
 
-Box IconKind::bounds(const Record& r, const Evaluated& e) { return upright(at(r, e.state.values), e.image); }
-
-void IconKind::draw(const Painter& p, const Record& r, const Evaluated& e) {
-    if (e.image) p.image(*e.image, r.header.position.x, r.header.position.y);
+void draw_upright(const Painter& p, GaugePoint at, const Evaluated& e) {
+    if (e.image) p.image(*e.image, at.x, at.y);
 }
 
 // ---------------------------------------------------------------------------
@@ -136,7 +127,7 @@ GaugePoint SliderKind::at(const Record& r, const Values& v) {
             r.header.position.y + frame::slider_offset(v[1], r.y_scale)};
 }
 
-Box SliderKind::bounds(const Record& r, const Evaluated& e) { return upright(at(r, e.state.values), e.image); }
+Box SliderKind::bounds(const Record& r, const Evaluated& e) { return upright_bounds(at(r, e.state.values), e); }
 
 void SliderKind::draw(const Painter& p, const Record& r, const Evaluated& e) {
     const double dx = frame::slider_offset(e.state.values[0], r.x_scale);

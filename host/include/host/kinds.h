@@ -101,18 +101,33 @@ struct ImageKind {
     }
 };
 
-struct StaticImageKind : ImageKind {
+// The box of an image drawn upright at `at`, and its drawing there (Upright kinds).
+Box upright_bounds(GaugePoint at, const Evaluated& e);
+void draw_upright(const Painter& p, GaugePoint at, const Evaluated& e);
+
+// What static images and icons share: the image upright and unscaled at the position.
+struct AtPosition {
+    static constexpr Lands lands = Lands::Upright;
+    template <class Record>
+    static GaugePoint at(const Record& r, const Values&) {
+        return {double(r.header.position.x), double(r.header.position.y)};
+    }
+    template <class Record>
+    static Box bounds(const Record& r, const Evaluated& e) {
+        return upright_bounds(at(r, e.state.values), e);
+    }
+    template <class Record>
+    static void draw(const Painter& p, const Record& r, const Evaluated& e) {
+        draw_upright(p, at(r, e.state.values), e);
+    }
+};
+
+struct StaticImageKind : ImageKind, AtPosition {
     using Record = frame::StaticImage;
     static constexpr const char* name = "static image";
     static std::array<frame::TokenVar*, 0> slots(Record&) { return {}; }
     static constexpr std::array<Axis<Record>, 0> axes{};
     static constexpr Shows shows = Shows::Image;
-    static constexpr Lands lands = Lands::Upright;
-    static GaugePoint at(const Record& r, const Values&) {
-        return {double(r.header.position.x), double(r.header.position.y)};
-    }
-    static Box bounds(const Record& r, const Evaluated& e);
-    static void draw(const Painter& p, const Record& r, const Evaluated& e);
 };
 
 struct NeedleKind : ImageKind {
@@ -152,7 +167,7 @@ struct SliderKind : ImageKind {
     static void draw(const Painter& p, const Record& r, const Evaluated& e);
 };
 
-struct IconKind {
+struct IconKind : AtPosition {
     using Record = frame::Icon;
     static constexpr const char* name = "icon";
     static std::array<frame::TokenVar*, 1> slots(Record& r) { return {&r.var}; }
@@ -165,12 +180,6 @@ struct IconKind {
                    : -1;
     }
     static constexpr Shows shows = Shows::Image;
-    static constexpr Lands lands = Lands::Upright;
-    static GaugePoint at(const Record& r, const Values&) {
-        return {double(r.header.position.x), double(r.header.position.y)};
-    }
-    static Box bounds(const Record& r, const Evaluated& e);
-    static void draw(const Painter& p, const Record& r, const Evaluated& e);
 };
 
 struct MovingImageKind : ImageKind {
