@@ -82,4 +82,10 @@ std::string_view Gauge::text(std::size_t element) const {
     return text.size() + 1 >= TEXT_BUFFER_SIZE ? without_cut_character(text) : text;
 }
 
+Evaluated Gauge::evaluated(std::size_t element) const {
+    const ElementState& state = states_[element];
+    return {state, state.image >= 0 ? images_.find(static_cast<std::uint32_t>(state.image)) : nullptr, text(element),
+            images_, elements_[element]->resource_id};
+}
+
 }  // namespace host

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -12,6 +13,19 @@
 
 namespace host {
 namespace {
+
+constexpr double radians(double degrees) { return degrees * M_PI / 180.0; }
+
+bool finite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// An angle in degrees, brought into [-180, 180] so that Cairo's trigonometry stays
+// exact; none when it is not finite.
+std::optional<double> turn(double degrees) {
+    if (!std::isfinite(degrees)) return std::nullopt;
+    return std::remainder(degrees, 360.0);
+}
 
 template <class K>
 constexpr KindRow row() {
@@ -51,14 +65,6 @@ const char* kind_name(std::uint32_t kind) {
     const KindRow* r = kind_row(kind);
     return r ? r->name : "unknown";
 }
-
-Evaluated::Evaluated(const Gauge& g, std::size_t i)
-    : gauge(g),
-      index(i),
-      state(g.states()[i]),
-      image(state.image >= 0 ? g.images().find(static_cast<std::uint32_t>(state.image)) : nullptr) {}
-
-const Image* Evaluated::window() const { return gauge.images().find(gauge.elements()[index]->resource_id + 1); }
 
 // ---------------------------------------------------------------------------
 // Upright images: static images, icons and sliders.
@@ -117,7 +123,7 @@ Box StringKind::bounds(const Record& r, const Evaluated&) {
     return {x, y, x + r.width, y + r.height};
 }
 
-void StringKind::draw(const Painter& p, const Record& r, const Evaluated& e) { p.text(r, e.gauge.text(e.index)); }
+void StringKind::draw(const Painter& p, const Record& r, const Evaluated& e) { p.text(r, e.text); }
 
 // ---------------------------------------------------------------------------
 // Sliders: the image upright, shifted by the values.

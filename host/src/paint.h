@@ -1,38 +1,35 @@
 #pragma once
-// The renderer's painting, which the kinds' drawing (host/kinds.h) is made of: images
-// at the artwork that suits the drawing scale, copied or resampled, and text in the
-// Liberation faces; and the limits of what can be drawn. Implemented in renderer.cpp.
+// Painting on Cairo, which the kinds' drawing (host/kinds.h) is made of: images at the
+// artwork that suits the drawing scale, copied or resampled, and text in the Liberation
+// faces.
 #include <cairo.h>
 
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "frame/abi.h"
 #include "host/images.h"
-#include "host/renderer.h"
 
 namespace host {
 
-constexpr double radians(double degrees) { return degrees * M_PI / 180.0; }
+// The Liberation faces, loaded once per process: Cairo keeps font faces in caches of
+// its own beyond any one renderer.
+struct Fonts {
+    cairo_font_face_t* sans = nullptr;
+    cairo_font_face_t* sans_bold = nullptr;
+    cairo_font_face_t* narrow = nullptr;
+    cairo_font_face_t* narrow_bold = nullptr;
+    cairo_font_options_t* options = nullptr;
+    // What stands for bytes that are not UTF-8: U+FFFD where the faces have it.
+    std::string replacement;
 
-inline bool finite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-// Finite and no farther than MAX_DRAW_OFFSET from the origin: a place that can be drawn.
-inline bool drawable(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::fabs(v) <= MAX_DRAW_OFFSET; });
-}
-inline bool drawable(frame::Point p) { return drawable({static_cast<double>(p.x), static_cast<double>(p.y)}); }
-
-// An angle in degrees, brought into [-180, 180] so that Cairo's trigonometry stays
-// exact; none when it is not finite.
-inline std::optional<double> turn(double degrees) {
-    if (!std::isfinite(degrees)) return std::nullopt;
-    return std::remainder(degrees, 360.0);
-}
+    cairo_font_face_t* face(const char* name, int weight) const {
+        const bool bold = weight >= 600;
+        if (name && std::string_view(name) == "Arial Narrow") return bold ? narrow_bold : narrow;
+        return bold ? sans_bold : sans;
+    }
+};
 
 // A window copied pixel for pixel over a moving part right after it, its top left at
 // (x, y) in device pixels.
@@ -45,7 +42,7 @@ struct WindowOver {
 // pixel.
 class Painter {
 public:
-    Painter(cairo_t* cr, double scale, const Renderer::Fonts& fonts) : cr_(cr), scale_(scale), fonts_(fonts) {}
+    Painter(cairo_t* cr, double scale, const Fonts& fonts) : cr_(cr), scale_(scale), fonts_(fonts) {}
 
     cairo_t* context() const { return cr_; }
 
@@ -64,7 +61,7 @@ public:
 private:
     cairo_t* cr_;
     double scale_;
-    const Renderer::Fonts& fonts_;
+    const Fonts& fonts_;
 };
 
 }  // namespace host

@@ -145,7 +145,7 @@ bool PanelPicture::copied_exactly(const Placed& p, std::size_t index) const {
         } else if constexpr (Kind::lands == Lands::Resampled) {
             return false;
         } else {
-            const Evaluated e(*p.gauge, index);
+            const Evaluated e = p.gauge->evaluated(index);
             if (!e.image) return true;
             const double scale =
                 std::sqrt(std::fabs(p.to_device.xx * p.to_device.yy - p.to_device.xy * p.to_device.yx));

@@ -12,17 +12,10 @@
 
 #include "frame/abi.h"
 #include "host/images.h"
+#include "host/kinds.h"
 #include "host/module_library.h"
 
 namespace host {
-
-// What the host made of one element at the last draw.
-struct ElementState {
-    std::array<double, 3> values{};  // the callbacks' results: the value, or x, y, rotation
-    std::int64_t image = -1;         // the image the element draws, -1 for none
-    std::uint32_t flags = 0;         // IMAGE_FLAG_HIDDEN and IMAGE_FLAG_BRIGHT as evaluated
-    std::uint64_t revision = 0;      // the gauge's revision() when the element last changed
-};
 
 class Gauge {
 public:
@@ -45,6 +38,8 @@ public:
 
     // The element's text (string elements), empty for other kinds.
     std::string_view text(std::size_t element) const;
+    // The element as the last evaluation left it, for drawing.
+    Evaluated evaluated(std::size_t element) const;
 
     // Grows by one at every evaluation that changes what the gauge shows: an element's
     // values, image, hidden or bright bit, or text (a hidden element changes nothing

@@ -25,13 +25,16 @@
 //   - Windows clip the moving part to their rectangle; within it their transparent
 //     pixels show the moving part and all others are drawn over it.
 //   - String: its text in its box (the text rules are in host/renderer.h).
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 #include "frame/abi.h"
-#include "host/gauge.h"
+#include "host/images.h"
 
 namespace host {
 
@@ -49,19 +52,38 @@ struct GaugePoint {
     double x = 0, y = 0;
 };
 
-// An element as its gauge's last evaluation left it: what the kinds' geometry and
-// drawing read.
-struct Evaluated {
-    Evaluated(const Gauge& gauge, std::size_t index);
-    const Gauge& gauge;
-    std::size_t index;
-    const ElementState& state;
-    const Image* image;  // the image it draws, null for none
-    // The window of a moving image or sprite: image id + 1.
-    const Image* window() const;
+// What the host made of one element at the last draw.
+struct ElementState {
+    std::array<double, 3> values{};  // the callbacks' results: the value, or x, y, rotation
+    std::int64_t image = -1;         // the image the element draws, -1 for none
+    std::uint32_t flags = 0;         // IMAGE_FLAG_HIDDEN and IMAGE_FLAG_BRIGHT as evaluated
+    std::uint64_t revision = 0;      // the gauge's revision() when the element last changed
 };
 
-class Painter;  // the renderer's painting of images and text (host/src/paint.h)
+// An element as its gauge's last evaluation left it (Gauge::evaluated): what the kinds'
+// geometry and drawing read.
+struct Evaluated {
+    const ElementState& state;
+    const Image* image;        // the image it draws, null for none
+    std::string_view text;     // a string's text
+    const ImageStore& images;  // its gauge's
+    std::uint32_t resource_id;
+    // The window of a moving image or sprite: image id + 1.
+    const Image* window() const { return images.find(resource_id + 1); }
+};
+
+// Farthest from the gauge's origin, in gauge pixels, that an element is drawn. With
+// layout scales up to 16 and panels up to 16384 pixels, everything stays well inside
+// the range of Cairo's coordinates.
+inline constexpr double MAX_DRAW_OFFSET = 100000;
+
+// Finite and no farther than MAX_DRAW_OFFSET from the origin: a place that can be drawn.
+inline bool drawable(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::fabs(v) <= MAX_DRAW_OFFSET; });
+}
+inline bool drawable(frame::Point p) { return drawable({static_cast<double>(p.x), static_cast<double>(p.y)}); }
+
+class Painter;  // painting images and text (host/src/paint.h)
 
 using Values = decltype(ElementState::values);
 // One of a record's callbacks: it returns one axis of the element's value.

@@ -4,12 +4,12 @@
 //   - Every element of the chain is drawn in order, root first, each over those before
 //     it; IMAGE_FLAG_HIDDEN elements are not drawn. At night every element not marked
 //     IMAGE_FLAG_BRIGHT is darkened.
-//   - Each kind draws as its traits type in host/kinds.h says; the rules here hold for
-//     them all.
+//   - Each kind draws as its traits type in host/kinds.h says, with the painting of
+//     host/src/paint.h (images, text); the rules here hold for them all.
 //   - A value that cannot be drawn draws its element nowhere: one that is not a finite
-//     number, or that would put the element more than MAX_DRAW_OFFSET pixels from the
-//     gauge's origin (where it could not be seen, and beyond which Cairo's fixed-point
-//     coordinates would wrap). Angles are taken modulo 360 degrees.
+//     number, or that would put the element more than MAX_DRAW_OFFSET (host/kinds.h)
+//     pixels from the gauge's origin (where it could not be seen, and beyond which
+//     Cairo's fixed-point coordinates would wrap). Angles are taken modulo 360 degrees.
 //   - Each element is drawn with a Cairo context of its own: should Cairo fail on one
 //     element, the failure stays there, is reported, and every other element and gauge
 //     is drawn all the same.
@@ -36,6 +36,8 @@
 
 namespace host {
 
+struct Fonts;
+
 // Where the Liberation fonts are (Debian's fonts-liberation).
 inline constexpr const char* DEFAULT_FONT_DIR = "/usr/share/fonts/truetype/liberation";
 
@@ -46,11 +48,6 @@ struct DrawOptions {
     bool night = false;  // night lighting: dim all that is not bright
     bool operator==(const DrawOptions&) const = default;
 };
-
-// Farthest from the gauge's origin, in gauge pixels, that an element is drawn. With
-// layout scales up to 16 and panels up to 16384 pixels, everything stays well inside
-// the range of Cairo's coordinates.
-inline constexpr double MAX_DRAW_OFFSET = 100000;
 
 // An element that Cairo failed to draw; the others were drawn all the same.
 struct DrawFault {
@@ -86,11 +83,9 @@ public:
     // needle points for a value.
     static double needle_angle(const frame::Needle& needle, double value);
 
-    struct Fonts;  // the loaded faces, shared by all renderers of a font folder
-
 private:
     void draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index, double scale) const;
-    Fonts* fonts_;
+    Fonts* fonts_;  // the loaded faces, shared by all renderers of a font folder
 };
 
 // Draws one gauge, as evaluated at its last draw, to a PNG file of its own size times
