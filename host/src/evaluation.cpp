@@ -5,6 +5,7 @@
 #include "host/conventions.h"
 #include "host/gauge.h"
 #include "host/kinds.h"
+#include "host/simulator.h"
 
 namespace host {
 namespace {
@@ -16,9 +17,25 @@ double call(Axis<Record> axis, Record& record) {
 
 }  // namespace
 
-void ElementEvaluator::evaluate(Gauge& gauge) const {
-    auto refresh = [this](frame::TokenVar& var) {
-        if (var.id != frame::TOKEN_NONE) refresh_(&var);
+void refresh_token(frame::TokenVar& var, Simulator& simulator) {
+    auto* slot = static_cast<const TokenSlot*>(var.pointer);
+    if (!slot) {
+        slot = simulator.slot(var.id);
+        if (!slot) {
+            var.previous = var.value;
+            var.value = {};
+            return;
+        }
+        var.pointer = slot;
+        var.type = static_cast<std::uint32_t>(slot->form);
+    }
+    var.previous = var.value;
+    var.value = slot->value;
+}
+
+void ElementEvaluator::evaluate(Gauge& gauge, Simulator& simulator) const {
+    auto refresh = [&simulator](frame::TokenVar& var) {
+        if (var.id != frame::TOKEN_NONE) refresh_token(var, simulator);
     };
     const std::uint64_t revision = gauge.revision_ + 1;
     bool changed = false;
@@ -28,15 +45,17 @@ void ElementEvaluator::evaluate(Gauge& gauge) const {
         const ElementState before = state;
         state.values = {};
         state.image = e->resource_id;
+        Shows shows = Shows::ImageAndValues;  // of a kind the loader would have refused
         visit_kind(*e, [&](auto kind, auto& record) {
             using Kind = decltype(kind);
             for (frame::TokenVar* slot : Kind::slots(record)) refresh(*slot);
             for (std::size_t axis = 0; const auto callback : Kind::axes) state.values[axis++] = call(callback, record);
             state.image = Kind::image(record, state.values);
+            shows = Kind::shows;
         });
         if (state.image >= 0 && !gauge.images_.holds(static_cast<std::uint32_t>(state.image))) state.image = -1;
         state.flags = e->image_flags & (frame::IMAGE_FLAG_HIDDEN | frame::IMAGE_FLAG_BRIGHT);
-        if (differs(gauge, i, before)) {
+        if (differs(gauge, i, before, shows)) {
             state.revision = revision;
             changed = true;
         }
@@ -44,10 +63,8 @@ void ElementEvaluator::evaluate(Gauge& gauge) const {
     if (changed) gauge.revision_ = revision;
 }
 
-bool ElementEvaluator::differs(Gauge& gauge, std::size_t index, const ElementState& before) {
+bool ElementEvaluator::differs(Gauge& gauge, std::size_t index, const ElementState& before, Shows shows) {
     const ElementState& now = gauge.states_[index];
-    const KindRow* kind = kind_row(gauge.elements_[index]->kind);
-    const Shows shows = kind ? kind->shows : Shows::ImageAndValues;
     bool text_changed = false;
     if (shows == Shows::Text) {
         const char* text = gauge.text_buffers_.data() + index * TEXT_BUFFER_SIZE;

@@ -86,7 +86,7 @@ Panel* Panel::active() { return active_panel; }
 // ---------------------------------------------------------------------------
 // Life cycle
 
-Panel::Panel(Simulator& simulator) : simulator_(&simulator), evaluator_(service_refresh_token_var) {
+Panel::Panel(Simulator& simulator) : simulator_(&simulator) {
     services_.send_key_event = service_send_key_event;
     services_.register_shared_var = service_register_shared_var;
     services_.link_shared_var = service_link_shared_var;
@@ -187,7 +187,7 @@ void Panel::draw(Gauge& gauge) {
 
 void Panel::evaluate(Gauge& gauge) {
     Calling calling(*this, &gauge);
-    evaluator_.evaluate(gauge);
+    evaluator_.evaluate(gauge, *simulator_);
 }
 
 bool Panel::press(Gauge& gauge, frame::Point point) {
@@ -232,20 +232,7 @@ void Panel::link_shared_var(frame::SharedVarLink* link, const char* name) {
 }
 
 void Panel::refresh_token_var(frame::TokenVar* var) {
-    if (!var || !writable_record(var, sizeof *var, "refresh_token_var")) return;
-    auto* slot = static_cast<const TokenSlot*>(var->pointer);
-    if (!slot) {
-        slot = simulator_->slot(var->id);
-        if (!slot) {
-            var->previous = var->value;
-            var->value = {};
-            return;
-        }
-        var->pointer = slot;
-        var->type = static_cast<std::uint32_t>(slot->form);
-    }
-    var->previous = var->value;
-    var->value = slot->value;
+    if (var && writable_record(var, sizeof *var, "refresh_token_var")) refresh_token(*var, *simulator_);
 }
 
 void Panel::unregister_shared_var(const char* name) {

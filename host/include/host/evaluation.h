@@ -10,21 +10,25 @@
 namespace host {
 
 class Gauge;
+class Simulator;
 struct ElementState;
+enum class Shows;
+
+// Writes the token's present value into its record and the last one into `previous`,
+// from the slot the simulator serves for it (resolved on the first refresh and kept; 0
+// for a token the simulator does not serve). The service table's refresh does the same
+// for the modules.
+void refresh_token(frame::TokenVar& var, Simulator& simulator);
 
 class ElementEvaluator {
 public:
-    // `refresh` refreshes a token slot: the service table's entry, which the modules call.
-    explicit ElementEvaluator(frame::RefreshTokenVar refresh) : refresh_(refresh) {}
-
-    // Evaluates the gauge's chain; the caller has marked the gauge as the one being called.
-    void evaluate(Gauge& gauge) const;
+    // Evaluates the gauge's chain on the simulator's tokens; the caller has marked the
+    // gauge as the one being called. The records' token slots were found writable at load.
+    void evaluate(Gauge& gauge, Simulator& simulator) const;
 
 private:
     // Whether the element's evaluation changed what it shows (keeps its text for the next).
-    static bool differs(Gauge& gauge, std::size_t index, const ElementState& before);
-
-    frame::RefreshTokenVar refresh_;
+    static bool differs(Gauge& gauge, std::size_t index, const ElementState& before, Shows shows);
 };
 
 }  // namespace host

@@ -114,7 +114,7 @@ enum class Lands {
 //   lands     how its pixels land; Upright kinds also give at(), their image's top left
 //   bounds    a box holding every pixel it draws, as evaluated (drawn nowhere when not finite)
 //   draw      how it is drawn, on the element's own context
-//
+
 // What most kinds share: the image drawn is the element's resource.
 struct ImageKind {
     template <class Record>
