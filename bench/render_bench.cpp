@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "aircraft_model/aircraft_model.h"
+#include "host/kinds.h"
 #include "host/layout.h"
 #include "host/panel.h"
 #include "host/picture.h"
@@ -147,11 +148,6 @@ void steady_cruise_frame(benchmark::State& state, double scale, bool changed_onl
 
 // What the panel cycle costs beyond the modules: their gauge callbacks (update, draw)
 // and element callbacks, called in a bare loop with nothing of the host between.
-template <class E>
-void call(double (*callback)(E*), frame::ElementHeader* e) {
-    if (callback) benchmark::DoNotOptimize(callback(reinterpret_cast<E*>(e)));
-}
-
 void bare_callbacks(benchmark::State& state) {
     Cockpit& c = cruise();
     for (auto _ : state) {
@@ -159,33 +155,11 @@ void bare_callbacks(benchmark::State& state) {
             frame::GaugeHeader& header = g->header();
             header.callback(&header, frame::GAUGE_SERVICE_UPDATE, 0);
             header.callback(&header, frame::GAUGE_SERVICE_DRAW, 0);
-            for (frame::ElementHeader* e : g->elements()) {
-                switch (e->kind) {
-                    case frame::KIND_NEEDLE: call(reinterpret_cast<frame::Needle*>(e)->callback, e); break;
-                    case frame::KIND_STRING: call(reinterpret_cast<frame::String*>(e)->callback, e); break;
-                    case frame::KIND_SLIDER: {
-                        auto* s = reinterpret_cast<frame::Slider*>(e);
-                        call(s->x_callback, e);
-                        call(s->y_callback, e);
-                        break;
-                    }
-                    case frame::KIND_ICON: call(reinterpret_cast<frame::Icon*>(e)->callback, e); break;
-                    case frame::KIND_MOVING_IMAGE: {
-                        auto* m = reinterpret_cast<frame::MovingImage*>(e);
-                        call(m->x_callback, e);
-                        call(m->y_callback, e);
-                        break;
-                    }
-                    case frame::KIND_SPRITE: {
-                        auto* s = reinterpret_cast<frame::Sprite*>(e);
-                        call(s->x_callback, e);
-                        call(s->y_callback, e);
-                        call(s->rotation_callback, e);
-                        break;
-                    }
-                    default: break;
-                }
-            }
+            for (frame::ElementHeader* e : g->elements())
+                host::visit_kind(*e, [](auto kind, auto& record) {
+                    for (const auto callback : decltype(kind)::axes)
+                        if (record.*callback) benchmark::DoNotOptimize((record.*callback)(&record));
+                });
         }
     }
 }

@@ -1,4 +1,6 @@
 // Mouse dispatch: hit-testing in list order and the three trigger forms.
+#include <limits>
+
 #include "modules/probe_layout.h"
 #include "panel_test.h"
 
@@ -48,6 +50,32 @@ TEST_F(MouseTest, TheFirstAreaInListOrderContainingThePointGetsTheClick) {
             EXPECT_EQ(panel.events()[0].gauge, probe);
             EXPECT_EQ(panel.events()[0].value, *c.event == SPEED_BRAKE_LEVER ? probe::SILENT_VALUE : 0u);
         }
+    }
+}
+
+// The hit test that presses and the live cockpit's cursor both use.
+TEST_F(MouseTest, APointFarFromABoxNeverWrapsIntoIt) {
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        frame::Rect box;
+        frame::Point point;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{MIN, 0, MAX, 10}, {5, 5}, false},        // 5 - MIN is beyond 32 bits
+        {{MIN, 0, MAX, 10}, {-2, 5}, true},        // the box's last column
+        {{MIN, 0, MAX, 10}, {-1, 5}, false},       // just past it
+        {{0, MIN, 10, MAX}, {5, 5}, false},        // the same in y
+        {{-10, 0, MAX, 10}, {MAX - 11, 5}, true},  // the box's last column
+        {{-10, 0, MAX, 10}, {MAX - 9, 5}, false},  // MAX - 9 + 10 is beyond 32 bits
+    };
+    frame::MouseArea& first = *probe->areas()[0];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "box " << c.box.x << "," << c.box.y << " point " << c.point.x << ","
+                                        << c.point.y);
+        first.box = c.box;
+        EXPECT_EQ(host::MouseDispatch::area_at(*probe, c.point) == &first, c.inside);
     }
 }
 

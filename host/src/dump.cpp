@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/json.h"
+#include "host/kinds.h"
 #include "host/text_fit.h"
 
 namespace host {
@@ -38,12 +39,10 @@ void element(JsonWriter& json, const Gauge& gauge, std::size_t i, const Renderer
         json.string(hex(static_cast<std::uint64_t>(state.image)));
     json.key("hidden").boolean((e.image_flags & frame::IMAGE_FLAG_HIDDEN) != 0);
     json.key("bright").boolean((e.image_flags & frame::IMAGE_FLAG_BRIGHT) != 0);
-    const int axes = e.kind == frame::KIND_STATIC_IMAGE                                      ? 0
-                     : e.kind == frame::KIND_SPRITE                                          ? 3
-                     : e.kind == frame::KIND_SLIDER || e.kind == frame::KIND_MOVING_IMAGE ? 2
-                                                                                             : 1;
+    const KindRow* kind = kind_row(e.kind);
+    const std::size_t axes = kind ? kind->axes : 0;
     json.key("values").begin_array();
-    for (int a = 0; a < axes; ++a) json.number(state.values[a]);
+    for (std::size_t a = 0; a < axes; ++a) json.number(state.values[a]);
     json.end_array();
     if (e.kind == frame::KIND_STRING) {
         json.key("text").string(gauge.text(i));
@@ -54,12 +53,6 @@ void element(JsonWriter& json, const Gauge& gauge, std::size_t i, const Renderer
 }
 
 }  // namespace
-
-const char* kind_name(std::uint32_t kind) {
-    static const char* const names[] = {"static image", "needle", "string", "slider",
-                                        "icon", "moving image", "sprite"};
-    return kind < std::size(names) ? names[kind] : "unknown";
-}
 
 void write_json(std::ostream& out, const Panel& panel, const Gauge* only, const Renderer* renderer) {
     JsonWriter json(JsonWriter::Style::Spaced);

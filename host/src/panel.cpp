@@ -4,8 +4,6 @@
 #include <elf.h>
 #include <link.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -50,12 +48,6 @@ std::string gauge_name(const std::filesystem::path& file) {
     return name;
 }
 
-bool contains(const frame::Rect& box, frame::Point p) {
-    // In 64 bits: a point and a box far apart must not wrap into each other.
-    return p.x >= box.x && p.y >= box.y && std::int64_t{p.x} - box.x < box.width &&
-           std::int64_t{p.y} - box.y < box.height;
-}
-
 // True when the symbol at `address` is a function (or a function chosen at load time).
 bool is_function(void* address) {
     Dl_info info{};
@@ -64,23 +56,6 @@ bool is_function(void* address) {
     const auto* symbol = static_cast<const ElfW(Sym)*>(entry);
     const int type = ELF64_ST_TYPE(symbol->st_info);
     return type == STT_FUNC || type == STT_GNU_IFUNC;
-}
-
-std::size_t record_size(std::uint32_t kind) {
-    switch (kind) {
-        case frame::KIND_NEEDLE: return sizeof(frame::Needle);
-        case frame::KIND_STRING: return sizeof(frame::String);
-        case frame::KIND_SLIDER: return sizeof(frame::Slider);
-        case frame::KIND_ICON: return sizeof(frame::Icon);
-        case frame::KIND_MOVING_IMAGE: return sizeof(frame::MovingImage);
-        case frame::KIND_SPRITE: return sizeof(frame::Sprite);
-        default: return sizeof(frame::StaticImage);
-    }
-}
-
-template <class E>
-double call(double (*callback)(E*), E* element) {
-    return callback ? callback(element) : 0.0;
 }
 
 }  // namespace
@@ -107,118 +82,6 @@ private:
 };
 
 Panel* Panel::active() { return active_panel; }
-
-// ---------------------------------------------------------------------------
-// Gauges
-
-Gauge::Gauge(std::string name, std::unique_ptr<ModuleLibrary> library, ImageStore images)
-    : name_(std::move(name)), library_(std::move(library)), images_(std::move(images)) {
-    const frame::GaugeHeader& gauge = library_->gauge();
-    for (frame::ElementHeader* e = *gauge.elements; e; e = e->children ? e->children[0] : nullptr) {
-        if (elements_.size() == MAX_ELEMENTS)
-            throw LoadError(library_->file().string() + ": element chain does not end");
-        if (e->kind > frame::KIND_SPRITE)
-            throw LoadError(library_->file().string() + ": element " + std::to_string(elements_.size()) +
-                            " has unknown kind " + std::to_string(e->kind));
-        elements_.push_back(e);
-    }
-    if (elements_.front()->kind != frame::KIND_STATIC_IMAGE)
-        throw LoadError(library_->file().string() + ": root element is not a static image");
-    // The host writes into element records (token slots, text buffers, needle angles):
-    // they must lie where it can.
-    for (std::size_t i = 0; i < elements_.size(); ++i) {
-        const frame::ElementHeader* e = elements_[i];
-        const std::string element = library_->file().string() + ": element " + std::to_string(i);
-        if (e->kind != frame::KIND_STATIC_IMAGE && !library_->writable(e, record_size(e->kind)))
-            throw LoadError(element + " lies in read-only memory, where the host cannot keep its values");
-        if (e->kind != frame::KIND_NEEDLE) continue;
-        const auto* needle = reinterpret_cast<const frame::Needle*>(e);
-        if (needle->point_count > MAX_NEEDLE_POINTS)
-            throw LoadError(element + " has " + std::to_string(needle->point_count) + " needle points (at most " +
-                            std::to_string(MAX_NEEDLE_POINTS) + ")");
-        if (needle->points && !library_->writable(needle->points, needle->point_count * sizeof(frame::NeedlePoint)))
-            throw LoadError(element + ": needle points lie in read-only memory, where the host cannot keep angles");
-    }
-    if (!images_.holds(elements_.front()->resource_id)) {
-        char id[16];
-        std::snprintf(id, sizeof id, "0x%X", elements_.front()->resource_id);
-        throw LoadError(library_->file().string() + ": root image " + id + " is missing");
-    }
-    states_.resize(elements_.size());
-    for (frame::ElementHeader* e : elements_) {
-        if (e->kind != frame::KIND_NEEDLE) continue;
-        auto* needle = reinterpret_cast<frame::Needle*>(e);
-        for (std::uint32_t i = 0; needle->points && i < needle->point_count; ++i) {
-            frame::NeedlePoint& p = needle->points[i];
-            const double dx = static_cast<double>(p.x) - e->position.x, dy = static_cast<double>(p.y) - e->position.y;
-            p.angle = static_cast<std::int32_t>(std::lround(std::atan2(dy, dx) * 180.0 / M_PI));
-        }
-    }
-
-    text_buffers_.assign(elements_.size() * TEXT_BUFFER_SIZE, '\0');
-    evaluated_text_.assign(text_buffers_.size(), '\0');
-    for (std::size_t i = 0; i < elements_.size(); ++i) {
-        if (elements_[i]->kind != frame::KIND_STRING) continue;
-        auto* string = reinterpret_cast<frame::String*>(elements_[i]);
-        string->text = text_buffers_.data() + i * TEXT_BUFFER_SIZE;
-        string->text_capacity = TEXT_BUFFER_SIZE;
-    }
-
-    text_neighbours_.resize(elements_.size());
-    text_covers_.resize(elements_.size());
-    for (std::size_t i = 0; i < elements_.size(); ++i) {
-        if (elements_[i]->kind != frame::KIND_STRING) continue;
-        const auto& s = *reinterpret_cast<const frame::String*>(elements_[i]);
-        const std::int64_t x = s.header.position.x, y = s.header.position.y;
-        const std::int64_t right = std::min<std::int64_t>(x + s.width, width()), bottom = y + s.height;
-        std::vector<std::uint32_t>& near = text_neighbours_[i];
-        std::vector<std::uint32_t>& covers = text_covers_[i];
-        for (std::size_t j = 0; j < elements_.size(); ++j) {
-            const frame::ElementHeader& e = *elements_[j];
-            const std::int64_t ex = e.position.x, ey = e.position.y;
-            if (e.kind == frame::KIND_STRING) {
-                const auto& o = reinterpret_cast<const frame::String&>(e);
-                if (ex > x && ex < right && o.width > 0 && o.height > 0 && ey < bottom && y < ey + o.height)
-                    near.push_back(static_cast<std::uint32_t>(j));
-            } else if ((e.kind == frame::KIND_STATIC_IMAGE || e.kind == frame::KIND_ICON) && j > i && ex <= x &&
-                       ey <= y && covers.size() < MAX_TEXT_COVERS) {
-                covers.push_back(static_cast<std::uint32_t>(j));
-            }
-        }
-        std::stable_sort(near.begin(), near.end(), [this](std::uint32_t a, std::uint32_t b) {
-            return elements_[a]->position.x < elements_[b]->position.x;
-        });
-        if (near.size() > MAX_TEXT_NEIGHBOURS) near.resize(MAX_TEXT_NEIGHBOURS);
-        near.shrink_to_fit();
-    }
-
-    for (frame::MouseArea* a = gauge.mouse_areas; a && a->type != frame::AREA_END_OF_LIST; ++a) {
-        if (static_cast<std::size_t>(a - gauge.mouse_areas) == MAX_MOUSE_AREAS)
-            throw LoadError(library_->file().string() + ": mouse-area list does not end");
-        if (a->type == frame::AREA_CHILD) areas_.push_back(a);
-    }
-}
-
-int Gauge::width() const { return images_.find(elements_.front()->resource_id)->width(); }
-int Gauge::height() const { return images_.find(elements_.front()->resource_id)->height(); }
-
-std::span<const std::uint32_t> Gauge::text_neighbours(std::size_t element) const {
-    if (element >= text_neighbours_.size()) return {};
-    return text_neighbours_[element];
-}
-
-std::span<const std::uint32_t> Gauge::text_covers(std::size_t element) const {
-    if (element >= text_covers_.size()) return {};
-    return text_covers_[element];
-}
-
-std::string_view Gauge::text(std::size_t element) const {
-    if (element >= elements_.size() || elements_[element]->kind != frame::KIND_STRING) return {};
-    const char* buffer = text_buffers_.data() + element * TEXT_BUFFER_SIZE;
-    const std::string_view text{buffer, strnlen(buffer, TEXT_BUFFER_SIZE)};
-    // A text that fills its buffer was cut where the buffer ends: never inside a character.
-    return text.size() + 1 >= TEXT_BUFFER_SIZE ? without_cut_character(text) : text;
-}
 
 // ---------------------------------------------------------------------------
 // Life cycle
@@ -310,9 +173,7 @@ void Panel::cycle(int count) {
             if (g->started_ && !g->killed_) service(*g, frame::GAUGE_SERVICE_UPDATE);
         for (auto& g : gauges_)
             if (g->started_ && !g->killed_) draw(*g);
-        if (held_.area && (held_.area->trigger_flags & frame::TRIGGER_REPEAT_BIT) &&
-            ++held_.cycles >= REPEAT_DELAY_CYCLES)
-            fire(*held_.gauge, *held_.area, held_.point);
+        fire(mouse_.cycled());
     }
 }
 
@@ -322,134 +183,27 @@ void Panel::draw(Gauge& gauge) {
 }
 
 // ---------------------------------------------------------------------------
-// Element evaluation
+// Element evaluation and mouse: decided by their own classes, called here
 
 void Panel::evaluate(Gauge& gauge) {
     Calling calling(*this, &gauge);
-    auto refresh = [this](frame::TokenVar& var) {
-        if (var.id != frame::TOKEN_NONE) refresh_token_var(&var);
-    };
-    const std::uint64_t revision = gauge.revision_ + 1;
-    bool changed = false;
-    for (std::size_t i = 0; i < gauge.elements_.size(); ++i) {
-        frame::ElementHeader* e = gauge.elements_[i];
-        ElementState& state = gauge.states_[i];
-        const ElementState before = state;
-        state.values = {};
-        state.image = e->resource_id;
-        switch (e->kind) {
-            case frame::KIND_NEEDLE: {
-                auto* n = reinterpret_cast<frame::Needle*>(e);
-                refresh(n->var);
-                state.values[0] = call(n->callback, n);
-                break;
-            }
-            case frame::KIND_STRING: {
-                auto* s = reinterpret_cast<frame::String*>(e);
-                for (frame::TokenVar& var : s->vars) refresh(var);
-                state.values[0] = call(s->callback, s);
-                state.image = -1;
-                break;
-            }
-            case frame::KIND_SLIDER: {
-                auto* s = reinterpret_cast<frame::Slider*>(e);
-                refresh(s->x_var);
-                refresh(s->y_var);
-                state.values[0] = call(s->x_callback, s);
-                state.values[1] = call(s->y_callback, s);
-                break;
-            }
-            case frame::KIND_ICON: {
-                auto* icon = reinterpret_cast<frame::Icon*>(e);
-                refresh(icon->var);
-                const double k = call(icon->callback, icon);
-                state.values[0] = k;
-                // Truncated toward zero; nothing for a negative index, NaN or one past the count.
-                state.image = k > -1.0 && std::trunc(k) < icon->count
-                                  ? static_cast<std::int64_t>(e->resource_id) + static_cast<std::int64_t>(k)
-                                  : -1;
-                break;
-            }
-            case frame::KIND_MOVING_IMAGE: {
-                auto* m = reinterpret_cast<frame::MovingImage*>(e);
-                refresh(m->x_var);
-                refresh(m->y_var);
-                state.values[0] = call(m->x_callback, m);
-                state.values[1] = call(m->y_callback, m);
-                break;
-            }
-            case frame::KIND_SPRITE: {
-                auto* s = reinterpret_cast<frame::Sprite*>(e);
-                refresh(s->x_var);
-                refresh(s->y_var);
-                refresh(s->rotation_var);
-                state.values[0] = call(s->x_callback, s);
-                state.values[1] = call(s->y_callback, s);
-                state.values[2] = call(s->rotation_callback, s);
-                break;
-            }
-            default: break;  // static image: nothing to evaluate
-        }
-        if (state.image >= 0 && !gauge.images_.holds(static_cast<std::uint32_t>(state.image))) state.image = -1;
-        state.flags = e->image_flags & (frame::IMAGE_FLAG_HIDDEN | frame::IMAGE_FLAG_BRIGHT);
-        if (differs(gauge, i, before)) {
-            state.revision = revision;
-            changed = true;
-        }
-    }
-    if (changed) gauge.revision_ = revision;
+    evaluator_.evaluate(gauge, *simulator_);
 }
-
-bool Panel::differs(Gauge& gauge, std::size_t index, const ElementState& before) {
-    const ElementState& now = gauge.states_[index];
-    const std::uint32_t kind = gauge.elements_[index]->kind;
-    bool text_changed = false;
-    if (kind == frame::KIND_STRING) {
-        const char* text = gauge.text_buffers_.data() + index * TEXT_BUFFER_SIZE;
-        char* last = gauge.evaluated_text_.data() + index * TEXT_BUFFER_SIZE;
-        if (std::strncmp(text, last, TEXT_BUFFER_SIZE) != 0) {
-            std::memcpy(last, text, TEXT_BUFFER_SIZE);
-            text_changed = true;
-        }
-    }
-    if (before.flags != now.flags) return true;
-    if (now.flags & frame::IMAGE_FLAG_HIDDEN) return false;  // hidden before and now: nothing shows
-    switch (kind) {
-        case frame::KIND_STRING: return text_changed;  // its value is ignored
-        case frame::KIND_STATIC_IMAGE:
-        case frame::KIND_ICON: return before.image != now.image;  // the index only picks the image
-        default:
-            // Bit for bit: a value that stays NaN has not changed.
-            return before.image != now.image || std::memcmp(&before.values, &now.values, sizeof now.values) != 0;
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Mouse
 
 bool Panel::press(Gauge& gauge, frame::Point point) {
-    release();
-    for (frame::MouseArea* area : gauge.areas_) {
-        if (!contains(area->box, point)) continue;
-        held_ = {&gauge, area, 0, point};
-        fire(gauge, *area, point);
-        return true;
-    }
-    return false;
+    const std::optional<Click> click = mouse_.press(gauge, point);
+    fire(click);
+    return click.has_value();
 }
 
-void Panel::move(frame::Point point) {
-    if (!held_.area || !(held_.area->trigger_flags & frame::TRIGGER_LEFT_DRAG)) return;
-    held_.point = point;
-    fire(*held_.gauge, *held_.area, point);
-}
+void Panel::move(frame::Point point) { fire(mouse_.move(point)); }
 
-void Panel::release() { held_ = {}; }
+void Panel::release() { mouse_.release(); }
 
-void Panel::fire(Gauge& gauge, frame::MouseArea& area, frame::Point point) {
-    if (!area.click) return;
-    Calling calling(*this, &gauge);
-    area.click(&point, area.trigger_flags);
+void Panel::fire(std::optional<Click> click) {
+    if (!click || !click->area->click) return;
+    Calling calling(*this, click->gauge);
+    click->area->click(&click->point, click->area->trigger_flags);
 }
 
 // ---------------------------------------------------------------------------
@@ -467,44 +221,22 @@ void Panel::register_shared_var(std::int32_t* storage, std::uint32_t type, const
     const std::string who = calling_ ? calling_->name() : "?";
     if (!storage || !name) return warn(who + ": registration without storage or name ignored");
     if (!writable_record(storage, sizeof *storage, "register_shared_var")) return;
-    if (type != frame::SHARED_VAR_INT32)
-        return warn(who + ": shared variable '" + name + "' has unknown type " + std::to_string(type));
-    if (shared(name)) return warn(who + ": shared variable '" + name + "' is already registered");
-    shared_.push_back({name, storage, calling_});
+    if (const std::string refused = shared_.add(storage, type, name, calling_); !refused.empty())
+        warn(who + ": " + refused);
 }
 
 void Panel::link_shared_var(frame::SharedVarLink* link, const char* name) {
     if (!link || !name || !writable_record(link, sizeof *link, "link_shared_var")) return;
-    auto it = std::find_if(shared_.begin(), shared_.end(), [&](const SharedVariable& v) { return v.name == name; });
-    if (it != shared_.end()) {
-        link->storage = it->storage;
-        link->type = frame::SHARED_VAR_INT32;
-        return;
-    }
-    link->storage = nullptr;
-    warn_once("shared variable '" + std::string(name) + "' is not registered; it reads 0 and ignores writes");
+    if (!shared_.link(*link, name))
+        warn_once("shared variable '" + std::string(name) + "' is not registered; it reads 0 and ignores writes");
 }
 
 void Panel::refresh_token_var(frame::TokenVar* var) {
-    if (!var || !writable_record(var, sizeof *var, "refresh_token_var")) return;
-    auto* slot = static_cast<const TokenSlot*>(var->pointer);
-    if (!slot) {
-        slot = simulator_->slot(var->id);
-        if (!slot) {
-            var->previous = var->value;
-            var->value = {};
-            return;
-        }
-        var->pointer = slot;
-        var->type = static_cast<std::uint32_t>(slot->form);
-    }
-    var->previous = var->value;
-    var->value = slot->value;
+    if (var && writable_record(var, sizeof *var, "refresh_token_var")) refresh_token(*var, *simulator_);
 }
 
 void Panel::unregister_shared_var(const char* name) {
-    if (!name) return;
-    std::erase_if(shared_, [&](const SharedVariable& v) { return v.name == name; });
+    if (name) shared_.remove(name);
 }
 
 void Panel::sound_called(SoundCall call, const char* file) {
@@ -560,21 +292,6 @@ bool Panel::attach_sound_library(const std::filesystem::path& file) {
 
 // ---------------------------------------------------------------------------
 // Look-ups
-
-std::optional<std::int32_t> Panel::shared(std::string_view name) const {
-    for (const SharedVariable& v : shared_)
-        if (v.name == name) return *v.storage;
-    return std::nullopt;
-}
-
-bool Panel::set_shared(std::string_view name, std::int32_t value) {
-    for (const SharedVariable& v : shared_)
-        if (v.name == name) {
-            *v.storage = value;
-            return true;
-        }
-    return false;
-}
 
 Gauge* Panel::find(std::string_view name) const {
     for (const auto& g : gauges_)

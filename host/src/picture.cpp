@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/mapping.h"
+#include "host/kinds.h"
 
 namespace host {
 namespace {
@@ -138,22 +138,23 @@ std::span<const PixelRect> PanelPicture::draw_changed() {
 // in the last bit from the same image drawn whole. Every box to redraw therefore takes in
 // the whole of each such element it reaches; images copied pixel for pixel need not be.
 bool PanelPicture::copied_exactly(const Placed& p, std::size_t index) const {
-    const frame::ElementHeader& e = *p.gauge->elements()[index];
-    if (e.kind == frame::KIND_STRING) return true;  // glyphs land on whole pixels
-    if (e.kind != frame::KIND_STATIC_IMAGE && e.kind != frame::KIND_ICON && e.kind != frame::KIND_SLIDER) return false;
-    const ElementState& state = p.gauge->states()[index];
-    const Image* image = state.image >= 0 ? p.gauge->images().find(static_cast<std::uint32_t>(state.image)) : nullptr;
-    if (!image) return true;
-    const double scale = std::sqrt(std::fabs(p.to_device.xx * p.to_device.yy - p.to_device.xy * p.to_device.yx));
-    if (image->fit(scale).scale != scale) return false;
-    double x = e.position.x, y = e.position.y;
-    if (e.kind == frame::KIND_SLIDER) {
-        const auto& slider = reinterpret_cast<const frame::Slider&>(e);
-        x += frame::slider_offset(state.values[0], slider.x_scale);
-        y += frame::slider_offset(state.values[1], slider.y_scale);
-    }
-    cairo_matrix_transform_point(&p.to_device, &x, &y);
-    return x == std::floor(x) && y == std::floor(y);
+    return visit_kind(*p.gauge->elements()[index], [&](auto kind, const auto& record) {
+        using Kind = decltype(kind);
+        if constexpr (Kind::lands == Lands::Glyphs) {
+            return true;
+        } else if constexpr (Kind::lands == Lands::Resampled) {
+            return false;
+        } else {
+            const Evaluated e = p.gauge->evaluated(index);
+            if (!e.image) return true;
+            const double scale =
+                std::sqrt(std::fabs(p.to_device.xx * p.to_device.yy - p.to_device.xy * p.to_device.yx));
+            if (e.image->fit(scale).scale != scale) return false;
+            auto [x, y] = Kind::at(record, e.state.values);
+            cairo_matrix_transform_point(&p.to_device, &x, &y);
+            return x == std::floor(x) && y == std::floor(y);
+        }
+    });
 }
 
 void PanelPicture::close_damage() {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "host/kinds.h"
+
 namespace server {
 namespace {
 
@@ -31,13 +33,14 @@ std::uint64_t fingerprint(const host::Gauge& gauge) {
         if (flags & frame::IMAGE_FLAG_HIDDEN) continue;  // drawn nowhere, whatever it holds
         h.add(states[i].image);
         h.add(states[i].values);
-        if (e.kind == frame::KIND_STRING) {
-            const auto& s = reinterpret_cast<const frame::String&>(e);
-            h.add(s.text_colour);
-            const std::string_view text = gauge.text(i);
-            h.add(text.size());
-            h.bytes(text.data(), text.size());
-        }
+        host::visit_kind(e, [&](auto kind, const auto& record) {
+            if constexpr (decltype(kind)::shows == host::Shows::Text) {
+                h.add(record.text_colour);
+                const std::string_view text = gauge.text(i);
+                h.add(text.size());
+                h.bytes(text.data(), text.size());
+            }
+        });
     }
     return h.value;
 }

@@ -161,12 +161,9 @@ void Cockpit::update_cursor(Client& client, double x, double y) {
     frame::Point point{};
     int cursor = frame::CURSOR_NONE;
     if (const int placed = gauge_at(client.view, x, y, point); placed >= 0)
-        for (const frame::MouseArea* area : placements_[static_cast<std::size_t>(placed)].gauge->areas())
-            if (point.x >= area->box.x && point.y >= area->box.y && point.x - area->box.x < area->box.width &&
-                point.y - area->box.y < area->box.height) {
-                cursor = area->cursor;
-                break;
-            }
+        if (const frame::MouseArea* area =
+                host::MouseDispatch::area_at(*placements_[static_cast<std::size_t>(placed)].gauge, point))
+            cursor = area->cursor;
     if (std::string_view(css_cursor(cursor)) == css_cursor(client.cursor)) return;
     client.cursor = cursor;
     client.send(std::make_shared<const std::string>(cursor_message(css_cursor(cursor))), false);

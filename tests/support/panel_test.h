@@ -266,10 +266,7 @@ struct Row {
         : element(index), kind(frame::KIND_STRING), text(shown), at(position), size(box) {}
 };
 
-inline const char* kind_name(std::uint32_t kind) {
-    static const char* const names[] = {"static image", "needle", "string", "slider", "icon", "moving image", "sprite"};
-    return kind < std::size(names) ? names[kind] : "unknown kind";
-}
+using host::kind_name;
 
 // The gauge's elements are these rows (after the draws so far, for the texts). Rows
 // may leave elements out; each row names its element.

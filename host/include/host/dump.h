@@ -14,6 +14,4 @@ namespace host {
 // `only` limits the gauges to one; null writes them all.
 void write_json(std::ostream& out, const Panel& panel, const Gauge* only = nullptr, const Renderer* renderer = nullptr);
 
-const char* kind_name(std::uint32_t kind);
-
 }  // namespace host

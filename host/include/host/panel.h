@@ -1,83 +1,30 @@
 #pragma once
-// The panel: the loaded gauges, the services they call, the shared-variable registry,
-// the life cycle, element evaluation, mouse dispatch and the logs of what the gauges
-// sent. The rules it follows are in host/conventions.h.
+// The panel: it loads the gauges' modules, serves them the service table, runs their life
+// cycle and keeps the logs of what they sent, composing the parts that do the rest:
+// the shared-variable registry (host/shared_variables.h), element evaluation
+// (host/evaluation.h) and mouse dispatch (host/mouse.h). Every call into a module goes
+// through the panel, which marks the gauge being called for the services it calls back.
+// The rules it follows are in host/conventions.h.
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame/abi.h"
+#include "host/evaluation.h"
+#include "host/gauge.h"
 #include "host/images.h"
 #include "host/module_library.h"
+#include "host/mouse.h"
+#include "host/shared_variables.h"
 #include "host/simulator.h"
 
 namespace host {
-
-// What the host made of one element at the last draw.
-struct ElementState {
-    std::array<double, 3> values{};  // the callbacks' results: the value, or x, y, rotation
-    std::int64_t image = -1;         // the image the element draws, -1 for none
-    std::uint32_t flags = 0;         // IMAGE_FLAG_HIDDEN and IMAGE_FLAG_BRIGHT as evaluated
-    std::uint64_t revision = 0;      // the gauge's revision() when the element last changed
-};
-
-class Gauge {
-public:
-    // Throws LoadError when the declaration is malformed or its root image is missing.
-    Gauge(std::string name, std::unique_ptr<ModuleLibrary> library, ImageStore images);
-
-    const std::string& name() const { return name_; }
-    ModuleLibrary& library() const { return *library_; }
-    frame::GaugeHeader& header() const { return library_->gauge(); }
-    const ImageStore& images() const { return images_; }
-    // The gauge's size: its root image's size.
-    int width() const;
-    int height() const;
-
-    // The element chain, root first, and what the last draw made of each element.
-    const std::vector<frame::ElementHeader*>& elements() const { return elements_; }
-    const std::vector<ElementState>& states() const { return states_; }
-    // The child areas, in hit-test order.
-    const std::vector<frame::MouseArea*>& areas() const { return areas_; }
-
-    // The element's text (string elements), empty for other kinds.
-    std::string_view text(std::size_t element) const;
-    // For a string element, from its declaration: the string elements whose boxes start
-    // to the right of its box, within it and the gauge, on rows it shares (the texts its
-    // own may run into, the MAX_TEXT_NEIGHBOURS nearest, nearest first); and the first
-    // MAX_TEXT_COVERS static images and icons after it in the chain that stand at or
-    // above and left of its box (the images that may hide it). Empty for other kinds.
-    std::span<const std::uint32_t> text_neighbours(std::size_t element) const;
-    std::span<const std::uint32_t> text_covers(std::size_t element) const;
-
-    // Grows by one at every evaluation that changes what the gauge shows: an element's
-    // values, image, hidden or bright bit, or text (a hidden element changes nothing
-    // while it stays hidden). Drawings compare it with the revision they drew.
-    std::uint64_t revision() const { return revision_; }
-
-private:
-    friend class Panel;
-    std::string name_;
-    std::unique_ptr<ModuleLibrary> library_;
-    ImageStore images_;
-    std::vector<frame::ElementHeader*> elements_;
-    std::vector<ElementState> states_;
-    std::vector<frame::MouseArea*> areas_;
-    std::vector<std::vector<std::uint32_t>> text_neighbours_, text_covers_;  // per element
-    std::vector<char> text_buffers_;  // TEXT_BUFFER_SIZE bytes per element
-    std::vector<char> evaluated_text_;  // the texts as the last evaluation left them
-    std::uint64_t revision_ = 0;
-    bool started_ = false;
-    bool killed_ = false;
-};
 
 struct SentEvent {
     const Gauge* gauge;  // null when sent by nobody the host was calling
@@ -91,12 +38,6 @@ struct PlayedSound {
     const Gauge* gauge;
     SoundCall call;
     std::array<char, 64> file;  // zero-terminated, cut to fit
-};
-
-struct SharedVariable {
-    std::string name;
-    std::int32_t* storage;
-    const Gauge* owner;
 };
 
 class Panel {
@@ -136,10 +77,10 @@ public:
     bool sound_library_attached() const { return sound_library_ != nullptr; }
 
     // Shared variables, in registration order.
-    const std::vector<SharedVariable>& shared() const { return shared_; }
-    std::optional<std::int32_t> shared(std::string_view name) const;
+    const std::vector<SharedVariable>& shared() const { return shared_.all(); }
+    std::optional<std::int32_t> shared(std::string_view name) const { return shared_.value(name); }
     std::optional<std::int32_t> shared(frame::SharedName name) const { return shared(std::string_view(name.text)); }
-    bool set_shared(std::string_view name, std::int32_t value);
+    bool set_shared(std::string_view name, std::int32_t value) { return shared_.set(name, value); }
     bool set_shared(frame::SharedName name, std::int32_t value) { return set_shared(std::string_view(name.text), value); }
 
     Gauge* find(std::string_view name) const;
@@ -174,9 +115,8 @@ private:
 
     Gauge& load(const std::filesystem::path& file, const ImageStore* read_before);
     void evaluate(Gauge& gauge);
-    // Whether the element's evaluation changed what it shows (keeps its text for the next).
-    static bool differs(Gauge& gauge, std::size_t index, const ElementState& before);
-    void fire(Gauge& gauge, frame::MouseArea& area, frame::Point point);
+    // Calls the click function due, if any.
+    void fire(std::optional<Click> click);
     void warn(std::string message);
     // Warns of `what` once per gauge being called (the host when none is).
     void warn_once(const std::string& what);
@@ -187,7 +127,9 @@ private:
     Simulator* simulator_;
     frame::PanelServices services_{};
     std::vector<std::unique_ptr<Gauge>> gauges_;
-    std::vector<SharedVariable> shared_;
+    SharedVariables shared_;
+    ElementEvaluator evaluator_;
+    MouseDispatch mouse_;
     std::set<std::pair<std::string, std::string>> warned_;  // (gauge, what) warned of once
     std::vector<SentEvent> events_;
     std::vector<KeyEvent> queued_;
@@ -196,13 +138,6 @@ private:
     void* sound_library_ = nullptr;
     std::uint64_t cycles_ = 0;
     const Gauge* calling_ = nullptr;
-
-    struct Held {
-        Gauge* gauge = nullptr;
-        frame::MouseArea* area = nullptr;
-        int cycles = 0;
-        frame::Point point{};
-    } held_;
 };
 
 }  // namespace host

@@ -4,27 +4,12 @@
 //   - Every element of the chain is drawn in order, root first, each over those before
 //     it; IMAGE_FLAG_HIDDEN elements are not drawn. At night every element not marked
 //     IMAGE_FLAG_BRIGHT is darkened.
-//   - Static image: at its position. Icon: image id + k at its position (nothing when
-//     the evaluation found no image for k).
-//   - Needle: the image points along +x from its pivot (the image offset), turned to
-//     the direction from the element position to the table point of its value,
-//     interpolated linearly in value between neighbouring points the short way round,
-//     and continued at the nearest segment's rate beyond the first and last points.
-//   - Slider: at position + (x * x scale, y * y scale); +x right, +y down.
-//   - Moving image: seen through its window (image id + 1) at the element position. At
-//     an axis minimum the image's top (left) edge lies on the window's top (left)
-//     edge, at the maximum its bottom (right) edge on the window's bottom (right)
-//     edge, linear between, clamped outside.
-//   - Sprite: the texture's centre lies on the texture-centre point; x * x scale and
-//     y * y scale shift its content along the texture's own axes (positive: left, up),
-//     then it turns about that point by rotation * rotation scale degrees, positive
-//     counter-clockwise. Seen through its window (image id + 1) at the element position.
-//   - Windows clip the moving part to their rectangle; within it their transparent
-//     pixels show the moving part and all others are drawn over it.
+//   - Each kind draws as its traits type in host/kinds.h says, with the painting of
+//     host/src/paint.h (images, text); the rules here hold for them all.
 //   - A value that cannot be drawn draws its element nowhere: one that is not a finite
-//     number, or that would put the element more than MAX_DRAW_OFFSET pixels from the
-//     gauge's origin (where it could not be seen, and beyond which Cairo's fixed-point
-//     coordinates would wrap). Angles are taken modulo 360 degrees.
+//     number, or that would put the element more than MAX_DRAW_OFFSET (host/kinds.h)
+//     pixels from the gauge's origin (where it could not be seen, and beyond which
+//     Cairo's fixed-point coordinates would wrap). Angles are taken modulo 360 degrees.
 //   - Each element is drawn with a Cairo context of its own: should Cairo fail on one
 //     element, the failure stays there, is reported, and every other element and gauge
 //     is drawn all the same.
@@ -57,9 +42,12 @@
 #include <string>
 #include <vector>
 
+#include "host/kinds.h"
 #include "host/panel.h"
 
 namespace host {
+
+struct Fonts;
 
 // Where the Liberation fonts are (Debian's fonts-liberation).
 inline constexpr const char* DEFAULT_FONT_DIR = "/usr/share/fonts/truetype/liberation";
@@ -71,20 +59,6 @@ struct DrawOptions {
     bool night = false;  // night lighting: dim all that is not bright
     bool operator==(const DrawOptions&) const = default;
 };
-
-// A box in gauge (or device) pixels, x0 <= x1 and y0 <= y1; empty when it has no area.
-struct Box {
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return !(x1 > x0 && y1 > y0); }
-    bool meets(const Box& o) const {
-        return !empty() && !o.empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
-    }
-};
-
-// Farthest from the gauge's origin, in gauge pixels, that an element is drawn. With
-// layout scales up to 16 and panels up to 16384 pixels, everything stays well inside
-// the range of Cairo's coordinates.
-inline constexpr double MAX_DRAW_OFFSET = 100000;
 
 // An element that Cairo failed to draw; the others were drawn all the same.
 struct DrawFault {
@@ -127,12 +101,9 @@ public:
     const cairo_font_options_t* font_options() const;
     std::string shown_text(const Gauge& gauge, std::size_t index) const;
 
-    struct Fonts;  // the loaded faces, shared by all renderers of a font folder
-
 private:
     void draw_element(cairo_t* cr, const Gauge& gauge, std::size_t index, double scale) const;
-    void draw_text(cairo_t* cr, const Gauge& gauge, std::size_t index) const;
-    Fonts* fonts_;
+    Fonts* fonts_;  // the loaded faces, shared by all renderers of a font folder
 };
 
 // Draws one gauge, as evaluated at its last draw, to a PNG file of its own size times
