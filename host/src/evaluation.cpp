@@ -1,5 +1,6 @@
 #include "host/evaluation.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "host/conventions.h"
@@ -60,7 +61,18 @@ void ElementEvaluator::evaluate(Gauge& gauge, Simulator& simulator) const {
             changed = true;
         }
     }
-    if (changed) gauge.revision_ = revision;
+    if (!changed) return;
+    gauge.revision_ = revision;
+    // A text's size follows from the texts beside it and the images that may hide it
+    // (host/text_fit.h): when one of those changed, the text may be drawn at another size.
+    auto changed_now = [&](std::uint32_t k) { return gauge.states_[k].revision == revision; };
+    for (std::size_t i = 0; i < gauge.elements_.size(); ++i) {
+        ElementState& state = gauge.states_[i];
+        if (state.revision == revision || (gauge.elements_[i]->image_flags & frame::IMAGE_FLAG_HIDDEN)) continue;
+        if (std::ranges::any_of(gauge.text_neighbours(i), changed_now) ||
+            std::ranges::any_of(gauge.text_covers(i), changed_now))
+            state.revision = revision;
+    }
 }
 
 bool ElementEvaluator::differs(Gauge& gauge, std::size_t index, const ElementState& before, Shows shows) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -201,6 +202,53 @@ TEST(CockpitText, EveryTextKeepsWithinItsRoomInEveryCanonicalState) {
     for (const Cut& cut : CUT_BY_THE_GAUGE)
         EXPECT_NE(std::find(seen.begin(), seen.end(), &cut), seen.end())
             << cut.module << " " << cut.text << " never showed";
+}
+
+// A text's size follows from the texts beside it and the images over it, so a text drawn
+// at another size than before has changed, though its own value did not: a picture kept
+// and redrawn where it changed (the live cockpit's) redraws it.
+struct SizesSeen {
+    struct Seen {
+        double size;
+        std::uint64_t revision;
+    };
+    std::map<std::pair<const host::Gauge*, std::size_t>, Seen> seen;
+    void check(const Cockpit& c, const char* when) {
+        for (const auto& g : c.panel.gauges())
+            for (std::size_t i = 0; i < g->elements().size(); ++i) {
+                const auto* s = frame::element_as<frame::String>(g->elements()[i]);
+                if (!s || (s->header.image_flags & frame::IMAGE_FLAG_HIDDEN)) continue;
+                const double now = host::text_size(c.renderer, *g, i, c.renderer.shown_text(*g, i));
+                const std::uint64_t revision = g->states()[i].revision;
+                const auto [at, first] = seen.try_emplace({g.get(), i}, Seen{now, revision});
+                if (!first && at->second.size != now) {
+                    EXPECT_GT(revision, at->second.revision)
+                        << when << ": " << g->name() << " element " << i << " \"" << g->text(i) << "\" went from "
+                        << at->second.size << " to " << now << " px unchanged";
+                }
+                at->second = {now, revision};
+            }
+    }
+};
+
+TEST(CockpitText, ATextThatChangesSizeHasChanged) {
+    Cockpit c("cruise");
+    SizesSeen sizes;
+    auto cycles = [&](int n, const char* when) {
+        for (int k = 0; k < n; ++k) {
+            c.panel.cycle();
+            sizes.check(c, when);
+        }
+    };
+    cycles(3, "cruise");
+    for (const auto& [token, value] : APPROACH) c.tokens.set_number(token, value);
+    cycles(18, "modes changed for the approach");
+    c.click("mfd_display", PAGE_TOGGLE);
+    cycles(3, "electrical page");
+    c.click("mfd_display", PAGE_TOGGLE);
+    cycles(3, "fuel page again");
+    for (const auto token : {tok::APP_MODE, tok::SPD_MODE, tok::AP_ENGAGED}) c.tokens.set_number(token, 0);
+    cycles(3, "modes off");
 }
 
 // What the rule does where the cockpit shows it, each case in the state that shows it.

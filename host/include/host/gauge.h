@@ -51,7 +51,9 @@ public:
 
     // Grows by one at every evaluation that changes what the gauge shows: an element's
     // values, image, hidden or bright bit, or text (a hidden element changes nothing
-    // while it stays hidden). Drawings compare it with the revision they drew.
+    // while it stays hidden); a text changes too when a text beside it or an image that
+    // may hide it changes, since its size follows from them. Drawings compare it with the
+    // revision they drew.
     std::uint64_t revision() const { return revision_; }
 
 private:
