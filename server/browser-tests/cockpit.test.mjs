@@ -126,6 +126,23 @@ test('the live cockpit in a browser', async (t) => {
     assert.equal(await pictures(page, PFD_ROSE, 600), 1, 'no more repeats once the holding browser is gone');
   });
 
+  await t.test('the page itself sends only well-formed messages', async () => {
+    // A move and a lift within one animation frame: the lift sends the move, the frame nothing.
+    await page.evaluate(async () => {
+      const canvas = document.getElementById('panel');
+      const box = canvas.getBoundingClientRect();
+      const event = (type, dx) => new PointerEvent(type, {
+        pointerId: 1, pointerType: 'mouse', button: 0, bubbles: true, clientX: box.left + 2 + dx, clientY: box.top + 2,
+      });
+      canvas.dispatchEvent(event('pointerdown', 0));
+      canvas.dispatchEvent(event('pointermove', 1));
+      canvas.dispatchEvent(event('pointerup', 1));
+      for (let i = 0; i < 3; ++i) await new Promise((done) => requestAnimationFrame(done));
+    });
+    await page.waitForTimeout(200);
+    assert.doesNotMatch(server.log(), /dropped/, 'after the clicks, holds and drags above');
+  });
+
   await t.test('bad messages are dropped and the others carry on', async (st) => {
     const before = await page.evaluate(() => window.cockpit.frames);
     await page.evaluate(async () => {

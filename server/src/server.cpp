@@ -223,7 +223,13 @@ struct Server::Impl {
 
     void accept() {
         acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
-            if (!ec) std::make_shared<HttpSession>(std::move(socket), files, cockpit, log)->read();
+            if (!ec) {
+                // Frames follow small messages (a click's sound) at once, not after the
+                // browser's delayed acknowledgement.
+                beast::error_code ignored;
+                socket.set_option(tcp::no_delay(true), ignored);
+                std::make_shared<HttpSession>(std::move(socket), files, cockpit, log)->read();
+            }
             if (acceptor.is_open()) accept();
         });
     }

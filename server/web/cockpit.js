@@ -152,12 +152,17 @@
   });
   canvas.addEventListener('pointermove', (event) => {
     if (pointer !== null && event.pointerId !== pointer) return;
-    if (pendingMove === null) requestAnimationFrame(() => { send(`move ${pendingMove}`); pendingMove = null; });
+    if (pendingMove === null) requestAnimationFrame(sendMove);
     pendingMove = at(event);
   });
+  // The latest move, if a lift has not sent it already.
+  function sendMove() {
+    if (pendingMove !== null) send(`move ${pendingMove}`);
+    pendingMove = null;
+  }
   const lift = (event) => {
     if (event.pointerId !== pointer) return;
-    if (pendingMove !== null) { send(`move ${pendingMove}`); pendingMove = null; }
+    sendMove();
     pointer = null;
     send('up');
   };
