@@ -78,7 +78,8 @@ Targets targets() {
     const std::string electrical = read_text(top + "/modules/electrical_panel/geometry.h");
     const auto e = placed("electrical_panel");
     const auto at = numbers(electrical, "BATTERY_KNOB_AT\\{(\\d+), (\\d+)\\}", "the battery knob's place");
-    const auto size = numbers(electrical, "BATTERY_KNOB_W = (\\d+), BATTERY_KNOB_H = (\\d+)", "the battery knob's size");
+    const auto size =
+        numbers(electrical, "BATTERY_KNOB_W = (\\d+), BATTERY_KNOB_H = (\\d+)", "the battery knob's size");
     const std::string pfd = read_text(top + "/modules/pfd_display/geometry.h");
     const auto p = placed("pfd_display");
     const auto gauge = numbers(pfd, "GAUGE\\{(\\d+), (\\d+)\\}", "the primary flight display's size");
@@ -249,8 +250,8 @@ int main(int argc, char** argv) {
                 ms.push_back(static_cast<double>(page.touched.load() - sent.time_since_epoch().count()) / 1e6);
                 pause(0.25 + 0.013 * (i % 5));  // off the cycle's beat
             }
-            std::printf("| click to changed pixels, battery knob, median / worst of %zu | %.0f / %.0f ms |\n", ms.size(),
-                        median(ms), *std::max_element(ms.begin(), ms.end()));
+            std::printf("| click to changed pixels, battery knob, median / worst of %zu | %.0f / %.0f ms |\n",
+                        ms.size(), median(ms), *std::max_element(ms.begin(), ms.end()));
             finish(s);
         }
         {  // the primary flight display on a big screen in cruise
@@ -275,7 +276,8 @@ int main(int argc, char** argv) {
             double share = 0, rate16 = 0;
             for (int browsers : {1, 4, 16}) {
                 std::vector<std::unique_ptr<Page>> pages;
-                for (int i = 0; i < browsers; ++i) pages.push_back(std::make_unique<Page>(s.port, "1600 1000 1", t.pfd));
+                for (int i = 0; i < browsers; ++i)
+                    pages.push_back(std::make_unique<Page>(s.port, "1600 1000 1", t.pfd));
                 pause(2.0);
                 std::vector<std::uint64_t> f0;
                 for (auto& p : pages) f0.push_back(p->frames);
@@ -288,18 +290,18 @@ int main(int argc, char** argv) {
                 if (browsers == 1) {
                     const double per_cycle = static_cast<double>(pages[0]->bytes - b0) / (seconds * 18.0);
                     share = per_cycle / static_cast<double>(pages[0]->first_frame_bytes);
-                    std::printf("| cruise bytes per cycle, share of a full frame (%llu bytes), 1600 x 1000 | %.0f bytes, "
-                                "%.1f %% |\n",
-                                static_cast<unsigned long long>(pages[0]->first_frame_bytes.load()), per_cycle,
-                                100 * share);
+                    std::printf(
+                        "| cruise bytes per cycle, share of a full frame (%llu bytes), 1600 x 1000 | %.0f bytes, "
+                        "%.1f %% |\n",
+                        static_cast<unsigned long long>(pages[0]->first_frame_bytes.load()), per_cycle, 100 * share);
                 }
                 if (browsers == 16) {
                     std::vector<double> rates;
                     for (std::size_t i = 0; i < pages.size(); ++i)
                         rates.push_back(static_cast<double>(pages[i]->frames - f0[i]) / seconds);
                     rate16 = *std::min_element(rates.begin(), rates.end());
-                    std::printf("| 16 pages of one view, frames a second each, least / median | %.1f / %.1f |\n", rate16,
-                                median(rates));
+                    std::printf("| 16 pages of one view, frames a second each, least / median | %.1f / %.1f |\n",
+                                rate16, median(rates));
                 }
             }
             std::printf("| panelhost CPU in cruise, no page / one page, 1600 x 1000 | %.1f %% / %.1f %% of a core |\n",
