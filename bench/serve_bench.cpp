@@ -86,12 +86,19 @@ Targets targets() {
     return {{e[0] + at[0], e[1] + at[1], size[0], size[1]}, {p[0], p[1], gauge[0], gauge[1]}};
 }
 
+// A running `panelhost serve`, stopped when it goes out of scope.
 struct Served {
     pid_t pid = -1;
     unsigned short port = 0;
+    Served(pid_t p, unsigned short port_number) : pid(p), port(port_number) {}
+    Served(const Served&) = delete;
+    ~Served() {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
 };
 
-Served start(const std::string& program, const std::string& sim) {
+std::unique_ptr<Served> start(const std::string& program, const std::string& sim) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe");
     const pid_t pid = fork();
@@ -108,12 +115,7 @@ Served start(const std::string& program, const std::string& sim) {
     while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
     const auto colon = line.rfind(':');
     if (colon == std::string::npos) throw std::runtime_error("panelhost serve did not start: " + line);
-    return {pid, static_cast<unsigned short>(std::stoi(line.substr(colon + 1)))};
-}
-
-void finish(const Served& s) {
-    kill(s.pid, SIGTERM);
-    waitpid(s.pid, nullptr, 0);
+    return std::make_unique<Served>(pid, static_cast<unsigned short>(std::stoi(line.substr(colon + 1))));
 }
 
 double cpu_seconds(pid_t pid) {
@@ -141,15 +143,22 @@ public:
         asio::connect(ws_.next_layer(), resolver.resolve("127.0.0.1", std::to_string(port)));
         ws_.next_layer().set_option(tcp::no_delay(true));
         ws_.handshake("127.0.0.1:" + std::to_string(port), "/ws");
+        ws_.read_message_max(std::size_t{1} << 30);  // a whole frame of a big view
         send("view " + view);
         reader_ = std::thread([this] { read(); });
-        for (auto end = Clock::now() + std::chrono::seconds(10); !first_frame_bytes && Clock::now() < end;) pause(0.01);
-        if (!first_frame_bytes) throw std::runtime_error("no first frame for a view of " + view);
+        const auto asked = Clock::now();
+        for (auto end = asked + std::chrono::seconds(10); !first_frame_bytes && Clock::now() < end;) pause(0.001);
+        first_frame_ms = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
+        if (!first_frame_bytes) {
+            close();
+            throw std::runtime_error("no first frame for a view of " + view);
+        }
     }
-    ~Page() {
+    ~Page() { close(); }
+    void close() {
         beast::error_code ec;
         ws_.next_layer().shutdown(tcp::socket::shutdown_both, ec);
-        reader_.join();
+        if (reader_.joinable()) reader_.join();
     }
     void send(const std::string& text) {
         std::lock_guard lock(write_);
@@ -162,6 +171,7 @@ public:
 
     std::atomic<std::uint64_t> bytes{0}, frames{0}, touches{0};
     std::atomic<std::uint64_t> first_frame_bytes{0};
+    double first_frame_ms = 0;
     std::atomic<std::int64_t> touched{0};  // when a frame last carried watched pixels (clock ticks)
 
 private:
@@ -170,7 +180,10 @@ private:
         for (;;) {
             beast::error_code ec;
             ws_.read(buffer, ec);
-            if (ec) return;
+            if (ec) {
+                if (!first_frame_bytes) std::cerr << "serve_bench: " << ec.message() << "\n";
+                return;
+            }
             const auto data = buffer.cdata();
             const std::string_view text(static_cast<const char*>(data.data()), data.size());
             if (ws_.got_text()) {
@@ -185,8 +198,8 @@ private:
             buffer.consume(buffer.size());
         }
     }
-    // u32 frame number, u16 rectangle count, u16 0; per rectangle u16 x, y, width, height,
-    // u32 bytes; then the pictures.
+    // u32 frame number, u16 rectangle count, u16 0; per rectangle u16 x, y, width, height;
+    // then the pixels.
     void frame(const unsigned char* p, std::size_t size) {
         if (size < 8) return;
         auto u16 = [&](std::size_t at) { return static_cast<int>(p[at] | p[at + 1] << 8); };
@@ -209,7 +222,7 @@ private:
         }
         send("ack " + std::to_string(number));
     }
-    static constexpr std::size_t RECT_BYTES = 12;
+    static constexpr std::size_t RECT_BYTES = 8;
 
     asio::io_context io_;
     websocket::stream<tcp::socket> ws_;
@@ -231,8 +244,8 @@ int main(int argc, char** argv) {
     try {
         const Targets t = targets();
         {  // click to changed pixels, cold and dark: the battery knob, on and off
-            Served s = start(program, "cold-and-dark");
-            Page page(s.port, "1600 1000 1", t.battery);
+            const auto s = start(program, "cold-and-dark");
+            Page page(s->port, "1600 1000 1", t.battery);
             pause(1.0);
             const std::string down = "down " + std::to_string(page.canvas_x(t.battery.x + t.battery.width / 2)) + " " +
                                      std::to_string(page.canvas_y(t.battery.y + t.battery.height / 2));
@@ -243,50 +256,48 @@ int main(int argc, char** argv) {
                 page.send(down);
                 page.send("up");
                 while (page.touched.load() == before && Clock::now() - sent < std::chrono::seconds(2)) pause(0.0002);
-                if (page.touched.load() == before) {
-                    finish(s);
+                if (page.touched.load() == before)
                     throw std::runtime_error("click " + std::to_string(i + 1) + " on the battery knob changed nothing");
-                }
                 ms.push_back(static_cast<double>(page.touched.load() - sent.time_since_epoch().count()) / 1e6);
                 pause(0.25 + 0.013 * (i % 5));  // off the cycle's beat
             }
             std::printf("| click to changed pixels, battery knob, median / worst of %zu | %.0f / %.0f ms |\n",
                         ms.size(), median(ms), *std::max_element(ms.begin(), ms.end()));
-            finish(s);
         }
         {  // the primary flight display on a big screen in cruise
-            Served s = start(program, "cruise");
-            Page page(s.port, "2560 1440 2", t.pfd);
+            const auto s = start(program, "cruise");
+            Page page(s->port, "2560 1440 2", t.pfd);
+            std::printf("| first whole frame of a 2560 x 1440 x 2 view | %.0f ms, %.1f MB |\n", page.first_frame_ms,
+                        static_cast<double>(page.first_frame_bytes) / 1e6);
             pause(1.0);
             const std::uint64_t n0 = page.touches;
             pause(5.0);
             const double rate = static_cast<double>(page.touches - n0) / 5.0;
             std::printf("| primary flight display changes reaching the page in cruise, 2560 x 1440 x 2 | %.1f /s |\n",
                         rate);
-            finish(s);
             if (rate == 0) throw std::runtime_error("the primary flight display never changed in cruise");
         }
         {  // steady cruise at 1600 x 1000: bytes, CPU, frames
-            Served s = start(program, "cruise");
+            const auto s = start(program, "cruise");
             pause(1.0);
-            const double idle0 = cpu_seconds(s.pid);
+            const double idle0 = cpu_seconds(s->pid);
             pause(5.0);
-            const double idle = (cpu_seconds(s.pid) - idle0) / 5.0;
+            const double idle = (cpu_seconds(s->pid) - idle0) / 5.0;
             std::vector<double> cpu;
             double share = 0, rate16 = 0;
             for (int browsers : {1, 4, 16}) {
                 std::vector<std::unique_ptr<Page>> pages;
                 for (int i = 0; i < browsers; ++i)
-                    pages.push_back(std::make_unique<Page>(s.port, "1600 1000 1", t.pfd));
+                    pages.push_back(std::make_unique<Page>(s->port, "1600 1000 1", t.pfd));
                 pause(2.0);
                 std::vector<std::uint64_t> f0;
                 for (auto& p : pages) f0.push_back(p->frames);
                 const std::uint64_t b0 = pages[0]->bytes;
-                const double c0 = cpu_seconds(s.pid);
+                const double c0 = cpu_seconds(s->pid);
                 const auto t0 = Clock::now();
                 pause(5.0);
                 const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-                cpu.push_back((cpu_seconds(s.pid) - c0) / seconds);
+                cpu.push_back((cpu_seconds(s->pid) - c0) / seconds);
                 if (browsers == 1) {
                     const double per_cycle = static_cast<double>(pages[0]->bytes - b0) / (seconds * 18.0);
                     share = per_cycle / static_cast<double>(pages[0]->first_frame_bytes);
@@ -308,7 +319,6 @@ int main(int argc, char** argv) {
                         100 * idle, 100 * cpu[0]);
             std::printf("| each further page of the same view (4 pages, 16 pages) | %.1f %%, %.1f %% of a core |\n",
                         100 * (cpu[1] - cpu[0]) / 3, 100 * (cpu[2] - cpu[0]) / 15);
-            finish(s);
             if (share == 0 || rate16 == 0) throw std::runtime_error("no frames in cruise");
         }
     } catch (const std::exception& e) {

@@ -234,14 +234,15 @@ void Cockpit::step(Clock::time_point now) {
     serve_frames();
 }
 
-// Each view once a cycle, while the budget lasts; a view left out is drawn first next
-// time, with two cycles' changes, so that a view short of time runs slower as a whole.
+// Each view once a cycle while the budget lasts, and at least one: a view left out is
+// drawn first next time, with two cycles' changes, so that a view short of time runs
+// slower as a whole.
 void Cockpit::draw_views() {
     const auto start = Clock::now();
     const std::size_t n = streams_.size();
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t index = (next_stream_ + k) % n;
-        if (Clock::now() - start > FRAME_BUDGET) {
+        if (k > 0 && Clock::now() - start > FRAME_BUDGET) {
             next_stream_ = index;
             break;
         }
@@ -250,22 +251,27 @@ void Cockpit::draw_views() {
     spent_ += Clock::now() - start;
 }
 
+// Frames already made go to every browser that can take one. Beyond the budget no more
+// are made, except the first of each new drawing, which every browser that kept up
+// shares: a drawing is never left unsent.
 void Cockpit::serve_frames() {
     const auto start = Clock::now();
     const std::size_t n = clients_.size();
+    std::size_t left_out = n;
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t index = (next_client_ + k) % n;
         Client& client = *clients_[index];
-        if (!client.stream || !client.pacer.ready(client.writing())) continue;
-        if (spent_ + (Clock::now() - start) > FRAME_BUDGET) {
-            next_client_ = index;  // first in line next time
-            break;
-        }
-        if (auto message = client.stream->frame(client.pacer.shown())) {
-            client.pacer.sent(client.stream->generation());
+        ViewStream* stream = client.stream;
+        if (!stream || !client.pacer.ready(client.writing())) continue;
+        const bool make = spent_ + (Clock::now() - start) <= FRAME_BUDGET || !stream->made();
+        if (auto message = stream->frame(client.pacer.shown(), make)) {
+            client.pacer.sent(stream->generation());
             client.send(std::move(message), true);
+        } else if (!make && left_out == n && client.pacer.shown() != stream->generation()) {
+            left_out = index;
         }
     }
+    if (left_out != n) next_client_ = left_out;  // first in line next time
     spent_ += Clock::now() - start;
 }
 

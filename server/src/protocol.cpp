@@ -111,18 +111,17 @@ void put32(std::string& out, std::uint32_t v) {
 }
 }  // namespace
 
-void write_frame_header(std::string& out, std::uint32_t frame, std::size_t rects) {
+void write_frame_header(std::string& out, std::uint32_t frame, std::size_t rects, std::uint16_t flags) {
     put32(out, frame);
     put16(out, static_cast<std::uint16_t>(rects));
-    put16(out, 0);
+    put16(out, flags);
 }
 
-void write_frame_rect(std::string& out, const FrameRect& rect, std::uint32_t png_bytes) {
+void write_frame_rect(std::string& out, const FrameRect& rect) {
     put16(out, rect.x);
     put16(out, rect.y);
     put16(out, rect.width);
     put16(out, rect.height);
-    put32(out, png_bytes);
 }
 
 std::string view_message(int width, int height, double scale, std::string_view region,

@@ -70,6 +70,9 @@ public:
         timeouts.keep_alive_pings = true;
         ws_.set_option(timeouts);
         ws_.read_message_max(MAX_MESSAGE_BYTES);
+        // A frame goes out as one message frame: in small fragments, each a trip through
+        // the event loop, a big view's whole frame would wait behind many cycles.
+        ws_.auto_fragment(false);
         ws_.async_accept(request, [self = shared_from_this()](beast::error_code ec) {
             if (ec) return;
             self->open_ = true;

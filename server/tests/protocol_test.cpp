@@ -69,9 +69,9 @@ TEST(Protocol, DropsMalformedCommands) {
 TEST(Protocol, FramesAreLittleEndianHeadersThenRectangles) {
     std::string out;
     write_frame_header(out, 0x01020304, 2);
-    write_frame_rect(out, {1, 2, 0x0304, 5}, 0x0A0B0C0D);
+    write_frame_rect(out, {1, 2, 0x0304, 5});
     ASSERT_EQ(out.size(), FRAME_HEADER_BYTES + FRAME_RECT_BYTES);
-    const unsigned char expected[] = {4, 3, 2, 1, 2, 0, 0, 0, 1, 0, 2, 0, 4, 3, 5, 0, 0x0D, 0x0C, 0x0B, 0x0A};
+    const unsigned char expected[] = {4, 3, 2, 1, 2, 0, 0, 0, 1, 0, 2, 0, 4, 3, 5, 0};
     EXPECT_EQ(out, std::string(reinterpret_cast<const char*>(expected), sizeof expected));
 }
 

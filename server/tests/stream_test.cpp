@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "aircraft_model/aircraft_model.h"
 #include "frame/catalogue.h"
@@ -39,36 +41,41 @@ struct Canvas {
     void apply(const std::string& m) {
         frame = u32(m, 0);
         const int count = u16(m, 4);
-        std::size_t offset = server::FRAME_HEADER_BYTES + server::FRAME_RECT_BYTES * static_cast<std::size_t>(count);
-        cairo_t* cr = cairo_create(pixels.get());
+        const bool difference = u16(m, 6) & server::FRAME_DIFFERENCE;
+        differences += difference;
+        const std::size_t table =
+            server::FRAME_HEADER_BYTES + server::FRAME_RECT_BYTES * static_cast<std::size_t>(count);
+        uLongf raw = 0;
         for (int i = 0; i < count; ++i) {
             const std::size_t at = server::FRAME_HEADER_BYTES + server::FRAME_RECT_BYTES * static_cast<std::size_t>(i);
-            struct Reader {
-                const char* data;
-                std::size_t left;
-            } reader{m.data() + offset, u32(m, at + 8)};
-            offset += reader.left;
-            cairo_surface_t* png = cairo_image_surface_create_from_png_stream(
-                [](void* closure, unsigned char* out, unsigned int length) {
-                    auto* r = static_cast<Reader*>(closure);
-                    if (length > r->left) return CAIRO_STATUS_READ_ERROR;
-                    std::memcpy(out, r->data, length);
-                    r->data += length;
-                    r->left -= length;
-                    return CAIRO_STATUS_SUCCESS;
-                },
-                &reader);
-            ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-            cairo_set_source_surface(cr, png, u16(m, at), u16(m, at + 2));
-            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-            cairo_rectangle(cr, u16(m, at), u16(m, at + 2), u16(m, at + 4), u16(m, at + 6));
-            cairo_fill(cr);
-            cairo_surface_destroy(png);
+            raw += static_cast<uLongf>(u16(m, at + 4) * u16(m, at + 6) * 4);
         }
-        cairo_destroy(cr);
+        std::vector<unsigned char> rgba(raw);
+        uLongf got = raw;
+        ASSERT_EQ(uncompress(rgba.data(), &got, reinterpret_cast<const Bytef*>(m.data() + table), m.size() - table),
+                  Z_OK);
+        ASSERT_EQ(got, raw);
+        const unsigned char* p = rgba.data();
         cairo_surface_flush(pixels.get());
+        for (int i = 0; i < count; ++i) {
+            const std::size_t at = server::FRAME_HEADER_BYTES + server::FRAME_RECT_BYTES * static_cast<std::size_t>(i);
+            const int x = u16(m, at), y = u16(m, at + 2), w = u16(m, at + 4), h = u16(m, at + 6);
+            for (int r = y; r < y + h; ++r) {
+                auto* out = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(pixels.get()) +
+                                                             r * cairo_image_surface_get_stride(pixels.get()));
+                for (int c = x; c < x + w; ++c, p += 4) {
+                    ASSERT_EQ(p[3], difference ? 0 : 0xFF) << "opaque";
+                    const std::uint32_t v =
+                        std::uint32_t{p[3]} << 24 | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
+                    out[c] = difference ? out[c] ^ v : v;
+                }
+            }
+        }
+        cairo_surface_mark_dirty(pixels.get());
+        rects += static_cast<std::size_t>(count);
     }
 
+    std::size_t rects = 0, differences = 0;
     Surface pixels;
     std::uint32_t frame = 0;
 };
@@ -124,11 +131,15 @@ TEST_F(Stream, EveryCanvasEndsUpThePictureWhateverFramesItTook) {
         server::ViewStream stream(layout, view, err);
         EXPECT_EQ(stream.frame(0), nullptr) << "nothing before the first drawing";
         Canvas every(view), sometimes(view), asleep(view), late(view);
+        std::size_t changed = 0;  // pixels sent after the first frame
 
         for (int cycle = 1; cycle <= 60; ++cycle) {
             panel.cycle();
             if (cycle == 20) click_middle("range_selector", {0, 0, 14, 12});
+            const std::uint32_t before = stream.generation();
             stream.draw();
+            if (cycle > 1 && stream.generation() != before)
+                for (const server::FrameRect& r : stream.changed()) changed += std::size_t{r.width} * r.height;
             if (auto m = stream.frame(every.frame)) every.apply(*m);
             if (cycle % 4 == 0)
                 if (auto m = stream.frame(sometimes.frame)) sometimes.apply(*m);
@@ -139,7 +150,11 @@ TEST_F(Stream, EveryCanvasEndsUpThePictureWhateverFramesItTook) {
         }
         EXPECT_EQ(stream.frame(every.frame), nullptr) << "a current canvas is brought nothing";
         if (auto m = stream.frame(sometimes.frame)) sometimes.apply(*m);
+        // Cruise moves tapes, roses and needles every cycle: a small share of the view.
+        const double share = static_cast<double>(changed) / (59.0 * view.width() * view.height());
+        EXPECT_LT(share, 0.1);
         const Surface want = expected(view);
+        EXPECT_GT(every.differences, 50u) << "a canvas that keeps up is sent differences";
         for (Canvas* c : {&every, &sometimes, &asleep, &late}) {
             EXPECT_EQ(c->frame, stream.generation());
             EXPECT_TRUE(same(c->pixels.get(), want.get()));

@@ -5,6 +5,7 @@
 (() => {
   const canvas = document.getElementById('panel');
   const context = canvas.getContext('2d');
+  let shown = null;  // the canvas's pixels, which differences apply to
   const region = (new URLSearchParams(location.search).get('region') || '').replace(/[^A-Za-z0-9_-]/g, '');
   const $ = (id) => document.getElementById(id);
 
@@ -65,6 +66,7 @@
     const ratio = window.devicePixelRatio || 1;
     canvas.width = message.width;
     canvas.height = message.height;
+    shown = new ImageData(message.width, message.height);
     const width = message.width / ratio, height = message.height / ratio;
     canvas.style.width = `${width}px`;
     canvas.style.height = `${height}px`;
@@ -72,32 +74,41 @@
     canvas.style.top = `${strip() + Math.max(0, (innerHeight - strip() - height) / 2)}px`;
   }
 
-  // u32 frame, u16 count, u16 0; per rectangle u16 x, y, width, height, u32 bytes; PNGs.
+  // u32 frame, u16 count, u16 flags; per rectangle u16 x, y, width, height; then one
+  // zlib stream of the rectangles' RGBA pixels, rectangle after rectangle: with flag 1
+  // their difference (XOR) against what the canvas shows, else the pixels themselves.
   function frame(buffer) {
     const data = new DataView(buffer);
     const number = data.getUint32(0, true);
     const count = data.getUint16(4, true);
-    const parts = [];
-    let offset = 8 + 12 * count;
+    const difference = (data.getUint16(6, true) & 1) !== 0;
+    const rects = [];
     for (let i = 0; i < count; ++i) {
-      const at = 8 + 12 * i;
-      const bytes = data.getUint32(at + 8, true);
-      parts.push({
-        x: data.getUint16(at, true), y: data.getUint16(at + 2, true),
-        width: data.getUint16(at + 4, true), height: data.getUint16(at + 6, true),
-        png: new Blob([new Uint8Array(buffer, offset, bytes)], { type: 'image/png' }),
-      });
-      offset += bytes;
+      const at = 8 + 8 * i;
+      rects.push([data.getUint16(at, true), data.getUint16(at + 2, true),
+        data.getUint16(at + 4, true), data.getUint16(at + 6, true)]);
     }
+    // Inflating starts at once, beside the frames still being put.
+    const inflated = new Response(new Blob([new Uint8Array(buffer, 8 + 8 * count)]).stream()
+      .pipeThrough(new DecompressionStream('deflate'))).arrayBuffer();
     drawing = drawing.then(async () => {
       try {
-        const pictures = await Promise.all(parts.map((p) => createImageBitmap(p.png)));
-        parts.forEach((p, i) => {
-          context.drawImage(pictures[i], p.x, p.y);
-          pictures[i].close();
-        });
+        const pixels = new Uint32Array(await inflated);
+        const into = new Uint32Array(shown.data.buffer);
+        let at = 0;
+        for (const [x, y, width, height] of rects) {
+          if (x + width > shown.width || y + height > shown.height) throw new Error('a rectangle outside the canvas');
+          for (let row = y; row < y + height; ++row, at += width) {
+            const start = row * shown.width + x;
+            if (difference) for (let i = 0; i < width; ++i) into[start + i] ^= pixels[at + i];
+            else into.set(pixels.subarray(at, at + width), start);
+          }
+          context.putImageData(shown, 0, 0, x, y, width, height);
+        }
         seen.frames += 1;
-        seen.lastFrame = { number, at: performance.now(), rects: parts.map((p) => [p.x, p.y, p.width, p.height]) };
+        seen.lastFrame = { number, at: performance.now(), rects };
+      } catch (error) {
+        console.error('a frame would not show', error);
       } finally {
         send(`ack ${number}`);
       }

@@ -20,10 +20,13 @@
 // by the functions at the end: {"type":"view",...}, {"type":"status",...},
 // {"type":"sound","sound":"click"}, {"type":"cursor","cursor":"pointer"}.
 //
-// Frame: little-endian. u32 frame number, u16 rectangle count, u16 0; per rectangle
-// u16 x, u16 y, u16 width, u16 height (canvas pixels), u32 byte count of its PNG; then
-// the PNGs in the same order. Each PNG is the whole layout seen through that rectangle,
-// so the page draws them where they say and draws nothing of its own.
+// Frame: little-endian. u32 frame number, u16 rectangle count, u16 flags; per rectangle
+// u16 x, u16 y, u16 width, u16 height (canvas pixels); then one zlib stream of the
+// rectangles' pixels, RGBA row by row, rectangle after rectangle (pixels.h). With the
+// flag FRAME_DIFFERENCE the pixels are the difference (XOR) against what the canvas
+// shows, the frame before; without, the pixels themselves. Either way each rectangle is
+// the whole layout seen through it, so the page puts them where they say and draws
+// nothing of its own.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -87,11 +90,12 @@ struct FrameRect {
 };
 
 inline constexpr std::size_t FRAME_HEADER_BYTES = 8;
-inline constexpr std::size_t FRAME_RECT_BYTES = 12;
+inline constexpr std::size_t FRAME_RECT_BYTES = 8;
+inline constexpr std::uint16_t FRAME_DIFFERENCE = 1;
 
-// Appends the frame header, then the rectangle table; the caller appends the PNGs.
-void write_frame_header(std::string& out, std::uint32_t frame, std::size_t rects);
-void write_frame_rect(std::string& out, const FrameRect& rect, std::uint32_t png_bytes);
+// Appends the frame header, then the rectangle table; the caller appends the pixels.
+void write_frame_header(std::string& out, std::uint32_t frame, std::size_t rects, std::uint16_t flags = 0);
+void write_frame_rect(std::string& out, const FrameRect& rect);
 
 // The view a browser asked for: its canvas size in device pixels, device pixels per panel
 // pixel, the region it shows (empty: the whole panel) and the regions there are.
