@@ -78,9 +78,14 @@ void Cockpit::command(Client& client, const Command& c) {
         client.view.night = night;
         client.has_view = true;
         attach(client);
+        std::vector<ShownGauge> gauges;
+        for (const Placed& p : placements_)
+            if (p.gauge)
+                if (auto rect = client.view.rect_of(*p.placement, p.gauge->width(), p.gauge->height()))
+                    gauges.push_back({p.placement->module, *rect});
         client.send(std::make_shared<const std::string>(view_message(client.view.width(), client.view.height(),
                                                                      client.view.scale(), client.view.region(),
-                                                                     view_.layout().regions)),
+                                                                     view_.layout().regions, gauges)),
                     false);
     } else if (auto* n = std::get_if<command::Night>(&c)) {
         client.view.night = n->on;

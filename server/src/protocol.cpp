@@ -125,12 +125,20 @@ void write_frame_rect(std::string& out, const FrameRect& rect) {
 }
 
 std::string view_message(int width, int height, double scale, std::string_view region,
-                         const std::vector<host::Region>& regions) {
+                         const std::vector<host::Region>& regions, const std::vector<ShownGauge>& gauges) {
     host::JsonWriter json;
     json.begin_object().key("type").string("view").key("width").integer(width).key("height").integer(height);
     json.key("scale").number(scale).key("region").string(region).key("regions").begin_array();
     for (const host::Region& r : regions) json.string(r.name);
-    return json.end_array().end_object().take();
+    json.end_array();
+    if (!gauges.empty()) {
+        json.key("gauges").begin_array();
+        for (const ShownGauge& g : gauges)
+            json.begin_object().key("module").string(g.module).key("x").integer(g.rect.x).key("y").integer(g.rect.y)
+                .key("width").integer(g.rect.width).key("height").integer(g.rect.height).end_object();
+        json.end_array();
+    }
+    return json.end_object().take();
 }
 
 std::string status_message(const Status& status) {

@@ -9,8 +9,10 @@
   const region = (new URLSearchParams(location.search).get('region') || '').replace(/[^A-Za-z0-9_-]/g, '');
   const $ = (id) => document.getElementById(id);
 
-  // What the page has seen, for the curious and for the browser tests.
-  const seen = { frames: 0, lastFrame: null, sounds: [], view: null, status: null, connected: false };
+  // What the page has seen, for the curious and for the browser tests and benchmarks:
+  // `applying` sums the milliseconds from each frame's arrival to its pixels shown, and
+  // `onFrame`, when set, hears of every frame shown.
+  const seen = { frames: 0, lastFrame: null, applying: 0, onFrame: null, sounds: [], view: null, status: null, connected: false };
   window.cockpit = seen;
 
   let socket = null;
@@ -78,6 +80,7 @@
   // zlib stream of the rectangles' RGBA pixels, rectangle after rectangle: with flag 1
   // their difference (XOR) against what the canvas shows, else the pixels themselves.
   function frame(buffer) {
+    const arrived = performance.now();
     const data = new DataView(buffer);
     const number = data.getUint32(0, true);
     const count = data.getUint16(4, true);
@@ -107,6 +110,8 @@
         }
         seen.frames += 1;
         seen.lastFrame = { number, at: performance.now(), rects };
+        seen.applying += seen.lastFrame.at - arrived;
+        if (seen.onFrame) seen.onFrame(seen.lastFrame);
       } catch (error) {
         console.error('a frame would not show', error);
       } finally {

@@ -97,10 +97,17 @@ inline constexpr std::uint16_t FRAME_DIFFERENCE = 1;
 void write_frame_header(std::string& out, std::uint32_t frame, std::size_t rects, std::uint16_t flags = 0);
 void write_frame_rect(std::string& out, const FrameRect& rect);
 
+// A gauge as a view shows it: its module and its canvas rectangle.
+struct ShownGauge {
+    std::string module;
+    FrameRect rect;
+};
+
 // The view a browser asked for: its canvas size in device pixels, device pixels per panel
-// pixel, the region it shows (empty: the whole panel) and the regions there are.
+// pixel, the region it shows (empty: the whole panel), the regions there are and, when
+// given, where each gauge shows (for tests and benchmarks; the page draws nothing itself).
 std::string view_message(int width, int height, double scale, std::string_view region,
-                         const std::vector<host::Region>& regions);
+                         const std::vector<host::Region>& regions, const std::vector<ShownGauge>& gauges = {});
 
 // The status strip: the simulator's model, its state and initial states, whether the
 // panel runs, its cycles per second, its cycle count and the browsers connected.
