@@ -256,9 +256,9 @@ void Cockpit::draw_views() {
     spent_ += Clock::now() - start;
 }
 
-// Frames already made go to every browser that can take one. Beyond the budget no more
-// are made, except the first of each new drawing, which every browser that kept up
-// shares: a drawing is never left unsent.
+// Every browser that can take frames gets those it missed, made when its view was
+// drawn. Whole frames, for new browsers and those far behind, are made within the
+// budget, and one a cycle beyond it, shared by all that need it.
 void Cockpit::serve_frames() {
     const auto start = Clock::now();
     const std::size_t n = clients_.size();
@@ -268,11 +268,13 @@ void Cockpit::serve_frames() {
         Client& client = *clients_[index];
         ViewStream* stream = client.stream;
         if (!stream || !client.pacer.ready(client.writing())) continue;
-        const bool make = spent_ + (Clock::now() - start) <= FRAME_BUDGET || !stream->made();
-        if (auto message = stream->frame(client.pacer.shown(), make)) {
+        const bool make = spent_ + (Clock::now() - start) <= FRAME_BUDGET || !stream->whole_made();
+        messages_.clear();
+        stream->frames(client.pacer.shown(), make, messages_);
+        if (!messages_.empty()) {
             client.pacer.sent(stream->generation());
-            client.send(std::move(message), true);
-        } else if (!make && left_out == n && client.pacer.shown() != stream->generation()) {
+            for (ViewStream::Message& m : messages_) client.send(std::move(m), true);
+        } else if (left_out == n && client.pacer.shown() != stream->generation()) {
             left_out = index;
         }
     }

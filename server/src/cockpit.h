@@ -89,6 +89,7 @@ private:
     std::size_t next_stream_ = 0;
     int next_id_ = 1;
     std::chrono::steady_clock::duration spent_{};  // on frames, this cycle
+    std::vector<ViewStream::Message> messages_;
 
     bool paused_ = false;
     Client* holder_ = nullptr;  // the browser holding the button

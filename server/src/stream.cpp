@@ -4,35 +4,7 @@
 #include <ostream>
 
 namespace server {
-namespace {
-
-bool meet(const FrameRect& a, const FrameRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-FrameRect unite(const FrameRect& a, const FrameRect& b) {
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
-    return {static_cast<std::uint16_t>(x0), static_cast<std::uint16_t>(y0), static_cast<std::uint16_t>(x1 - x0),
-            static_cast<std::uint16_t>(y1 - y0)};
-}
-
-// Adds a rectangle, joining those it meets, so that no pixel goes out twice.
-void add(std::vector<FrameRect>& rects, FrameRect r) {
-    for (std::size_t i = 0; i < rects.size();) {
-        if (meet(rects[i], r)) {
-            r = unite(r, rects[i]);
-            rects[i] = rects.back();
-            rects.pop_back();
-            i = 0;
-        } else {
-            ++i;
-        }
-    }
-    rects.push_back(r);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ViewStream::ViewStream(const host::PanelView& panel, const View& view, std::ostream& log)
     : view_(view),
@@ -131,34 +103,25 @@ void ViewStream::draw() {
         }
     cairo_surface_mark_dirty(shown_.get());
     ++generation_;
-    history_.push_back(std::move(rects));
-    if (history_.size() > HISTORY) history_.pop_front();
-    made_.clear();
+    changed_ = std::move(rects);
+    differences_.push_back(encode(changed_, true));
+    if (differences_.size() > HISTORY) differences_.pop_front();
+    whole_ = nullptr;
 }
 
-std::shared_ptr<const std::string> ViewStream::frame(std::uint32_t from, bool make) {
-    if (from == generation_ || generation_ == 0) return nullptr;
-    for (const auto& [start, message] : made_)
-        if (start == from) return message;
-    if (!make) return nullptr;
-    if (from + 1 == generation_ && from != 0) {
-        auto message = encode(history_.back(), true);
-        made_.emplace_back(from, message);
-        return message;
+void ViewStream::frames(std::uint32_t from, bool make_whole, std::vector<Message>& out) {
+    if (from == generation_ || generation_ == 0) return;
+    const std::uint32_t behind = generation_ - from;
+    if (from != 0 && from < generation_ && behind <= differences_.size() &&
+        std::all_of(differences_.end() - behind, differences_.end(), [](const Message& m) { return m != nullptr; })) {
+        out.insert(out.end(), differences_.end() - behind, differences_.end());
+        return;
     }
-    std::vector<FrameRect> rects;
-    if (from == 0 || from > generation_ || generation_ - from > history_.size()) {
-        rects.push_back(rect(0, 0, width_, height_));
-    } else {
-        for (std::size_t k = history_.size() - (generation_ - from); k < history_.size(); ++k)
-            for (const FrameRect& r : history_[k]) add(rects, r);
-    }
-    auto message = encode(rects, false);
-    made_.emplace_back(from, message);
-    return message;
+    if (!whole_ && make_whole) whole_ = encode({rect(0, 0, width_, height_)}, false);
+    if (whole_) out.push_back(whole_);
 }
 
-std::shared_ptr<const std::string> ViewStream::encode(const std::vector<FrameRect>& rects, bool difference) {
+ViewStream::Message ViewStream::encode(const std::vector<FrameRect>& rects, bool difference) {
     auto message = std::make_shared<std::string>();
     write_frame_header(*message, generation_, rects.size(), difference ? FRAME_DIFFERENCE : 0);
     for (const FrameRect& r : rects) write_frame_rect(*message, r);

@@ -129,7 +129,15 @@ TEST_F(Stream, EveryCanvasEndsUpThePictureWhateverFramesItTook) {
     for (const server::View& view : {whole, main}) {
         SCOPED_TRACE(view.region());
         server::ViewStream stream(layout, view, err);
-        EXPECT_EQ(stream.frame(0), nullptr) << "nothing before the first drawing";
+        std::vector<server::ViewStream::Message> messages;
+        auto bring = [&](Canvas& c) {
+            messages.clear();
+            stream.frames(c.frame, true, messages);
+            for (const auto& m : messages) c.apply(*m);
+            return messages.size();
+        };
+        Canvas none(view);
+        EXPECT_EQ(bring(none), 0u) << "nothing before the first drawing";
         Canvas every(view), sometimes(view), asleep(view), late(view);
         std::size_t changed = 0;  // pixels sent after the first frame
 
@@ -140,16 +148,13 @@ TEST_F(Stream, EveryCanvasEndsUpThePictureWhateverFramesItTook) {
             stream.draw();
             if (cycle > 1 && stream.generation() != before)
                 for (const server::FrameRect& r : stream.changed()) changed += std::size_t{r.width} * r.height;
-            if (auto m = stream.frame(every.frame)) every.apply(*m);
-            if (cycle % 4 == 0)
-                if (auto m = stream.frame(sometimes.frame)) sometimes.apply(*m);
-            if (cycle == 2 || cycle == 60)  // 58 cycles asleep: beyond what the stream keeps
-                if (auto m = stream.frame(asleep.frame)) asleep.apply(*m);
-            if (cycle >= 30)
-                if (auto m = stream.frame(late.frame)) late.apply(*m);
+            bring(every);
+            if (cycle % 4 == 0) bring(sometimes);
+            if (cycle == 2 || cycle == 60) bring(asleep);  // 58 cycles asleep: beyond what the stream keeps
+            if (cycle >= 30) bring(late);
         }
-        EXPECT_EQ(stream.frame(every.frame), nullptr) << "a current canvas is brought nothing";
-        if (auto m = stream.frame(sometimes.frame)) sometimes.apply(*m);
+        EXPECT_EQ(bring(every), 0u) << "a current canvas is brought nothing";
+        bring(sometimes);
         // Cruise moves tapes, roses and needles every cycle: a small share of the view.
         const double share = static_cast<double>(changed) / (59.0 * view.width() * view.height());
         EXPECT_LT(share, 0.1);

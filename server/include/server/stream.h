@@ -6,10 +6,10 @@
 // Of what the host redrew, only the pixels that differ from the last generation go
 // out: tight rectangles around them, found against a copy of what the canvases show,
 // and to a canvas one generation behind as their difference against it.
-// A drawing that changed pixels makes a new generation of the picture, and a frame is
-// numbered by the generation it brings the canvas to. A canvas one generation behind
-// gets that drawing's rectangles; one further behind gets the union of what it missed
-// (within HISTORY generations); a new canvas, or one further behind still, a whole frame.
+// A drawing that changed pixels makes a new generation of the picture and its frame of
+// differences, made at once, numbered by the generation it brings the canvas to and
+// kept for HISTORY generations. A canvas behind gets the frames it missed, in order; a
+// new canvas, or one further behind, a whole frame of the pixels themselves.
 #include <cairo.h>
 
 #include <cstdint>
@@ -37,21 +37,22 @@ public:
     void draw();
     // The current generation; 0 before the first drawing.
     std::uint32_t generation() const { return generation_; }
-    // The frame that brings a canvas showing generation `from` (0: nothing) to the
-    // current one; null when there is nothing to bring, or when it is not made yet and
-    // `make` is false.
-    std::shared_ptr<const std::string> frame(std::uint32_t from, bool make = true);
-    // Whether a frame to the current generation has been made.
-    bool made() const { return !made_.empty(); }
+    using Message = std::shared_ptr<const std::string>;
+    // Appends the frames that bring a canvas showing generation `from` (0: nothing) to
+    // the current one: none when it is current, or when it needs a whole frame that is
+    // not made yet and `make_whole` is false.
+    void frames(std::uint32_t from, bool make_whole, std::vector<Message>& out);
+    // Whether the whole frame of the current generation has been made.
+    bool whole_made() const { return whole_ != nullptr; }
     // The picture as the canvas shows it once current (it may be a pixel larger).
     cairo_surface_t* picture() const { return picture_.surface(); }
     // The rectangles of pixels the last new generation changed.
-    const std::vector<FrameRect>& changed() const { return history_.back(); }
+    const std::vector<FrameRect>& changed() const { return changed_; }
 
     int browsers = 0;
 
 private:
-    std::shared_ptr<const std::string> encode(const std::vector<FrameRect>& rects, bool difference);
+    Message encode(const std::vector<FrameRect>& rects, bool difference);
     // The tight rectangles of the pixels in `area` that differ from what the canvases
     // show, appended to `out`; the copy takes them.
     void differences(const FrameRect& area, std::vector<FrameRect>& out);
@@ -64,9 +65,9 @@ private:
     std::vector<unsigned char> columns_;
     std::vector<unsigned char> difference_;  // the last generation against the one before
     std::uint32_t generation_ = 0;
-    std::deque<std::vector<FrameRect>> history_;  // the last generations' rectangles, oldest first
-    // Frames made for the current generation, by the generation they start from.
-    std::vector<std::pair<std::uint32_t, std::shared_ptr<const std::string>>> made_;
+    std::vector<FrameRect> changed_;
+    std::deque<Message> differences_;  // the last generations' frames, oldest first
+    Message whole_;                    // of the current generation, once made
     PixelEncoder pixels_;
 };
 
