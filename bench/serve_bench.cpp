@@ -1,10 +1,15 @@
 // Benchmarks of the live cockpit on loopback (a timed program run, not a test). Starts
 // `panelhost serve` and connects WebSocket clients that behave like the page (ask for a
-// view of the whole panel at scale 1, acknowledge every frame):
-//   - click to changed pixels: from the battery knob's press to the frame that carries
-//     the electrical panel's new picture (cold and dark);
-//   - bytes per second in steady cruise, against a full frame every cycle;
-//   - the host's CPU with 0, 1 and 4 browsers connected in cruise.
+// view, acknowledge every frame). Its targets come from the default layout and the
+// modules' geometry headers, so that a moved gauge moves the click with it:
+//   - click to changed pixels: from the battery knob's press to the first frame that
+//     carries pixels of the knob (cold and dark, 1600 x 1000); a click that brings no
+//     change within two seconds fails the run;
+//   - the primary flight display's changes reaching a 2560 x 1440 x 2 view in cruise;
+//   - bytes per cycle in cruise against a full frame of the view;
+//   - the host's CPU with 0, 1, 4 and 16 browsers of one view, and their frames a second.
+// Prints the figures as rows of a Markdown table. Exits non-zero when any figure could
+// not be measured.
 // Usage: serve_bench [panelhost]
 #include <utility>  // before Asio, which uses std::exchange without it
 
@@ -24,6 +29,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -37,12 +43,62 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+std::string read_text(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error(file + ": cannot read");
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The numbers of the first match of `pattern` in `text`, its groups in order.
+std::vector<double> numbers(const std::string& text, const std::string& pattern, const std::string& what) {
+    std::smatch m;
+    if (!std::regex_search(text, m, std::regex(pattern))) throw std::runtime_error("cannot find " + what);
+    std::vector<double> out;
+    for (std::size_t i = 1; i < m.size(); ++i) out.push_back(std::stod(m[i].str()));
+    return out;
+}
+
+// A rectangle in panel pixels.
+struct Rect {
+    double x, y, width, height;
+};
+
+struct Targets {
+    Rect battery;  // the electrical panel's battery knob
+    Rect pfd;      // the primary flight display
+};
+
+Targets targets() {
+    const std::string top = PANEL_SOURCE_DIR;
+    const std::string layout = read_text(top + "/layouts/cockpit.toml");
+    auto placed = [&](const std::string& module) {
+        return numbers(layout, "module = \"" + module + "\"\\s*\\nx = ([0-9.]+)\\s*\\ny = ([0-9.]+)",
+                       module + " in the layout");
+    };
+    const std::string electrical = read_text(top + "/modules/electrical_panel/geometry.h");
+    const auto e = placed("electrical_panel");
+    const auto at = numbers(electrical, "BATTERY_KNOB_AT\\{(\\d+), (\\d+)\\}", "the battery knob's place");
+    const auto size =
+        numbers(electrical, "BATTERY_KNOB_W = (\\d+), BATTERY_KNOB_H = (\\d+)", "the battery knob's size");
+    const std::string pfd = read_text(top + "/modules/pfd_display/geometry.h");
+    const auto p = placed("pfd_display");
+    const auto gauge = numbers(pfd, "GAUGE\\{(\\d+), (\\d+)\\}", "the primary flight display's size");
+    return {{e[0] + at[0], e[1] + at[1], size[0], size[1]}, {p[0], p[1], gauge[0], gauge[1]}};
+}
+
+// A running `panelhost serve`, stopped when it goes out of scope.
 struct Served {
     pid_t pid = -1;
     unsigned short port = 0;
+    Served(pid_t p, unsigned short port_number) : pid(p), port(port_number) {}
+    Served(const Served&) = delete;
+    ~Served() {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
 };
 
-Served start(const std::string& program, const std::string& sim) {
+std::unique_ptr<Served> start(const std::string& program, const std::string& sim) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe");
     const pid_t pid = fork();
@@ -59,12 +115,7 @@ Served start(const std::string& program, const std::string& sim) {
     while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
     const auto colon = line.rfind(':');
     if (colon == std::string::npos) throw std::runtime_error("panelhost serve did not start: " + line);
-    return {pid, static_cast<unsigned short>(std::stoi(line.substr(colon + 1)))};
-}
-
-void finish(const Served& s) {
-    kill(s.pid, SIGTERM);
-    waitpid(s.pid, nullptr, 0);
+    return std::make_unique<Served>(pid, static_cast<unsigned short>(std::stoi(line.substr(colon + 1))));
 }
 
 double cpu_seconds(pid_t pid) {
@@ -81,31 +132,47 @@ double cpu_seconds(pid_t pid) {
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// A page: reads frames on its own thread, acknowledges them, counts bytes.
+void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// A page: asks for a view, reads frames on its own thread, acknowledges them, counts
+// bytes and the frames that carry pixels of a watched panel rectangle.
 class Page {
 public:
-    explicit Page(unsigned short port) : ws_(io_) {
+    Page(unsigned short port, const std::string& view, Rect watched) : ws_(io_), watched_(watched) {
         tcp::resolver resolver(io_);
         asio::connect(ws_.next_layer(), resolver.resolve("127.0.0.1", std::to_string(port)));
+        ws_.next_layer().set_option(tcp::no_delay(true));
         ws_.handshake("127.0.0.1:" + std::to_string(port), "/ws");
-        send("view 1600 1000 1");
+        ws_.read_message_max(std::size_t{1} << 30);  // a whole frame of a big view
+        send("view " + view);
         reader_ = std::thread([this] { read(); });
+        const auto asked = Clock::now();
+        for (auto end = asked + std::chrono::seconds(10); !first_frame_bytes && Clock::now() < end;) pause(0.001);
+        first_frame_ms = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
+        if (!first_frame_bytes) {
+            close();
+            throw std::runtime_error("no first frame for a view of " + view);
+        }
     }
-    ~Page() {
+    ~Page() { close(); }
+    void close() {
         beast::error_code ec;
         ws_.next_layer().shutdown(tcp::socket::shutdown_both, ec);
-        reader_.join();
+        if (reader_.joinable()) reader_.join();
     }
     void send(const std::string& text) {
         std::lock_guard lock(write_);
         ws_.text(true);
         ws_.write(asio::buffer(text));
     }
-    std::atomic<std::uint64_t> bytes{0}, frames{0};
+    // The watched rectangle in canvas pixels.
+    double canvas_x(double x) const { return x * scale_; }
+    double canvas_y(double y) const { return y * scale_; }
+
+    std::atomic<std::uint64_t> bytes{0}, frames{0}, touches{0};
     std::atomic<std::uint64_t> first_frame_bytes{0};
-    // When a frame last carried a rectangle containing the point (nanoseconds since epoch).
-    std::atomic<std::int64_t> touched{0};
-    int watch_x = -1, watch_y = -1;
+    double first_frame_ms = 0;
+    std::atomic<std::int64_t> touched{0};  // when a frame last carried watched pixels (clock ticks)
 
 private:
     void read() {
@@ -113,90 +180,146 @@ private:
         for (;;) {
             beast::error_code ec;
             ws_.read(buffer, ec);
-            if (ec) return;
+            if (ec) {
+                if (!first_frame_bytes) std::cerr << "serve_bench: " << ec.message() << "\n";
+                return;
+            }
             const auto data = buffer.cdata();
-            const auto* p = static_cast<const unsigned char*>(data.data());
-            bytes += data.size();
-            if (!ws_.got_text() && data.size() >= 8) {
-                auto u16 = [&](std::size_t at) { return static_cast<int>(p[at] | p[at + 1] << 8); };
-                const std::uint32_t number = static_cast<std::uint32_t>(p[0] | p[1] << 8 | p[2] << 16) | static_cast<std::uint32_t>(p[3]) << 24;
-                const int count = u16(4);
-                if (frames++ == 0) first_frame_bytes = data.size();
-                for (int i = 0; i < count; ++i) {
-                    const std::size_t at = 8 + 12 * static_cast<std::size_t>(i);
-                    const int x = u16(at), y = u16(at + 2), w = u16(at + 4), h = u16(at + 6);
-                    if (watch_x >= x && watch_x < x + w && watch_y >= y && watch_y < y + h)
-                        touched = Clock::now().time_since_epoch().count();
+            const std::string_view text(static_cast<const char*>(data.data()), data.size());
+            if (ws_.got_text()) {
+                if (text.find("\"type\":\"view\"") != std::string_view::npos) {
+                    std::cmatch m;
+                    if (std::regex_search(text.begin(), text.end(), m, std::regex("\"scale\":([0-9.eE+-]+)")))
+                        scale_ = std::stod(m[1].str());
                 }
-                send("ack " + std::to_string(number));
+            } else {
+                frame(reinterpret_cast<const unsigned char*>(text.data()), text.size());
             }
             buffer.consume(buffer.size());
         }
     }
+    // u32 frame number, u16 rectangle count, u16 0; per rectangle u16 x, y, width, height;
+    // then the pixels.
+    void frame(const unsigned char* p, std::size_t size) {
+        if (size < 8) return;
+        auto u16 = [&](std::size_t at) { return static_cast<int>(p[at] | p[at + 1] << 8); };
+        const std::uint32_t number =
+            static_cast<std::uint32_t>(p[0] | p[1] << 8 | p[2] << 16) | static_cast<std::uint32_t>(p[3]) << 24;
+        const int count = u16(4);
+        bytes += size;
+        if (frames++ == 0) first_frame_bytes = size;
+        const double k = scale_, wx0 = watched_.x * k, wy0 = watched_.y * k;
+        const double wx1 = (watched_.x + watched_.width) * k, wy1 = (watched_.y + watched_.height) * k;
+        bool hit = false;
+        for (int i = 0; i < count && 8 + RECT_BYTES * (i + 1) <= size; ++i) {
+            const std::size_t at = 8 + RECT_BYTES * static_cast<std::size_t>(i);
+            const int x = u16(at), y = u16(at + 2), w = u16(at + 4), h = u16(at + 6);
+            hit |= x < wx1 && wx0 < x + w && y < wy1 && wy0 < y + h;
+        }
+        if (hit) {
+            ++touches;
+            touched = Clock::now().time_since_epoch().count();
+        }
+        send("ack " + std::to_string(number));
+    }
+    static constexpr std::size_t RECT_BYTES = 8;
+
     asio::io_context io_;
     websocket::stream<tcp::socket> ws_;
     std::mutex write_;
     std::thread reader_;
+    Rect watched_;
+    std::atomic<double> scale_{1};
 };
 
-void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string program = argc > 1 ? argv[1] : PANELHOST;
     try {
+        const Targets t = targets();
         {  // click to changed pixels, cold and dark: the battery knob, on and off
-            Served s = start(program, "cold-and-dark");
-            Page page(s.port);
-            page.watch_x = 1130 + 24;
-            page.watch_y = 20 + 131;
+            const auto s = start(program, "cold-and-dark");
+            Page page(s->port, "1600 1000 1", t.battery);
             pause(1.0);
+            const std::string down = "down " + std::to_string(page.canvas_x(t.battery.x + t.battery.width / 2)) + " " +
+                                     std::to_string(page.canvas_y(t.battery.y + t.battery.height / 2));
             std::vector<double> ms;
             for (int i = 0; i < 30; ++i) {
                 const auto before = page.touched.load();
                 const auto sent = Clock::now();
-                page.send("down 1154 151");
+                page.send(down);
                 page.send("up");
-                while (page.touched.load() == before && Clock::now() - sent < std::chrono::seconds(2)) pause(0.0005);
+                while (page.touched.load() == before && Clock::now() - sent < std::chrono::seconds(2)) pause(0.0002);
+                if (page.touched.load() == before)
+                    throw std::runtime_error("click " + std::to_string(i + 1) + " on the battery knob changed nothing");
                 ms.push_back(static_cast<double>(page.touched.load() - sent.time_since_epoch().count()) / 1e6);
                 pause(0.25 + 0.013 * (i % 5));  // off the cycle's beat
             }
-            std::sort(ms.begin(), ms.end());
-            std::printf("click to changed pixels: median %.1f ms, min %.1f ms, max %.1f ms (%zu clicks)\n",
-                        ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
-            finish(s);
+            std::printf("| click to changed pixels, battery knob, median / worst of %zu | %.0f / %.0f ms |\n",
+                        ms.size(), median(ms), *std::max_element(ms.begin(), ms.end()));
         }
-        {  // steady cruise: bytes and CPU
-            Served s = start(program, "cruise");
+        {  // the primary flight display on a big screen in cruise
+            const auto s = start(program, "cruise");
+            Page page(s->port, "2560 1440 2", t.pfd);
+            std::printf("| first whole frame of a 2560 x 1440 x 2 view | %.0f ms, %.1f MB |\n", page.first_frame_ms,
+                        static_cast<double>(page.first_frame_bytes) / 1e6);
             pause(1.0);
-            const double idle0 = cpu_seconds(s.pid);
+            const std::uint64_t n0 = page.touches;
             pause(5.0);
-            const double idle = (cpu_seconds(s.pid) - idle0) / 5.0;
-            std::vector<double> cpu{idle};
-            std::uint64_t full = 0;
-            double rate = 0;
-            for (int browsers : {1, 4}) {
+            const double rate = static_cast<double>(page.touches - n0) / 5.0;
+            std::printf("| primary flight display changes reaching the page in cruise, 2560 x 1440 x 2 | %.1f /s |\n",
+                        rate);
+            if (rate == 0) throw std::runtime_error("the primary flight display never changed in cruise");
+        }
+        {  // steady cruise at 1600 x 1000: bytes, CPU, frames
+            const auto s = start(program, "cruise");
+            pause(1.0);
+            const double idle0 = cpu_seconds(s->pid);
+            pause(5.0);
+            const double idle = (cpu_seconds(s->pid) - idle0) / 5.0;
+            std::vector<double> cpu;
+            double share = 0, rate16 = 0;
+            for (int browsers : {1, 4, 16}) {
                 std::vector<std::unique_ptr<Page>> pages;
-                for (int i = 0; i < browsers; ++i) pages.push_back(std::make_unique<Page>(s.port));
+                for (int i = 0; i < browsers; ++i)
+                    pages.push_back(std::make_unique<Page>(s->port, "1600 1000 1", t.pfd));
                 pause(2.0);
+                std::vector<std::uint64_t> f0;
+                for (auto& p : pages) f0.push_back(p->frames);
                 const std::uint64_t b0 = pages[0]->bytes;
-                const double c0 = cpu_seconds(s.pid);
+                const double c0 = cpu_seconds(s->pid);
+                const auto t0 = Clock::now();
                 pause(5.0);
-                cpu.push_back((cpu_seconds(s.pid) - c0) / 5.0);
+                const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+                cpu.push_back((cpu_seconds(s->pid) - c0) / seconds);
                 if (browsers == 1) {
-                    rate = static_cast<double>(pages[0]->bytes - b0) / 5.0;
-                    full = pages[0]->first_frame_bytes;
+                    const double per_cycle = static_cast<double>(pages[0]->bytes - b0) / (seconds * 18.0);
+                    share = per_cycle / static_cast<double>(pages[0]->first_frame_bytes);
+                    std::printf(
+                        "| cruise bytes per cycle, share of a full frame (%llu bytes), 1600 x 1000 | %.0f bytes, "
+                        "%.1f %% |\n",
+                        static_cast<unsigned long long>(pages[0]->first_frame_bytes.load()), per_cycle, 100 * share);
+                }
+                if (browsers == 16) {
+                    std::vector<double> rates;
+                    for (std::size_t i = 0; i < pages.size(); ++i)
+                        rates.push_back(static_cast<double>(pages[i]->frames - f0[i]) / seconds);
+                    rate16 = *std::min_element(rates.begin(), rates.end());
+                    std::printf("| 16 pages of one view, frames a second each, least / median | %.1f / %.1f |\n",
+                                rate16, median(rates));
                 }
             }
-            const double full_rate = static_cast<double>(full) * 18.0;
-            std::printf("steady cruise, one browser: %.0f bytes/s; a full frame (%llu bytes) every cycle: %.0f bytes/s; "
-                        "%.1f %%\n",
-                        rate, static_cast<unsigned long long>(full), full_rate, 100.0 * rate / full_rate);
-            std::printf("host CPU in cruise: %.1f %% of a core with no browser, %.1f %% with 1, %.1f %% with 4 "
-                        "(%.1f %% per browser)\n",
-                        100 * cpu[0], 100 * cpu[1], 100 * cpu[2], 100 * (cpu[2] - cpu[0]) / 4);
-            finish(s);
+            std::printf("| panelhost CPU in cruise, no page / one page, 1600 x 1000 | %.1f %% / %.1f %% of a core |\n",
+                        100 * idle, 100 * cpu[0]);
+            std::printf("| each further page of the same view (4 pages, 16 pages) | %.1f %%, %.1f %% of a core |\n",
+                        100 * (cpu[1] - cpu[0]) / 3, 100 * (cpu[2] - cpu[0]) / 15);
+            if (share == 0 || rate16 == 0) throw std::runtime_error("no frames in cruise");
         }
     } catch (const std::exception& e) {
         std::cerr << "serve_bench: " << e.what() << "\n";

@@ -63,16 +63,17 @@ void ElementEvaluator::evaluate(Gauge& gauge, Simulator& simulator) const {
     }
     if (!changed) return;
     gauge.revision_ = revision;
-    // A text's size follows from the texts beside it and the images that may hide it
-    // (host/text_fit.h): when one of those changed, the text may be drawn at another size.
+    // A text's size follows from the images that may hide it and the texts beside it, shown
+    // or hidden, bare or hidden in turn by their images (host/text_fit.h): when one of those
+    // changed, the text may be drawn at another size. Covers first, so that the texts beside
+    // it know.
     auto changed_now = [&](std::uint32_t k) { return gauge.states_[k].revision == revision; };
-    for (std::size_t i = 0; i < gauge.elements_.size(); ++i) {
-        ElementState& state = gauge.states_[i];
-        if (state.revision == revision || (gauge.elements_[i]->image_flags & frame::IMAGE_FLAG_HIDDEN)) continue;
-        if (std::ranges::any_of(gauge.text_neighbours(i), changed_now) ||
-            std::ranges::any_of(gauge.text_covers(i), changed_now))
-            state.revision = revision;
-    }
+    for (const auto depends_on : {&Gauge::text_covers, &Gauge::text_neighbours})
+        for (std::size_t i = 0; i < gauge.elements_.size(); ++i) {
+            ElementState& state = gauge.states_[i];
+            if (state.revision != revision && std::ranges::any_of((gauge.*depends_on)(i), changed_now))
+                state.revision = revision;
+        }
 }
 
 bool ElementEvaluator::differs(Gauge& gauge, std::size_t index, const ElementState& before, Shows shows) {

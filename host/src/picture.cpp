@@ -32,6 +32,11 @@ Box transformed(const cairo_matrix_t& m, const Box& b) {
 
 PanelPicture::PanelPicture(const PanelView& view, double scale) : view_(view), scale_(scale) { place(); }
 
+PanelPicture::PanelPicture(const PanelView& view, const Box& part, double scale, DrawOptions options)
+    : view_(view), scale_(scale), part_(part), own_options_(options) {
+    place();
+}
+
 PanelPicture::~PanelPicture() {
     if (surface_) cairo_surface_destroy(surface_);
 }
@@ -43,14 +48,15 @@ cairo_surface_t* PanelPicture::release() {
 }
 
 bool PanelPicture::stale() const {
-    return !drawn_ || view_.options != drawn_options_ || view_.revision() != drawn_layout_ ||
+    return !drawn_ || options() != drawn_options_ || view_.revision() != drawn_layout_ ||
            view_.panel().gauges().size() != drawn_gauges_;
 }
 
 void PanelPicture::place() {
     layout_ = view_.shown();
-    const int width = std::max(1, static_cast<int>(std::lround(layout_.width * scale_)));
-    const int height = std::max(1, static_cast<int>(std::lround(layout_.height * scale_)));
+    const Box part = part_.empty() ? Box{0, 0, double(layout_.width), double(layout_.height)} : part_;
+    const int width = std::max(1, static_cast<int>(std::lround((part.x1 - part.x0) * scale_)));
+    const int height = std::max(1, static_cast<int>(std::lround((part.y1 - part.y0) * scale_)));
     if (!surface_ || width != width_ || height != height_) {
         if (surface_) cairo_surface_destroy(surface_);
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -68,7 +74,7 @@ void PanelPicture::place() {
         }
         Placed placed{gauge, {}, {}, 0, std::vector<Box>(gauge->elements().size())};
         cairo_matrix_init_scale(&placed.to_device, scale_, scale_);
-        cairo_matrix_translate(&placed.to_device, p.x, p.y);
+        cairo_matrix_translate(&placed.to_device, p.x - part_.x0, p.y - part_.y0);
         cairo_matrix_scale(&placed.to_device, p.scale, p.scale);
         placed.rect = intersect(transformed(placed.to_device, {0, 0, double(gauge->width()), double(gauge->height())}),
                                 {0, 0, double(width_), double(height_)});
@@ -82,7 +88,7 @@ void PanelPicture::place() {
     changed_.reserve(2 * elements + 1);
     covered_.clear();
     covered_.reserve(placed_.size());
-    drawn_options_ = view_.options;
+    drawn_options_ = options();
     drawn_layout_ = view_.revision();
     drawn_gauges_ = view_.panel().gauges().size();
 }
@@ -208,7 +214,8 @@ void PanelPicture::repaint(const Box& rect) {
             if (const Box b = intersect(Renderer::opaque_cover(*p.gauge, p.to_device), p.rect); !b.empty())
                 covered_.push_back(b);
     cairo_scale(cr, scale_, scale_);
-    paint_backdrop(cr, layout_, view_.options, covered_);
+    cairo_translate(cr, -part_.x0, -part_.y0);
+    paint_backdrop(cr, layout_, options(), covered_);
     for (const Placed& p : placed_) {
         if (!p.rect.meets(rect)) continue;
         cairo_save(cr);
@@ -225,7 +232,7 @@ void PanelPicture::repaint(const Box& rect) {
                 cairo_matrix_transform_point(&to_gauge, &gx, &gy);
                 within = unite(within, {gx, gy, gx, gy});
             }
-        complete_ &= view_.report(*p.gauge, view_.renderer().draw(cr, *p.gauge, view_.options, &within));
+        complete_ &= view_.report(*p.gauge, view_.renderer().draw(cr, *p.gauge, options(), &within));
         cairo_restore(cr);
     }
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) complete_ = false;

@@ -59,14 +59,15 @@ export function serve(args) {
   });
 }
 
-// Headless Chromium with a profile of its own; close() also removes the profile.
-export async function browser(viewport) {
+// Headless Chromium with a profile of its own, at a device pixel ratio; close() also
+// removes the profile.
+export async function browser(viewport, deviceScaleFactor = 1) {
   const userData = mkdtempSync(join(tmpdir(), 'cockpit-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(userData, {
-    executablePath: findChromium(), headless: true, args, viewport, deviceScaleFactor: 1,
+    executablePath: findChromium(), headless: true, args, viewport, deviceScaleFactor,
   });
   return {
     context,
@@ -115,4 +116,17 @@ export async function signature(page, x, y, w, h) {
     for (let i = 0; i < data.length; ++i) hash = Math.imul(hash ^ data[i], 16777619);
     return hash >>> 0;
   }, [x, y, w, h]);
+}
+
+// Hashes of canvas rectangles ([x, y, width, height], canvas pixels), computed in the page.
+export async function hashes(page, rects) {
+  return page.evaluate((list) => {
+    const context = document.getElementById('panel').getContext('2d');
+    return list.map(([x, y, w, h]) => {
+      const data = new Uint32Array(context.getImageData(x, y, w, h).data.buffer);
+      let hash = 2166136261;
+      for (let i = 0; i < data.length; ++i) hash = Math.imul(hash ^ data[i], 16777619);
+      return hash >>> 0;
+    });
+  }, rects);
 }

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { join, dirname } from 'node:path';
-import { program, placement, serve, browser, open as openPage, at, pixels, signature } from './browser.mjs';
+import { program, placement, serve, browser, open as openPage, at, pixels, signature, hashes } from './browser.mjs';
 
 let server, chromium, context, hasModel;
 
@@ -126,6 +126,23 @@ test('the live cockpit in a browser', async (t) => {
     assert.equal(await pictures(page, PFD_ROSE, 600), 1, 'no more repeats once the holding browser is gone');
   });
 
+  await t.test('the page itself sends only well-formed messages', async () => {
+    // A move and a lift within one animation frame: the lift sends the move, the frame nothing.
+    await page.evaluate(async () => {
+      const canvas = document.getElementById('panel');
+      const box = canvas.getBoundingClientRect();
+      const event = (type, dx) => new PointerEvent(type, {
+        pointerId: 1, pointerType: 'mouse', button: 0, bubbles: true, clientX: box.left + 2 + dx, clientY: box.top + 2,
+      });
+      canvas.dispatchEvent(event('pointerdown', 0));
+      canvas.dispatchEvent(event('pointermove', 1));
+      canvas.dispatchEvent(event('pointerup', 1));
+      for (let i = 0; i < 3; ++i) await new Promise((done) => requestAnimationFrame(done));
+    });
+    await page.waitForTimeout(200);
+    assert.doesNotMatch(server.log(), /dropped/, 'after the clicks, holds and drags above');
+  });
+
   await t.test('bad messages are dropped and the others carry on', async (st) => {
     const before = await page.evaluate(() => window.cockpit.frames);
     await page.evaluate(async () => {
@@ -161,4 +178,55 @@ test('a region alone, crisp at the device pixel ratio', async () => {
   const corner = await page.evaluate(() => Array.from(document.getElementById('panel').getContext('2d').getImageData(3, 3, 1, 1).data));
   assert.deepEqual(corner.slice(0, 3), [0x3A, 0x3F, 0x44], 'the overhead plate at the corner');
   await page.close();
+});
+
+// In cruise, on a big screen: no gauge that moves freezes, and after a minute of flight
+// the canvas, kept up by differences, is exactly the picture the host sends a new page.
+test('cruise on a 2560 x 1440 screen at ratio 2', { timeout: 180000 }, async (t) => {
+  if (!hasModel) return t.skip('no aircraft model in this build');
+  const cruise = await serve(['--sim', 'cruise']);
+  const big = await browser({ width: 2560, height: 1440 }, 2);
+  try {
+    const page = await openPage(big.context, cruise.url);
+    const gauges = await page.evaluate(() => window.cockpit.view.gauges);
+    const rects = gauges.map((g) => [g.x, g.y, g.width, g.height]);
+    assert.ok(gauges.some((g) => g.module === 'pfd_display'), 'the primary flight display is in the view');
+
+    await t.test('every gauge that moves keeps moving', async () => {
+      // Distinct pictures of each gauge in three windows of two seconds.
+      const windows = [];
+      for (let w = 0; w < 3; ++w) {
+        const seen = gauges.map(() => new Set());
+        for (const end = Date.now() + 2000; Date.now() < end;) {
+          (await hashes(page, rects)).forEach((h, i) => seen[i].add(h));
+          await page.waitForTimeout(100);
+        }
+        windows.push(seen.map((s) => s.size));
+      }
+      const moving = gauges.filter((g, i) => windows[0][i] > 1).map((g) => g.module);
+      assert.ok(moving.includes('pfd_display'), `the primary flight display moves in cruise (moving: ${moving})`);
+      const frozen = gauges.filter((g, i) => windows[0][i] > 1 && (windows[1][i] < 2 || windows[2][i] < 2));
+      assert.deepEqual(frozen.map((g) => g.module), [], 'gauges that stopped changing');
+      const pfd = gauges.findIndex((g) => g.module === 'pfd_display');
+      assert.ok(windows.every((w) => w[pfd] >= 4), `the primary flight display changed ${windows.map((w) => w[pfd] - 1)} times`);
+    });
+
+    await t.test('after a minute of flight the canvas is the host\'s picture', async () => {
+      await page.waitForTimeout(60000);
+      await page.click('#pause');
+      await page.waitForFunction(() => window.cockpit.status && window.cockpit.status.paused);
+      await page.waitForTimeout(1000);  // the last frames land
+      const fresh = await openPage(big.context, cruise.url);
+      const whole = [[0, 0, (await fresh.evaluate(() => window.cockpit.view.width)),
+        (await fresh.evaluate(() => window.cockpit.view.height))]];
+      assert.deepEqual(await hashes(page, whole), await hashes(fresh, whole), 'the canvases differ');
+      assert.ok((await page.evaluate(() => window.cockpit.frames)) > 100, 'the page was kept up by frames');
+      await page.click('#pause');
+      await fresh.close();
+    });
+    await page.close();
+  } finally {
+    await big.close();
+    cruise.child.kill('SIGTERM');
+  }
 });

@@ -37,10 +37,9 @@ const char* sound_name(std::string_view file) {
 }  // namespace
 
 Cockpit::Cockpit(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, std::ostream& log)
-    : panel_(panel), view_(view), simulator_(simulator), log_(log), changes_(view.layout().gauges.size()) {
+    : panel_(panel), view_(view), simulator_(simulator), log_(log) {
     for (const host::Placement& p : view.layout().gauges) placements_.push_back({&p, panel.find(p.module)});
     cycle_times_.reserve(host::CYCLES_PER_SECOND + 1);
-    owed_.reserve(placements_.size());
 }
 
 void Cockpit::connected(Client& client) {
@@ -53,7 +52,7 @@ void Cockpit::connected(Client& client) {
 void Cockpit::disconnected(Client& client) {
     if (holder_ == &client) release_mouse();  // a drag ends with its browser
     std::erase(clients_, &client);
-    std::erase_if(cache_, [&](const Cached& c) { return c.owner == &client; });
+    detach(client);
     log_ << "browser " << client.id << " disconnected (" << clients_.size() << " left)\n";
 }
 
@@ -78,14 +77,19 @@ void Cockpit::command(Client& client, const Command& c) {
         client.view = View(view_.layout(), v->region, v->width, v->height, v->ratio);
         client.view.night = night;
         client.has_view = true;
-        client.pacer.reset_view(pictures());
+        attach(client);
+        std::vector<ShownGauge> gauges;
+        for (const Placed& p : placements_)
+            if (p.gauge)
+                if (auto rect = client.view.rect_of(*p.placement, p.gauge->width(), p.gauge->height()))
+                    gauges.push_back({p.placement->module, *rect});
         client.send(std::make_shared<const std::string>(view_message(client.view.width(), client.view.height(),
                                                                      client.view.scale(), client.view.region(),
-                                                                     view_.layout().regions)),
+                                                                     view_.layout().regions, gauges)),
                     false);
     } else if (auto* n = std::get_if<command::Night>(&c)) {
         client.view.night = n->on;
-        client.pacer.reset_view(pictures());
+        if (client.has_view) attach(client);
     } else if (auto* a = std::get_if<command::Ack>(&c)) {
         client.pacer.acked(a->frame);
     } else if (auto* d = std::get_if<command::Down>(&c)) {
@@ -193,13 +197,32 @@ std::string Cockpit::status() const {
                            .browsers = clients_.size()});
 }
 
+void Cockpit::attach(Client& client) {
+    detach(client);
+    auto same = std::find_if(streams_.begin(), streams_.end(),
+                             [&](const auto& s) { return s->view().same_pictures(client.view); });
+    if (same == streams_.end()) {
+        streams_.push_back(std::make_unique<ViewStream>(view_, client.view, log_));
+        same = streams_.end() - 1;
+    }
+    client.stream = same->get();
+    ++client.stream->browsers;
+    client.pacer.reset_view();
+}
+
+void Cockpit::detach(Client& client) {
+    if (!client.stream) return;
+    if (--client.stream->browsers == 0)
+        std::erase_if(streams_, [&](const auto& s) { return s.get() == client.stream; });
+    client.stream = nullptr;
+}
+
 void Cockpit::step(Clock::time_point now) {
+    spent_ = {};
     if (!paused_) {
         panel_.cycle();
         sounds_told_ = 0;  // the cycle began a new log
         send_sounds();
-        for (std::size_t i = 0; i < placements_.size(); ++i)
-            if (placements_[i].gauge) changes_.note(i, fingerprint(*placements_[i].gauge));
         if (cycle_times_.size() == cycle_times_.capacity()) cycle_times_.erase(cycle_times_.begin());
         cycle_times_.push_back(now);
     }
@@ -209,142 +232,51 @@ void Cockpit::step(Clock::time_point now) {
         rate_ = static_cast<double>(cycle_times_.size() - 1) /
                 std::chrono::duration<double>(cycle_times_.back() - cycle_times_.front()).count();
     if (++steps_ % host::CYCLES_PER_SECOND == 0) broadcast(status());
-    cache_.clear();
+    draw_views();
     serve_frames();
 }
 
+// Each view once a cycle while the budget lasts, and at least one: a view left out is
+// drawn first next time, with two cycles' changes, so that a view short of time runs
+// slower as a whole.
+void Cockpit::draw_views() {
+    const auto start = Clock::now();
+    const std::size_t n = streams_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t index = (next_stream_ + k) % n;
+        if (k > 0 && Clock::now() - start > FRAME_BUDGET) {
+            next_stream_ = index;
+            break;
+        }
+        streams_[index]->draw();
+    }
+    spent_ += Clock::now() - start;
+}
+
+// Every browser that can take frames gets those it missed, made when its view was
+// drawn. Whole frames, for new browsers and those far behind, are made within the
+// budget, and one a cycle beyond it, shared by all that need it.
 void Cockpit::serve_frames() {
     const auto start = Clock::now();
     const std::size_t n = clients_.size();
+    std::size_t left_out = n;
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t index = (next_client_ + k) % n;
         Client& client = *clients_[index];
-        if (!client.has_view || !client.pacer.ready(client.writing())) continue;
-        if (Clock::now() - start > FRAME_BUDGET) {
-            next_client_ = index;  // first in line next time
-            return;
-        }
-        build_frame(client);
-    }
-}
-
-namespace {
-
-Surface surface(int width, int height) {
-    return Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
-}
-
-std::uint32_t* row(cairo_surface_t* s, int y) {
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) +
-                                            static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(s));
-}
-
-}  // namespace
-
-void Cockpit::build_frame(Client& client) {
-    std::vector<Part> parts;
-    const auto& versions = changes_.versions();
-    if (client.pacer.whole()) {
-        const FrameRect whole = client.view.whole();
-        client.canvas = surface(whole.width, whole.height);
-        cairo_t* cr = cairo_create(client.canvas.get());
-        client.view.transform(cr, whole);
-        view_.draw(cr, host::DrawOptions{.night = client.view.night});
-        cairo_destroy(cr);
-        if (auto png = encode(client.canvas.get(), 0, 0, whole.width, whole.height)) parts.push_back({whole, png});
-        client.pacer.sent_whole(versions);
-    } else {
-        owed_.clear();
-        client.pacer.owed(versions, owed_);
-        auto area = [&](std::size_t i) {
-            const Placed& p = placements_[i];
-            return p.gauge ? p.gauge->width() * p.gauge->height() * p.placement->scale * p.placement->scale : 0.0;
-        };
-        std::sort(owed_.begin(), owed_.end(), [&](std::size_t a, std::size_t b) { return area(a) < area(b); });
-        const auto start = Clock::now();
-        for (std::size_t i : owed_) {
-            if (!parts.empty() && Clock::now() - start > FRAME_PART_BUDGET) break;  // the rest in the next frame
-            client.pacer.sent(i, versions[i]);
-            const Placed& p = placements_[i];
-            if (!p.gauge) continue;
-            if (auto rect = client.view.rect_of(*p.placement, p.gauge->width(), p.gauge->height()))
-                if (Surface drawn = picture(client, i, *rect)) changed_tiles(client, drawn.get(), *rect, parts);
+        ViewStream* stream = client.stream;
+        if (!stream || !client.pacer.ready(client.writing())) continue;
+        const bool make = spent_ + (Clock::now() - start) <= FRAME_BUDGET || !stream->whole_made();
+        messages_.clear();
+        stream->frames(client.pacer.shown(), make, messages_);
+        if (!messages_.empty()) {
+            client.pacer.sent(stream->generation());
+            for (ViewStream::Message& m : messages_) client.send(std::move(m), true);
+        } else if (left_out == n && client.pacer.shown() != stream->generation()) {
+            left_out = index;
         }
     }
-    if (parts.empty()) return;
-    auto message = std::make_shared<std::string>();
-    std::size_t bytes = FRAME_HEADER_BYTES;
-    for (const Part& p : parts) bytes += FRAME_RECT_BYTES + p.png->size();
-    message->reserve(bytes);
-    write_frame_header(*message, client.pacer.next_frame(), parts.size());
-    for (const Part& p : parts) write_frame_rect(*message, p.rect, static_cast<std::uint32_t>(p.png->size()));
-    for (const Part& p : parts) message->append(*p.png);
-    client.send(std::move(message), true);
-}
-
-void Cockpit::changed_tiles(Client& client, cairo_surface_t* drawn, const FrameRect& rect, std::vector<Part>& parts) {
-    cairo_surface_t* canvas = client.canvas.get();
-    cairo_surface_flush(drawn);
-    cairo_surface_flush(canvas);
-    auto differs = [&](int tx, int ty, int tw, int th) {
-        for (int y = ty; y < ty + th; ++y) {
-            const std::uint32_t* a = row(drawn, y) + tx;
-            const std::uint32_t* b = row(canvas, rect.y + y) + rect.x + tx;
-            for (int x = 0; x < tw; ++x)
-                if ((a[x] ^ b[x]) & 0xFFFFFF) return true;
-        }
-        return false;
-    };
-    // Runs of changed tiles along each row of tiles, one part per run.
-    for (int ty = 0; ty < rect.height; ty += TILE) {
-        const int th = std::min(TILE, rect.height - ty);
-        for (int tx = 0; tx < rect.width;) {
-            if (!differs(tx, ty, std::min(TILE, rect.width - tx), th)) {
-                tx += TILE;
-                continue;
-            }
-            int end = tx + TILE;
-            while (end < rect.width && differs(end, ty, std::min(TILE, rect.width - end), th)) end += TILE;
-            const int tw = std::min(end, static_cast<int>(rect.width)) - tx;
-            for (int y = ty; y < ty + th; ++y)
-                std::copy_n(row(drawn, y) + tx, tw, row(canvas, rect.y + y) + rect.x + tx);
-            if (auto png = encode(drawn, tx, ty, tw, th))
-                parts.push_back({FrameRect{static_cast<std::uint16_t>(rect.x + tx), static_cast<std::uint16_t>(rect.y + ty),
-                                           static_cast<std::uint16_t>(tw), static_cast<std::uint16_t>(th)},
-                                 png});
-            tx = end;
-        }
-    }
-    cairo_surface_mark_dirty(canvas);
-}
-
-std::shared_ptr<const std::string> Cockpit::encode(cairo_surface_t* s, int x, int y, int width, int height) {
-    cairo_surface_flush(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    cairo_surface_t* part = cairo_image_surface_create_for_data(
-        cairo_image_surface_get_data(s) + static_cast<std::ptrdiff_t>(y) * stride + x * 4, CAIRO_FORMAT_RGB24, width,
-        height, stride);
-    auto png = std::make_shared<std::string>();
-    const bool ok = encoder_.encode(part, *png);
-    cairo_surface_destroy(part);
-    if (!ok) {
-        log_ << "a picture of " << width << "x" << height << " would not encode\n";
-        return nullptr;
-    }
-    return png;
-}
-
-Surface Cockpit::picture(const Client& client, std::size_t index, const FrameRect& rect) {
-    const std::uint64_t version = changes_.versions()[index];
-    for (const Cached& c : cache_)
-        if (c.picture == index && c.version == version && c.owner->view.same_pictures(client.view)) return c.surface;
-    Surface drawn = surface(rect.width, rect.height);
-    cairo_t* cr = cairo_create(drawn.get());
-    client.view.transform(cr, rect);
-    view_.draw(cr, host::DrawOptions{.night = client.view.night});
-    cairo_destroy(cr);
-    cache_.push_back({&client, index, version, rect, drawn});
-    return drawn;
+    if (left_out != n) next_client_ = left_out;  // first in line next time
+    spent_ += Clock::now() - start;
 }
 
 }  // namespace server

@@ -1,8 +1,6 @@
 #pragma once
 // The panel side of the server: the real-time cycle, the browsers' views, their frames,
 // their mouse and their sounds. Knows nothing of sockets: a browser is a Client.
-#include <cairo.h>
-
 #include <chrono>
 #include <cstdint>
 #include <iosfwd>
@@ -14,24 +12,18 @@
 #include "host/controls.h"
 #include "host/layout.h"
 #include "host/panel.h"
-#include "server/change.h"
 #include "server/pacing.h"
-#include "server/png.h"
 #include "server/protocol.h"
+#include "server/stream.h"
 #include "server/view.h"
 #include "simulators/simulation.h"
 
 namespace server {
 
-// The most of one cycle that frame production takes.
+// The most of one cycle that frame production (drawing the views, making and sending
+// their frames) takes, whatever number of writes it is spread over. Views not drawn and
+// browsers not served within it come first in the next cycle.
 inline constexpr std::chrono::milliseconds FRAME_BUDGET{25};
-// A frame goes out once its pictures took this long; the rest follow in the next one,
-// smallest first, so that a click's own control shows without waiting for big displays.
-inline constexpr std::chrono::milliseconds FRAME_PART_BUDGET{6};
-// Changed pixels are found and sent in tiles of this many canvas pixels a side.
-inline constexpr int TILE = 32;
-
-using Surface = std::shared_ptr<cairo_surface_t>;
 
 class Client {
 public:
@@ -43,9 +35,9 @@ public:
     int id = 0;
     bool has_view = false;
     View view;
+    ViewStream* stream = nullptr;  // the view's pictures, shared with the browsers of the same view
     Pacer pacer;
     int cursor = -2;  // the cursor code last sent
-    Surface canvas;   // what the page's canvas shows, as sent
     bool told_malformed = false, told_oversized = false;
 };
 
@@ -63,7 +55,8 @@ public:
     // Frames for the browsers that can take one; also called when a write ends.
     void serve_frames();
 
-    std::size_t pictures() const { return placements_.size(); }
+    // The distinct views shown.
+    std::size_t views() const { return streams_.size(); }
 
     // Named controls and actions (act.cpp), for the page's keys and game controllers and
     // for hardware: does one action line, or says why not. A press by a browser is
@@ -76,27 +69,12 @@ private:
         const host::Placement* placement;
         host::Gauge* gauge;  // null when the module was left out
     };
-    struct Cached {
-        const Client* owner;  // whose view drew it
-        std::size_t picture;
-        std::uint64_t version;
-        FrameRect rect;
-        Surface surface;
-    };
-    struct Part {
-        FrameRect rect;
-        std::shared_ptr<const std::string> png;
-    };
-
     void command(Client& client, const Command& c);
-    void build_frame(Client& client);
-    // The layout drawn through a rectangle of the client's view (shared by equal views
-    // within a cycle).
-    Surface picture(const Client& client, std::size_t picture, const FrameRect& rect);
-    // The tiles of `drawn` that differ from the client's canvas, as parts; the canvas
-    // takes them.
-    void changed_tiles(Client& client, cairo_surface_t* drawn, const FrameRect& rect, std::vector<Part>& parts);
-    std::shared_ptr<const std::string> encode(cairo_surface_t* surface, int x, int y, int width, int height);
+    // Shows the client's view: a stream of the same view, or a new one.
+    void attach(Client& client);
+    void detach(Client& client);
+    void draw_views();
+
     // The topmost gauge at a canvas point of the client's view, and the point in its pixels.
     int gauge_at(const View& view, double x, double y, frame::Point& point) const;
     frame::Point gauge_point(std::size_t placed, const View& view, double x, double y) const;
@@ -115,13 +93,13 @@ private:
     std::ostream& log_;
     std::vector<Placed> placements_;
     host::Controls controls_{panel_};
-    ChangeTracker changes_;
     std::vector<Client*> clients_;
-    std::size_t next_client_ = 0;  // round robin of frame production
+    std::vector<std::unique_ptr<ViewStream>> streams_;
+    std::size_t next_client_ = 0;  // round robins of frame production
+    std::size_t next_stream_ = 0;
     int next_id_ = 1;
-    std::vector<Cached> cache_;  // pictures drawn this cycle, shared by equal views
-    PngEncoder encoder_;
-    std::vector<std::size_t> owed_;
+    std::chrono::steady_clock::duration spent_{};  // on frames, this cycle
+    std::vector<ViewStream::Message> messages_;
 
     bool paused_ = false;
     Client* holder_ = nullptr;  // the browser holding the button

@@ -117,27 +117,34 @@ void put32(std::string& out, std::uint32_t v) {
 }
 }  // namespace
 
-void write_frame_header(std::string& out, std::uint32_t frame, std::size_t rects) {
+void write_frame_header(std::string& out, std::uint32_t frame, std::size_t rects, std::uint16_t flags) {
     put32(out, frame);
     put16(out, static_cast<std::uint16_t>(rects));
-    put16(out, 0);
+    put16(out, flags);
 }
 
-void write_frame_rect(std::string& out, const FrameRect& rect, std::uint32_t png_bytes) {
+void write_frame_rect(std::string& out, const FrameRect& rect) {
     put16(out, rect.x);
     put16(out, rect.y);
     put16(out, rect.width);
     put16(out, rect.height);
-    put32(out, png_bytes);
 }
 
 std::string view_message(int width, int height, double scale, std::string_view region,
-                         const std::vector<host::Region>& regions) {
+                         const std::vector<host::Region>& regions, const std::vector<ShownGauge>& gauges) {
     host::JsonWriter json;
     json.begin_object().key("type").string("view").key("width").integer(width).key("height").integer(height);
     json.key("scale").number(scale).key("region").string(region).key("regions").begin_array();
     for (const host::Region& r : regions) json.string(r.name);
-    return json.end_array().end_object().take();
+    json.end_array();
+    if (!gauges.empty()) {
+        json.key("gauges").begin_array();
+        for (const ShownGauge& g : gauges)
+            json.begin_object().key("module").string(g.module).key("x").integer(g.rect.x).key("y").integer(g.rect.y)
+                .key("width").integer(g.rect.width).key("height").integer(g.rect.height).end_object();
+        json.end_array();
+    }
+    return json.end_object().take();
 }
 
 std::string status_message(const Status& status) {

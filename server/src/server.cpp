@@ -73,6 +73,9 @@ public:
         timeouts.keep_alive_pings = true;
         ws_.set_option(timeouts);
         ws_.read_message_max(MAX_MESSAGE_BYTES);
+        // A frame goes out as one message frame: in small fragments, each a trip through
+        // the event loop, a big view's whole frame would wait behind many cycles.
+        ws_.auto_fragment(false);
         ws_.async_accept(request, [self = shared_from_this()](beast::error_code ec) {
             if (ec) return;
             self->open_ = true;
@@ -233,7 +236,13 @@ struct Server::Impl {
 
     void accept() {
         acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
-            if (!ec) std::make_shared<HttpSession>(std::move(socket), files, cockpit, log)->read();
+            if (!ec) {
+                // Frames follow small messages (a click's sound) at once, not after the
+                // browser's delayed acknowledgement.
+                beast::error_code ignored;
+                socket.set_option(tcp::no_delay(true), ignored);
+                std::make_shared<HttpSession>(std::move(socket), files, cockpit, log)->read();
+            }
             if (acceptor.is_open()) accept();
         });
     }

@@ -73,9 +73,9 @@ TEST(Protocol, DropsMalformedCommands) {
 TEST(Protocol, FramesAreLittleEndianHeadersThenRectangles) {
     std::string out;
     write_frame_header(out, 0x01020304, 2);
-    write_frame_rect(out, {1, 2, 0x0304, 5}, 0x0A0B0C0D);
+    write_frame_rect(out, {1, 2, 0x0304, 5});
     ASSERT_EQ(out.size(), FRAME_HEADER_BYTES + FRAME_RECT_BYTES);
-    const unsigned char expected[] = {4, 3, 2, 1, 2, 0, 0, 0, 1, 0, 2, 0, 4, 3, 5, 0, 0x0D, 0x0C, 0x0B, 0x0A};
+    const unsigned char expected[] = {4, 3, 2, 1, 2, 0, 0, 0, 1, 0, 2, 0, 4, 3, 5, 0};
     EXPECT_EQ(out, std::string(reinterpret_cast<const char*>(expected), sizeof expected));
 }
 
@@ -87,6 +87,7 @@ TEST(Protocol, MessagesAreJsonWhateverTheirValues) {
     const std::string messages[] = {
         view_message(640, 480, nan, bad, regions),
         view_message(640, 480, inf, "", {}),
+        view_message(640, 480, 1, "", {}, {{bad, {1, 2, 3, 4}}, {"pfd_display", {5, 6, 7, 8}}}),
         status_message({.model = bad, .state = bad, .states = {bad, "cruise"}, .rate = nan}),
         status_message({.rate = -inf}),
         sound_message(bad),
@@ -105,6 +106,9 @@ TEST(Protocol, MessagesAreJsonWhateverTheirValues) {
     EXPECT_EQ(view_message(1280, 800, 0.5, "overhead", regions),
               R"({"type":"view","width":1280,"height":800,"scale":0.5,"region":"overhead",)"
               "\"regions\":[\"FlightGear \xEF\xBF\xBD\xEF\xBF\xBD \\\"live\\\"\\n\",\"overhead\"]}");
+    EXPECT_EQ(view_message(10, 10, 1, "", {}, {{"pfd_display", {1, 2, 3, 4}}}),
+              R"({"type":"view","width":10,"height":10,"scale":1,"region":"","regions":[],)"
+              R"("gauges":[{"module":"pfd_display","x":1,"y":2,"width":3,"height":4}]})");
 }
 
 }  // namespace

@@ -5,11 +5,17 @@
 (() => {
   const canvas = document.getElementById('panel');
   const context = canvas.getContext('2d');
+  let shown = null;  // the canvas's pixels, which differences apply to
   const region = (new URLSearchParams(location.search).get('region') || '').replace(/[^A-Za-z0-9_-]/g, '');
   const $ = (id) => document.getElementById(id);
 
-  // What the page has seen, for the curious and for the browser tests.
-  const seen = { frames: 0, lastFrame: null, sounds: [], view: null, status: null, connected: false, actions: [] };
+  // What the page has seen, for the curious and for the browser tests and benchmarks:
+  // `applying` sums the milliseconds from each frame's arrival to its pixels shown, and
+  // `onFrame`, when set, hears of every frame shown.
+  const seen = {
+    frames: 0, lastFrame: null, applying: 0, onFrame: null, sounds: [], view: null, status: null, connected: false,
+    actions: [],
+  };
   window.cockpit = seen;
 
   let socket = null;
@@ -68,6 +74,7 @@
     const ratio = window.devicePixelRatio || 1;
     canvas.width = message.width;
     canvas.height = message.height;
+    shown = new ImageData(message.width, message.height);
     const width = message.width / ratio, height = message.height / ratio;
     canvas.style.width = `${width}px`;
     canvas.style.height = `${height}px`;
@@ -75,32 +82,44 @@
     canvas.style.top = `${strip() + Math.max(0, (innerHeight - strip() - height) / 2)}px`;
   }
 
-  // u32 frame, u16 count, u16 0; per rectangle u16 x, y, width, height, u32 bytes; PNGs.
+  // u32 frame, u16 count, u16 flags; per rectangle u16 x, y, width, height; then one
+  // zlib stream of the rectangles' RGBA pixels, rectangle after rectangle: with flag 1
+  // their difference (XOR) against what the canvas shows, else the pixels themselves.
   function frame(buffer) {
+    const arrived = performance.now();
     const data = new DataView(buffer);
     const number = data.getUint32(0, true);
     const count = data.getUint16(4, true);
-    const parts = [];
-    let offset = 8 + 12 * count;
+    const difference = (data.getUint16(6, true) & 1) !== 0;
+    const rects = [];
     for (let i = 0; i < count; ++i) {
-      const at = 8 + 12 * i;
-      const bytes = data.getUint32(at + 8, true);
-      parts.push({
-        x: data.getUint16(at, true), y: data.getUint16(at + 2, true),
-        width: data.getUint16(at + 4, true), height: data.getUint16(at + 6, true),
-        png: new Blob([new Uint8Array(buffer, offset, bytes)], { type: 'image/png' }),
-      });
-      offset += bytes;
+      const at = 8 + 8 * i;
+      rects.push([data.getUint16(at, true), data.getUint16(at + 2, true),
+        data.getUint16(at + 4, true), data.getUint16(at + 6, true)]);
     }
+    // Inflating starts at once, beside the frames still being put.
+    const inflated = new Response(new Blob([new Uint8Array(buffer, 8 + 8 * count)]).stream()
+      .pipeThrough(new DecompressionStream('deflate'))).arrayBuffer();
     drawing = drawing.then(async () => {
       try {
-        const pictures = await Promise.all(parts.map((p) => createImageBitmap(p.png)));
-        parts.forEach((p, i) => {
-          context.drawImage(pictures[i], p.x, p.y);
-          pictures[i].close();
-        });
+        const pixels = new Uint32Array(await inflated);
+        const into = new Uint32Array(shown.data.buffer);
+        let at = 0;
+        for (const [x, y, width, height] of rects) {
+          if (x + width > shown.width || y + height > shown.height) throw new Error('a rectangle outside the canvas');
+          for (let row = y; row < y + height; ++row, at += width) {
+            const start = row * shown.width + x;
+            if (difference) for (let i = 0; i < width; ++i) into[start + i] ^= pixels[at + i];
+            else into.set(pixels.subarray(at, at + width), start);
+          }
+          context.putImageData(shown, 0, 0, x, y, width, height);
+        }
         seen.frames += 1;
-        seen.lastFrame = { number, at: performance.now(), rects: parts.map((p) => [p.x, p.y, p.width, p.height]) };
+        seen.lastFrame = { number, at: performance.now(), rects };
+        seen.applying += seen.lastFrame.at - arrived;
+        if (seen.onFrame) seen.onFrame(seen.lastFrame);
+      } catch (error) {
+        console.error('a frame would not show', error);
       } finally {
         send(`ack ${number}`);
       }
@@ -155,12 +174,17 @@
   });
   canvas.addEventListener('pointermove', (event) => {
     if (pointer !== null && event.pointerId !== pointer) return;
-    if (pendingMove === null) requestAnimationFrame(() => { send(`move ${pendingMove}`); pendingMove = null; });
+    if (pendingMove === null) requestAnimationFrame(sendMove);
     pendingMove = at(event);
   });
+  // The latest move, if a lift has not sent it already.
+  function sendMove() {
+    if (pendingMove !== null) send(`move ${pendingMove}`);
+    pendingMove = null;
+  }
   const lift = (event) => {
     if (event.pointerId !== pointer) return;
-    if (pendingMove !== null) { send(`move ${pendingMove}`); pendingMove = null; }
+    sendMove();
     pointer = null;
     send('up');
   };

@@ -249,6 +249,15 @@ TEST(CockpitText, ATextThatChangesSizeHasChanged) {
     cycles(3, "fuel page again");
     for (const auto token : {tok::APP_MODE, tok::SPD_MODE, tok::AP_ENGAGED}) c.tokens.set_number(token, 0);
     cycles(3, "modes off");
+
+    Cockpit dark("cold-and-dark");
+    SizesSeen powered;
+    powered.check(dark, "cold and dark");
+    dark.click("electrical_panel", BATTERY_KNOB);
+    for (int k = 0; k < 4; ++k) {
+        dark.panel.cycle();
+        powered.check(dark, "battery on");
+    }
 }
 
 // What the rule does where the cockpit shows it, each case in the state that shows it.

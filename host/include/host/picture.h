@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     // The view's panel at `scale` device pixels per panel pixel (layout and gauges
     // alike); the picture is the layout's size times the scale, rounded.
     PanelPicture(const PanelView& view, double scale = 1.0);
+    // A part of the layout (panel pixels; its top left at the picture's origin) at
+    // `scale`, drawn with options of its own rather than the view's: one live view of
+    // several on the same panel.
+    PanelPicture(const PanelView& view, const Box& part, double scale, DrawOptions options);
     ~PanelPicture();
     PanelPicture(const PanelPicture&) = delete;
     PanelPicture& operator=(const PanelPicture&) = delete;
@@ -69,8 +74,12 @@ private:
     void close_damage();
     void repaint(const Box& rect);
 
+    DrawOptions options() const { return own_options_ ? *own_options_ : view_.options; }
+
     const PanelView& view_;
     double scale_;
+    Box part_;  // empty: the whole layout
+    std::optional<DrawOptions> own_options_;
     int width_ = 1, height_ = 1;
     cairo_surface_t* surface_ = nullptr;
     Layout layout_;  // as drawn

@@ -1,13 +1,13 @@
 #pragma once
-// Per-browser pacing: what each browser still has to be sent, and when it may get a frame.
+// Per-browser pacing: which picture a browser's canvas shows, and when it may get a frame.
 //
-// A browser is owed every picture whose version moved past the version last sent to
-// it; changes made while it could not take a frame merge into the next one, so a slow
-// browser gets fewer frames with the latest pictures, never a backlog. It may take a
-// frame when no message to it is being written and fewer than MAX_UNACKED frames wait
-// for the page to say it drew them.
+// Frames are numbered by the generation of the view's picture they bring the canvas to
+// (stream.h); a browser that could not take one for a while gets the next with all it
+// missed merged, never a backlog. It may take a frame when no message to it is being
+// written and fewer than MAX_UNACKED frames wait for the page to say it drew them.
+#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <vector>
 
 namespace server {
 
@@ -15,41 +15,29 @@ inline constexpr std::uint32_t MAX_UNACKED = 2;
 
 class Pacer {
 public:
-    // A new view: everything is owed, drawn whole (the page clears its canvas).
-    void reset_view(std::size_t pictures) {
-        sent_.assign(pictures, 0);
-        whole_ = true;
-    }
-    bool whole() const { return whole_; }
+    // A new view: the canvas shows nothing of it yet.
+    void reset_view() { shown_ = 0; }
+    // The generation the canvas will show once the frames sent are drawn; 0 for none.
+    std::uint32_t shown() const { return shown_; }
 
-    bool ready(bool writing) const { return !writing && frame_ - acked_ < MAX_UNACKED; }
+    bool ready(bool writing) const { return !writing && unacked() < MAX_UNACKED; }
 
-    // The pictures owed, in order, appended to `out`.
-    void owed(const std::vector<std::uint64_t>& versions, std::vector<std::size_t>& out) const {
-        for (std::size_t i = 0; i < versions.size() && i < sent_.size(); ++i)
-            if (sent_[i] != versions[i]) out.push_back(i);
+    // A frame bringing the canvas to `generation` went out.
+    void sent(std::uint32_t generation) {
+        shown_ = generation;
+        if (count_ < MAX_UNACKED) waiting_[count_++] = generation;
     }
-    // The picture went out at that version.
-    void sent(std::size_t picture, std::uint64_t version) {
-        if (picture < sent_.size()) sent_[picture] = version;
-    }
-    void sent_whole(const std::vector<std::uint64_t>& versions) {
-        sent_.assign(versions.begin(), versions.end());
-        whole_ = false;
-    }
-    // Numbers the next frame.
-    std::uint32_t next_frame() { return ++frame_; }
-    // The page drew this frame; numbers from the future or the past are ignored.
+    // The page drew this frame; numbers not waiting are ignored.
     void acked(std::uint32_t frame) {
-        if (frame <= frame_ && frame > acked_) acked_ = frame;
+        const auto end = std::remove(waiting_.begin(), waiting_.begin() + count_, frame);
+        count_ = static_cast<std::uint32_t>(end - waiting_.begin());
     }
-    std::uint32_t unacked() const { return frame_ - acked_; }
+    std::uint32_t unacked() const { return count_; }
 
 private:
-    std::vector<std::uint64_t> sent_;
-    bool whole_ = true;
-    std::uint32_t frame_ = 0;
-    std::uint32_t acked_ = 0;
+    std::uint32_t shown_ = 0;
+    std::array<std::uint32_t, MAX_UNACKED> waiting_{};
+    std::uint32_t count_ = 0;
 };
 
 }  // namespace server

@@ -24,10 +24,13 @@
 // {"type":"action","action":"turn guidance_panel.HDG 1"} for each named action done for
 // this browser (with "error" when it was refused).
 //
-// Frame: little-endian. u32 frame number, u16 rectangle count, u16 0; per rectangle
-// u16 x, u16 y, u16 width, u16 height (canvas pixels), u32 byte count of its PNG; then
-// the PNGs in the same order. Each PNG is the whole layout seen through that rectangle,
-// so the page draws them where they say and draws nothing of its own.
+// Frame: little-endian. u32 frame number, u16 rectangle count, u16 flags; per rectangle
+// u16 x, u16 y, u16 width, u16 height (canvas pixels); then one zlib stream of the
+// rectangles' pixels, RGBA row by row, rectangle after rectangle (pixels.h). With the
+// flag FRAME_DIFFERENCE the pixels are the difference (XOR) against what the canvas
+// shows, the frame before; without, the pixels themselves. Either way each rectangle is
+// the whole layout seen through it, so the page puts them where they say and draws
+// nothing of its own.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -94,16 +97,24 @@ struct FrameRect {
 };
 
 inline constexpr std::size_t FRAME_HEADER_BYTES = 8;
-inline constexpr std::size_t FRAME_RECT_BYTES = 12;
+inline constexpr std::size_t FRAME_RECT_BYTES = 8;
+inline constexpr std::uint16_t FRAME_DIFFERENCE = 1;
 
-// Appends the frame header, then the rectangle table; the caller appends the PNGs.
-void write_frame_header(std::string& out, std::uint32_t frame, std::size_t rects);
-void write_frame_rect(std::string& out, const FrameRect& rect, std::uint32_t png_bytes);
+// Appends the frame header, then the rectangle table; the caller appends the pixels.
+void write_frame_header(std::string& out, std::uint32_t frame, std::size_t rects, std::uint16_t flags = 0);
+void write_frame_rect(std::string& out, const FrameRect& rect);
+
+// A gauge as a view shows it: its module and its canvas rectangle.
+struct ShownGauge {
+    std::string module;
+    FrameRect rect;
+};
 
 // The view a browser asked for: its canvas size in device pixels, device pixels per panel
-// pixel, the region it shows (empty: the whole panel) and the regions there are.
+// pixel, the region it shows (empty: the whole panel), the regions there are and, when
+// given, where each gauge shows (for tests and benchmarks; the page draws nothing itself).
 std::string view_message(int width, int height, double scale, std::string_view region,
-                         const std::vector<host::Region>& regions);
+                         const std::vector<host::Region>& regions, const std::vector<ShownGauge>& gauges = {});
 
 // The status strip: the simulator's model, its state and initial states, whether the
 // panel runs, its cycles per second, its cycle count and the browsers connected.

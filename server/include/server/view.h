@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/layout.h"
+#include "host/renderer.h"
 #include "server/protocol.h"
 
 namespace server {
@@ -30,6 +31,9 @@ public:
     FrameRect whole() const { return {0, 0, static_cast<std::uint16_t>(width_), static_cast<std::uint16_t>(height_)}; }
     // Prepares a context whose target is the canvas rectangle `rect` to draw in panel pixels.
     void transform(cairo_t* cr, const FrameRect& rect) const;
+
+    // The part of the layout the canvas shows, panel pixels.
+    host::Box part() const { return {origin_x_, origin_y_, origin_x_ + region_width_, origin_y_ + region_height_}; }
 
     // A canvas point in panel pixels.
     double panel_x(double canvas_x) const { return origin_x_ + canvas_x / scale_; }

@@ -1,4 +1,4 @@
-#include "server/png.h"
+#include "png.h"
 
 #include <png.h>
 
@@ -15,7 +15,8 @@ void append(png_structp png, png_bytep data, png_size_t size) {
 void flush(png_structp) {}
 
 // Kept free of C++ objects with destructors: libpng leaves it by longjmp on failure.
-bool write(png_structp png, png_infop info, cairo_surface_t* surface, unsigned char* row, std::string* out) {
+bool write(png_structp png, png_infop info, cairo_surface_t* surface, bool filter, unsigned char* row,
+           std::string* out) {
     if (setjmp(png_jmpbuf(png))) return false;
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
@@ -23,7 +24,7 @@ bool write(png_structp png, png_infop info, cairo_surface_t* surface, unsigned c
     const unsigned char* data = cairo_image_surface_get_data(surface);
     png_set_write_fn(png, out, append, flush);
     png_set_compression_level(png, 1);
-    png_set_filter(png, 0, PNG_FILTER_SUB);
+    png_set_filter(png, 0, filter ? PNG_FILTER_SUB : PNG_FILTER_NONE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -51,7 +52,7 @@ bool PngEncoder::encode(cairo_surface_t* surface, std::string& out) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
-    const bool ok = info && write(png, info, surface, row_.data(), &out);
+    const bool ok = info && write(png, info, surface, filter_, row_.data(), &out);
     png_destroy_write_struct(&png, &info);
     return ok;
 }
