@@ -79,6 +79,29 @@ void AircraftModel::key_event(const host::KeyEvent& event) {
     if (const EventEffect* effect = event_effect(event.id)) effect->act(*state_, event.value);
 }
 
+void AircraftModel::control(host::Control control, double value) {
+    if (!std::isfinite(value)) return;
+    const host::ControlInfo& info = host::control_info(control);
+    value = std::clamp(value, info.low, info.high);
+    take_writes();
+    State& s = *state_;
+    Controls& c = s.controls;
+    switch (control) {
+        case host::Control::Pitch: c.pitch = value; break;
+        case host::Control::Roll: c.roll = value; break;
+        case host::Control::Yaw: c.yaw = value; break;
+        case host::Control::PitchTrim: s.surfaces.pitch_trim = value * PITCH_TRIM_LIMIT; break;
+        case host::Control::BrakeLeft: c.brake_left = value; break;
+        case host::Control::BrakeRight: c.brake_right = value; break;
+        case host::Control::Thrust:
+            for (Engine& e : s.engines) e.lever = value * LEVER_FULL;
+            break;
+        case host::Control::Steering: c.steering = value; break;
+    }
+}
+
+void AircraftModel::panel_systems(const host::PanelSystems& systems) { state_->apu.available = systems.apu_available; }
+
 void AircraftModel::advance_tick() {
     take_writes();
     step(*state_);

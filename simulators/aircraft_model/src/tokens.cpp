@@ -141,7 +141,7 @@ constexpr auto NUMBERS = std::to_array<NumberToken>({
     DERIVED_FLAG(WARNING_1, s.warnings.oil_pressure),
     DERIVED_FLAG(WARNING_2, s.warnings.low_fuel),
     DERIVED_FLAG(WARNING_3, s.warnings.configuration),
-    DERIVED_FLAG(WARNING_4, s.warnings.overspeed),
+    DERIVED_FLAG(WARNING_4, s.warnings.overspeed || s.warnings.stall),
     {VERTICAL_SPEED, -500, 500, READ(s.flight.vertical_speed / FEET), WRITE(s.flight.vertical_speed = v * FEET)},
     {OIL_TEMP_ENG1, rankine(-80), rankine(200), READ(rankine(s.engines[0].oil_temperature)),
      WRITE(s.engines[0].oil_temperature = celsius(v))},
