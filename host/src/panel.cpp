@@ -252,6 +252,19 @@ void Panel::stop() {
     }
 }
 
+void Panel::restart() {
+    stop();
+    queued_.clear();  // what the old modules sent is theirs
+    for (auto& g : gauges_) {
+        auto library = std::make_unique<ModuleLibrary>(g->library().file());
+        library->import_table().entries[0].table = &services_;
+        const std::uint64_t revision = g->revision_;
+        *g = Gauge(g->name_, std::move(library), std::move(g->images_));
+        g->revision_ = revision + 1;  // all it shows may change
+    }
+    start();
+}
+
 void Panel::set_simulator(Simulator& simulator) {
     for (const frame::TokenInfo& token : frame::token_catalogue)
         if (simulator.slot(token.id) != simulator_->slot(token.id))

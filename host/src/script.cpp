@@ -339,6 +339,7 @@ std::span<const Script::Verb> Script::verbs() {
         {"render", "<file.png> [<module>]", "draw the layout (or one gauge) to a PNG", &Script::render},
         {"dump", "[<module>]", "print the state as JSON", &Script::dump},
         {"sim", "<name>", "put a simulator behind the tokens", &Script::sim},
+        {"save", "<file.toml>", "save the flight: the simulator's state and the panel's switches", &Script::save},
         {"control", "<name> <value>", "set a flight control, held until set again", &Script::control},
         {"expect text", "<module> <element> \"<text>\"", "a string element's text", &Script::expect_text},
         {"expect shown", "<module> <element>", "the element is not hidden", &Script::expect_flag},
@@ -460,6 +461,15 @@ void Script::sim(const Line& line) {
     } catch (const std::runtime_error& e) {
         line.error(e.what());
     } catch (const std::invalid_argument& e) {
+        line.error(e.what());
+    }
+}
+
+void Script::save(const Line& line) {
+    if (!hooks_.save) line.error("saved flights are not available here");
+    try {
+        hooks_.save(line.words[1].text);
+    } catch (const std::runtime_error& e) {
         line.error(e.what());
     }
 }

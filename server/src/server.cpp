@@ -206,7 +206,7 @@ private:
 struct Server::Impl {
     Impl(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, const ServeOptions& options,
          std::ostream& log_stream)
-        : log(log_stream), files(read_page(options.web)), cockpit(panel, view, simulator, log_stream),
+        : log(log_stream), files(read_page(options.web)), cockpit(panel, view, simulator, log_stream, options.flights),
           acceptor(io), timer(io), signals(io, SIGINT, SIGTERM) {
         beast::error_code ec;
         const auto address = asio::ip::make_address(options.bind, ec);

@@ -36,6 +36,9 @@ struct ScriptHooks {
     // Readies the simulator a name stands for, to go behind the tokens; it serves the
     // slots of the script's token store. Throws std::runtime_error for an unknown name.
     std::function<Simulator&(const std::string& name)> simulator;
+    // Saves the flight to a file: the simulator's state and the panel's switches; throws
+    // std::runtime_error.
+    std::function<void(const std::filesystem::path& file)> save;
 };
 
 class Script {
@@ -90,6 +93,7 @@ private:
     void dump(const Line&);
     void sim(const Line&);
     void control(const Line&);
+    void save(const Line&);
     void expect_text(const Line&);
     void expect_flag(const Line&);  // shown, hidden, bright, dim
     void expect_value(const Line&);

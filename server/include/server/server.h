@@ -25,6 +25,7 @@ struct ServeOptions {
     std::string bind = "127.0.0.1";
     unsigned short port = 8080;     // 0: any free port
     std::filesystem::path web;      // the page's files
+    std::filesystem::path flights = ".";  // where the Save button writes flights
 };
 
 class Server {

@@ -6,6 +6,8 @@
 
 #include "events.h"
 #include "initial_states.h"
+#include "navdata.h"
+#include "saved.h"
 #include "state.h"
 #include "systems.h"
 #include "tokens.h"
@@ -62,6 +64,27 @@ AircraftModel& AircraftModel::start(std::string_view name) {
     settle(fresh);
     fresh.tick = tokens_.number(frame::tok::TICK);
     *state_ = fresh;
+    publish();
+    return *this;
+}
+
+Quantities AircraftModel::save() {
+    take_writes();
+    return saved(*state_);
+}
+
+AircraftModel& AircraftModel::restore(const Quantities& quantities) {
+    State flight;
+    initial_state("cold-and-dark")->make(flight);
+    aircraft_model::restore(flight, quantities);
+    Flight& f = flight.flight;
+    f.altitude = std::clamp(f.altitude, navdata::HOME.elevation, CEILING);
+    f.on_ground = f.on_ground || f.altitude <= navdata::HOME.elevation;
+    flight.tick = tokens_.number(frame::tok::TICK);
+    derive_air_data(flight);
+    step_navigation(flight);
+    step_warnings(flight);
+    *state_ = flight;
     publish();
     return *this;
 }

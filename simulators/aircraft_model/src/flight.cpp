@@ -51,13 +51,15 @@ constexpr double DIFFERENTIAL_BRAKING = 8.0;  // degrees per second of turn, one
 constexpr double GROUND_TURN_LIMIT = 20.0;    // degrees per second
 
 // The air.
-constexpr double PITCH_RATE = 5.0;       // degrees per second at full stick, beyond stability
-constexpr double PITCH_STABILITY = 0.6;  // degrees per second of pitch rate per degree off trim incidence
-constexpr double STALL_NOSE_DOWN = 4.0;  // degrees per second while stalled
-constexpr double PITCH_RATE_TAU = 0.4;   // seconds
-constexpr double ROLL_RATE = 15.0;       // degrees per second at full stick
+constexpr double PITCH_RATE = 8.0;        // degrees per second at full stick, beyond stability
+constexpr double PITCH_STABILITY = 0.6;   // degrees per second of pitch rate per degree off trim incidence
+constexpr double PHUGOID_DAMPING = 0.15;  // degrees of trim incidence per degree of climb
+constexpr double STALL_NOSE_DOWN = 4.0;   // degrees per second while stalled
+constexpr double PITCH_RATE_TAU = 0.4;    // seconds
+constexpr double ROLL_RATE = 15.0;        // degrees per second at full stick
 constexpr double ROLL_RATE_TAU = 0.5;
-constexpr double ROLL_OFF = 0.03;                        // per second: a bank left alone grows by this share
+constexpr double ROLL_OFF = 0.03;                        // per second: a bank left alone grows by this share of its
+constexpr double ROLL_OFF_FROM = 5.0;                    // degrees beyond this
 constexpr double RUDDER_YAW = 2.0, RUDDER_ROLL = 3.0;    // degrees per second at full rudder
 constexpr double BANK_LIMIT = 80.0, PITCH_LIMIT = 60.0;  // degrees
 constexpr double COMPASS_TAU = 1.5;
@@ -105,7 +107,7 @@ void roll(State& s, double thrust) {
     const double nosewheel = std::clamp(tiller + c.yaw * RUDDER_NOSEWHEEL_ANGLE, -TILLER_ANGLE, TILLER_ANGLE);
     double turn = geo::degrees(f.tas * std::tan(geo::radians(nosewheel)) / WHEELBASE);
     if (!s.surfaces.parking_brake)
-        turn += (c.brake_left - c.brake_right) * DIFFERENTIAL_BRAKING * std::min(1.0, f.tas / 5.0);
+        turn += (c.brake_right - c.brake_left) * DIFFERENTIAL_BRAKING * std::min(1.0, f.tas / 5.0);
     if (f.tas > 0.1) f.heading = geo::wrap360(f.heading + std::clamp(turn, -GROUND_TURN_LIMIT, GROUND_TURN_LIMIT) * DT);
 
     const bool rotating = c.pitch > 0 && f.cas >= ROTATION_FACTOR * stall_speed(s);
@@ -134,8 +136,12 @@ void fly(State& s, double thrust) {
     if (ap.engaged) {
         autopilot_rates(s, pitch_rate, roll_rate);
     } else {
-        pitch_rate = c.pitch * PITCH_RATE - PITCH_STABILITY * (f.alpha - trimmed_alpha(s));
-        roll_rate = c.roll * ROLL_RATE + ROLL_OFF * f.bank + c.yaw * RUDDER_ROLL;
+        // Climbing, the trim's incidence gives a little: that damps the long swing of
+        // speed against height (the phugoid) that a stick let go would otherwise start.
+        const double trim = trimmed_alpha(s) - PHUGOID_DAMPING * geo::degrees(climb_angle(f));
+        pitch_rate = c.pitch * PITCH_RATE - PITCH_STABILITY * (f.alpha - trim);
+        const double beyond = std::max(0.0, std::fabs(f.bank) - ROLL_OFF_FROM);
+        roll_rate = c.roll * ROLL_RATE + ROLL_OFF * std::copysign(beyond, f.bank) + c.yaw * RUDDER_ROLL;
     }
     if (f.stalled) pitch_rate -= STALL_NOSE_DOWN;
     // The autopilot's servos drive the surfaces at once; the aircraft answers the pilot's

@@ -46,6 +46,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/simulator.h"
@@ -53,6 +54,9 @@
 namespace aircraft_model {
 
 struct State;
+
+// A saved flight's quantities, each by its name ("flight.latitude"), in the model's units.
+using Quantities = std::vector<std::pair<std::string, double>>;
 
 class AircraftModel final : public host::Simulator {
 public:
@@ -67,6 +71,13 @@ public:
     // std::runtime_error naming the states there are.
     AircraftModel& start(std::string_view state);
     static std::vector<std::string> states();
+
+    // Every quantity the aircraft cannot derive from the others, for a saved flight; and
+    // the aircraft put in a saved flight: cold and dark but for the quantities given, the
+    // tick counter running on. Throws std::runtime_error for a name or value it cannot take,
+    // leaving the aircraft as it was.
+    Quantities save();
+    AircraftModel& restore(const Quantities& quantities);
 
     // Calm unless set.
     void set_wind(double from_degrees, double knots);
