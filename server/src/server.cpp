@@ -44,6 +44,7 @@ struct File {
 std::map<std::string, File> read_page(const std::filesystem::path& dir) {
     const std::pair<const char*, const char*> table[] = {
         {"index.html", "text/html; charset=utf-8"}, {"cockpit.js", "text/javascript; charset=utf-8"},
+        {"flight.js", "text/javascript; charset=utf-8"},
         {"cockpit.css", "text/css; charset=utf-8"}, {"click.wav", "audio/wav"},
         {"switch.wav", "audio/wav"},
     };

@@ -27,6 +27,9 @@
   function send(text) {
     if (socket && socket.readyState === WebSocket.OPEN) socket.send(text);
   }
+  // The flight controls have a module of their own (flight.js).
+  const flight = window.flightControls ? window.flightControls({ send }) : null;
+  seen.flight = flight && flight.values;
   // The panel has the window below the status strip.
   const strip = () => $('status').offsetHeight;
   function sendView() {
@@ -42,6 +45,7 @@
       showStatus();
       sendView();
       if (night) send('night 1');
+      if (flight) flight.forget();
     };
     socket.onclose = () => {
       seen.connected = false;
@@ -134,6 +138,7 @@
     $('night').setAttribute('aria-pressed', String(night));
     $('mute').setAttribute('aria-pressed', String(muted));
     $('mute').textContent = muted ? 'Sound off' : 'Sound on';
+    $('stick').setAttribute('aria-pressed', String(Boolean(flight && flight.shown())));
   }
 
   // Pointer: mouse, pen and fingers alike. A held finger repeats like a held button.
@@ -178,7 +183,12 @@
   });
 
   $('pause').addEventListener('click', () => send(`pause ${paused ? 0 : 1}`));
-  $('reset').addEventListener('click', () => send(`reset ${$('state').value}`));
+  $('reset').addEventListener('click', () => {
+    send(`reset ${$('state').value}`);
+    if (flight) flight.forget();
+  });
+  $('save').addEventListener('click', () => send('save'));
+  $('stick').addEventListener('click', () => { if (flight) flight.toggle(); showStatus(); });
   $('night').addEventListener('click', () => { night = !night; send(`night ${night ? 1 : 0}`); showStatus(); });
   $('mute').addEventListener('click', () => {
     muted = !muted;
