@@ -43,7 +43,7 @@ cairo_surface_t* PanelPicture::release() {
 }
 
 bool PanelPicture::stale() const {
-    return !drawn_ || view_.options != drawn_options_ || view_.revision() != drawn_layout_ ||
+    return !drawn_ || lit_by(view_.panel(), view_.options) != drawn_options_ || view_.revision() != drawn_layout_ ||
            view_.panel().gauges().size() != drawn_gauges_;
 }
 
@@ -82,7 +82,7 @@ void PanelPicture::place() {
     changed_.reserve(2 * elements + 1);
     covered_.clear();
     covered_.reserve(placed_.size());
-    drawn_options_ = view_.options;
+    drawn_options_ = lit_by(view_.panel(), view_.options);
     drawn_layout_ = view_.revision();
     drawn_gauges_ = view_.panel().gauges().size();
 }
@@ -207,7 +207,7 @@ void PanelPicture::repaint(const Box& rect) {
             if (const Box b = intersect(Renderer::opaque_cover(*p.gauge, p.to_device), p.rect); !b.empty())
                 covered_.push_back(b);
     cairo_scale(cr, scale_, scale_);
-    paint_backdrop(cr, layout_, view_.options, covered_);
+    paint_backdrop(cr, layout_, drawn_options_, covered_);
     for (const Placed& p : placed_) {
         if (!p.rect.meets(rect)) continue;
         cairo_save(cr);
@@ -224,7 +224,7 @@ void PanelPicture::repaint(const Box& rect) {
                 cairo_matrix_transform_point(&to_gauge, &gx, &gy);
                 within = unite(within, {gx, gy, gx, gy});
             }
-        complete_ &= view_.report(*p.gauge, view_.renderer().draw(cr, *p.gauge, view_.options, &within));
+        complete_ &= view_.report(*p.gauge, view_.renderer().draw(cr, *p.gauge, drawn_options_, &within));
         cairo_restore(cr);
     }
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) complete_ = false;
