@@ -7,16 +7,18 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { program, placement, serve, browser, open as openPage, at, pixels, signature } from './browser.mjs';
 
 let server, chromium, context, hasModel;
+const flights = mkdtempSync(join(tmpdir(), 'cockpit-flights-'));
 
 before(async () => {
   const sims = execFileSync(program, ['serve', '--help'], { encoding: 'utf8' });
   hasModel = /cold-and-dark/.test(sims);
-  server = await serve(hasModel ? ['--sim', 'cold-and-dark'] : ['--sim', 'tokens']);
+  server = await serve([...(hasModel ? ['--sim', 'cold-and-dark'] : ['--sim', 'tokens']), '--flights', flights]);
   chromium = await browser({ width: 1600, height: 1000 });
   context = chromium.context;
 });
@@ -24,6 +26,7 @@ before(async () => {
 after(async () => {
   await chromium?.close();
   server?.child.kill('SIGTERM');
+  rmSync(flights, { recursive: true, force: true });
 });
 
 const open = (path = '') => openPage(context, server.url + path);
@@ -191,6 +194,18 @@ test('the arrow keys fly the aircraft: the attitude and the vertical speed follo
   await page.waitForFunction(() => window.cockpit.flight.pitch === 0);
   await page.click('#stick');
   assert.equal(await page.isVisible('#stick-ring'), false);
+
+  // Saved from the status strip, the flight is one Reset goes back to.
+  await page.click('#save');
+  const saved = join(flights, 'flight-1.toml');
+  await page.waitForFunction((f) => window.cockpit.status.states.includes(f), saved);
+  assert.ok(existsSync(saved), 'the flight file was written');
+  await page.selectOption('#state', 'cold-and-dark');
+  await page.click('#reset');
+  await page.waitForFunction(() => window.cockpit.status.state === 'cold-and-dark');
+  await page.selectOption('#state', saved);
+  await page.click('#reset');
+  await page.waitForFunction((f) => window.cockpit.status.state === f, saved);
   await page.close();
 });
 
