@@ -256,6 +256,8 @@ void Panel::restart() {
     stop();
     queued_.clear();  // what the old modules sent is theirs
     for (auto& g : gauges_) {
+        // Variables a module left registered at its kill live in the image that goes.
+        std::erase_if(shared_, [&](const SharedVariable& v) { return v.owner == g.get(); });
         auto library = std::make_unique<ModuleLibrary>(g->library().file());
         library->import_table().entries[0].table = &services_;
         const std::uint64_t revision = g->revision_;
