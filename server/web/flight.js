@@ -189,10 +189,15 @@ window.flightControls = ({ send }) => {
       return !pad.hidden;
     },
     shown: () => !pad.hidden,
-    // After a reconnection or a reset the host's simulator holds its controls centred and
-    // its levers and trim where its state has them: the page starts over from there.
+    // After a reconnection or a reset the page starts over: the stick, rudder, tiller and
+    // brakes centred and sent so (a page gone mid-press left them held), the levers and
+    // the trim where the host's state has them until they are moved here.
     forget() {
-      for (const name of Object.keys(values)) values[name] = sent[name] = 0;
+      for (const name of Object.keys(values)) {
+        values[name] = 0;
+        if (name === 'thrust' || name === 'pitch_trim') sent[name] = 0;
+        else delete sent[name];
+      }
       thrust.value = '0';
     },
   };
