@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
 
     fs::path script_file;
     CLI::App* run = app.add_subcommand("run", "run a panel script; exit 0 only when every expect held");
-    run->footer("Script commands, one a line (# starts a comment):\n" + host::Script::help(simulators::listed() + "; or a saved flight's .toml file") +
+    run->footer("Script commands, one a line (# starts a comment):\n" +
+                host::Script::help(simulators::listed() + "; or a saved flight's .toml file") +
                 "\nExit status: 0 when every expect held, 1 when one failed, 2 on an error (named by file and line).");
     run->add_option("script", script_file, "the script file")->required();
     add_common(*run, options);
@@ -162,7 +163,8 @@ int main(int argc, char** argv) {
                      "anyone who reaches it see and operate the panel")
         ->capture_default_str();
     serve_command
-        ->add_option("--sim", serve_options.simulator, "the simulator behind the tokens: " + simulators::listed() + "; or a saved flight's .toml file")
+        ->add_option("--sim", serve_options.simulator,
+                     "the simulator behind the tokens: " + simulators::listed() + "; or a saved flight's .toml file")
         ->capture_default_str();
     serve_command->add_option("--script", serve_options.script, "a script to run once the panel has started");
     serve_command->add_option("--web", serve_options.net.web, "folder of the page's files")->capture_default_str();

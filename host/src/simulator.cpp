@@ -24,11 +24,13 @@ void TokenStore::key_event(const KeyEvent& event) {
     received_.push_back(event);
 }
 
-static_assert([] {
-    for (std::size_t i = 0; i < CONTROLS.size(); ++i)
-        if (static_cast<std::size_t>(CONTROLS[i].control) != i) return false;
-    return true;
-}(), "CONTROLS is in the order of Control");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < CONTROLS.size(); ++i)
+            if (static_cast<std::size_t>(CONTROLS[i].control) != i) return false;
+        return true;
+    }(),
+    "CONTROLS is in the order of Control");
 
 void TokenStore::control(Control control, double value) {
     if (!std::isfinite(value)) return;

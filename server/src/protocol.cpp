@@ -57,7 +57,8 @@ bool is_name(std::string_view word) {
 bool is_state(std::string_view word) {
     if (word.empty() || word.size() > 128 || word.find("..") != std::string_view::npos) return false;
     for (char c : word)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == '/')) return false;
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == '/'))
+            return false;
     return true;
 }
 

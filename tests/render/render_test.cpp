@@ -459,7 +459,10 @@ TEST_F(RenderTest, AtNightThePanelLightsMakeThePlatesReadable) {
         cairo_surface_flush(picture);
         auto red = [&](int x, int y) {
             const unsigned char* data = cairo_image_surface_get_data(picture);
-            return int(*reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(picture) + x * 4) >> 16 & 0xFF);
+            return int(
+                *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(picture) + x * 4) >>
+                    16 &
+                0xFF);
         };
         const Seen s{red(10, 120), red(50 + FLAG_AT.x + 4, FLAG_AT.y + 4)};
         cairo_surface_destroy(picture);

@@ -86,9 +86,8 @@ struct Control {
 };
 }  // namespace command
 
-using Command = std::variant<command::View, command::Night, command::Down, command::Move, command::Up,
-                             command::Wheel, command::Ack, command::Pause, command::Reset, command::Save,
-                             command::Control>;
+using Command = std::variant<command::View, command::Night, command::Down, command::Move, command::Up, command::Wheel,
+                             command::Ack, command::Pause, command::Reset, command::Save, command::Control>;
 
 // Reads one command; nullopt for anything malformed: unknown verb, wrong word count,
 // numbers that are not finite or out of range, text too long or not printable.

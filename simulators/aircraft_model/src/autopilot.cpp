@@ -100,7 +100,8 @@ double pitch_for(const State& s, double vertical_speed) {
     const double bend = std::clamp((commanded - gamma) / PATH_TAU, -most, most);
     const double q = 0.5 * f.air.density * f.tas * f.tas;
     const double banked = std::cos(geo::radians(std::clamp(f.bank, -60.0, 60.0)));
-    const double lift = f.mass * (atmosphere::GRAVITY * std::cos(gamma) + tas * bend) / (std::max(q * wing_area(), 1.0) * banked);
+    const double lift =
+        f.mass * (atmosphere::GRAVITY * std::cos(gamma) + tas * bend) / (std::max(q * wing_area(), 1.0) * banked);
     const double alpha = std::min(alpha_for_lift(s, lift), stall_alpha(s) - STALL_MARGIN);
     return std::clamp(geo::degrees(gamma) + alpha, -30.0, 30.0);
 }
@@ -131,8 +132,9 @@ void step_autopilot(State& s) {
         ap.pitch_command = TAKEOFF_PITCH;
     } else {
         const double least = MIN_SPEED_FACTOR * stall_speed(s);
-        ap.vertical_speed_command = std::clamp(std::min(vertical_speed_command(s), speed_holding_climb(s, least + 2 * KNOTS)),
-                                               -MAX_VERTICAL_SPEED, MAX_VERTICAL_SPEED);
+        ap.vertical_speed_command =
+            std::clamp(std::min(vertical_speed_command(s), speed_holding_climb(s, least + 2 * KNOTS)),
+                       -MAX_VERTICAL_SPEED, MAX_VERTICAL_SPEED);
         ap.pitch_command = pitch_for(s, ap.vertical_speed_command);
     }
     if ((ap.spd || ap.mach) && !f.on_ground) autothrottle(s);

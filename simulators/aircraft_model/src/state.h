@@ -162,9 +162,9 @@ struct Warnings {
 // The pilot's hands and feet (host::Control), held until set again. Thrust and pitch trim
 // move the levers and the trim when set, so they are not kept here.
 struct Controls {
-    double pitch = 0, roll = 0, yaw = 0;  // -1 to 1: + pull, + right, + right rudder
+    double pitch = 0, roll = 0, yaw = 0;     // -1 to 1: + pull, + right, + right rudder
     double brake_left = 0, brake_right = 0;  // 0 to 1
-    double steering = 0;                  // -1 to 1, + right
+    double steering = 0;                     // -1 to 1, + right
 };
 
 struct Apu {

@@ -55,7 +55,9 @@ void disengage_autopilot(State& s);
 
 // The pitch trim (as the trim page reads it) that holds a lift coefficient with the
 // flaps out by a fraction, and the lift coefficient a trim holds.
-inline double trim_for_lift(double lift_coefficient, double flaps) { return 0.45 * (lift_coefficient - 0.45) - 0.1 * flaps; }
+inline double trim_for_lift(double lift_coefficient, double flaps) {
+    return 0.45 * (lift_coefficient - 0.45) - 0.1 * flaps;
+}
 inline double trimmed_lift(double trim, double flaps) { return 0.45 + (trim + 0.1 * flaps) / 0.45; }
 
 inline constexpr double IDLE_N1 = 24.0, MAX_N1 = 96.0;
@@ -65,7 +67,7 @@ inline constexpr double FLAPS_FULL = 16383.0, GEAR_DOWN = 16383.0, SPOILERS_FULL
 inline constexpr double LB_PER_GALLON = 6.7;
 inline constexpr double CEILING = 20000.0;  // metres: the top of the model's atmosphere
 inline constexpr double MAX_MACH = 0.9;     // the formulas' limit: the model's airspeeds stay below it
-inline constexpr double MAX_CLIMB_ANGLE = 1.2;  // radians either way
+inline constexpr double MAX_CLIMB_ANGLE = 1.2;    // radians either way
 inline constexpr double PITCH_TRIM_LIMIT = 0.42;  // either way, as the trim page reads it
 
 }  // namespace aircraft_model

@@ -96,7 +96,7 @@ private:
     aircraft_model::AircraftModel model_;
     std::string state_;
     std::vector<std::pair<std::string, std::int32_t>> panel_;  // the saved flight's switches, if in one
-    std::vector<std::string> flights_;                          // the saved flights it has been in or written
+    std::vector<std::string> flights_;                         // the saved flights it has been in or written
 };
 
 // A running FlightGear, linked once its first good record has come (or at once, when there

@@ -24,7 +24,7 @@
 //     idle by itself; one windmilling past 20 % with fuel relights.
 //   - Electrics: one main bus, the battery, two engine generators and the APU's; the APU
 //     itself runs on the panel (its knob and start), which tells the model when it is
-//     available (panel_systems()). The fuel pumps are the panel's own. Fuel: three
+//     available (panel_systems()); it burns no fuel. The fuel pumps are the panel's own. Fuel: three
 //     tanks without crossfeed; ALL feeds the centre tank first.
 //   - Radios tune by the rules the simulators share (radio/radio.h), with or without
 //     power; the receivers and the GPS need the bus. Stations reach to their range or the
