@@ -1,7 +1,7 @@
 'use strict';
 // Flight controls from the page: the keyboard, a game controller (Gamepad API) and, for
-// touch, an on-screen side-stick with a thrust lever and brakes, shown or hidden from the
-// status strip. Each control goes to the host as `control <name> <value>` when it
+// touch, an on-screen side-stick with a thrust lever, pitch trim and brakes, shown or
+// hidden from the status strip. Each control goes to the host as `control <name> <value>` when it
 // changes, at most once an animation frame; the host's simulator holds it until the next.
 //
 // The bindings are data (BINDINGS): the keys and axes the shared bindings file of the
@@ -142,6 +142,7 @@ window.flightControls = ({ send }) => {
   pad.hidden = localStorage.getItem('cockpit.stick') !== '1';
   pad.innerHTML = '<div id="stick-ring"><div id="stick-knob"></div></div>' +
     '<input id="thrust" type="range" min="0" max="1" step="0.01" value="0" aria-label="thrust" orient="vertical">' +
+    '<span id="trim"><button id="trim-up" type="button">Trim ▲</button><button id="trim-down" type="button">Trim ▼</button></span>' +
     '<button id="brakes" type="button">Brakes</button>';
   document.body.appendChild(pad);
   const ring = pad.querySelector('#stick-ring'), knob = pad.querySelector('#stick-knob');
@@ -171,6 +172,9 @@ window.flightControls = ({ send }) => {
   ring.addEventListener('pointerup', centre);
   ring.addEventListener('pointercancel', centre);
   thrust.addEventListener('input', () => { values.thrust = clamp('thrust', Number(thrust.value)); });
+  // Trim ▲ is nose up, as Home is.
+  for (const [id, by] of [['#trim-up', 0.02], ['#trim-down', -0.02]])
+    pad.querySelector(id).addEventListener('click', () => { values.pitch_trim = clamp('pitch_trim', values.pitch_trim + by); });
   brakes.addEventListener('pointerdown', (event) => { event.preventDefault(); brakesButton.down = true; });
   const release = () => { brakesButton.down = false; };
   brakes.addEventListener('pointerup', release);
