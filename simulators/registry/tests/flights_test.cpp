@@ -146,7 +146,9 @@ TEST_F(Cockpit, TheHandFlownCircuitLandsSoftlyOnTheRunway) {
     const aircraft_model::Flight& f = model().state().flight;
     EXPECT_TRUE(f.on_ground);
     EXPECT_GT(f.touchdown_vertical_speed, 0);
-    EXPECT_LT(f.touchdown_vertical_speed * 60 / 0.3048, 600) << "feet a minute at touchdown";
+    const double feet_a_minute = f.touchdown_vertical_speed * 60 / 0.3048;
+    RecordProperty("touchdown_feet_a_minute", std::to_string(feet_a_minute));
+    EXPECT_LT(feet_a_minute, 600) << "at touchdown";
     // On runway 27: west of its threshold, within its 2700 m, and near its centre line.
     const double west = (10.766216 - f.longitude) * 111195 * std::cos(48.25 * M_PI / 180);
     const double north = (f.latitude - 48.249999) * 111195;
