@@ -75,6 +75,8 @@ int serve(const Options& options, const ServeOptions& serve_options) {
                   << ": sound library will not load; running without sound\n";
     view.load(serve_options.layout);
     panel.start();
+    // A saved flight gives the panel its switches once the modules have started.
+    if (simulators::is_saved_flight(serve_options.simulator)) simulation->restart(panel, serve_options.simulator);
     if (!serve_options.script.empty()) {
         host::Script script(panel, tokens, options.modules, std::cout, std::cerr, view.hooks());
         if (const int failures = script.run_file(serve_options.script))
@@ -105,7 +107,8 @@ struct Session {
     }
     int run_script(const fs::path& file, const Options& options) {
         host::ScriptHooks hooks = view.hooks();
-        hooks.simulator = [this](const std::string& name) -> host::Simulator& { return sims.choose(name); };
+        hooks.simulator = [this](const std::string& name) -> host::Simulator& { return sims.choose(name, &panel); };
+        hooks.save = [this](const fs::path& flight) { sims.save(panel, flight); };
         host::Script script(panel, tokens, options.modules, std::cout, std::cerr, hooks);
         const int failures = script.run_file(file);
         warnings_shown = panel.warnings().size();
@@ -129,7 +132,8 @@ int main(int argc, char** argv) {
 
     fs::path script_file;
     CLI::App* run = app.add_subcommand("run", "run a panel script; exit 0 only when every expect held");
-    run->footer("Script commands, one a line (# starts a comment):\n" + host::Script::help(simulators::listed()) +
+    run->footer("Script commands, one a line (# starts a comment):\n" +
+                host::Script::help(simulators::listed() + "; or a saved flight's .toml file") +
                 "\nExit status: 0 when every expect held, 1 when one failed, 2 on an error (named by file and line).");
     run->add_option("script", script_file, "the script file")->required();
     add_common(*run, options);
@@ -161,7 +165,8 @@ int main(int argc, char** argv) {
                      "anyone who reaches it see and operate the panel")
         ->capture_default_str();
     serve_command
-        ->add_option("--sim", serve_options.simulator, "the simulator behind the tokens: " + simulators::listed())
+        ->add_option("--sim", serve_options.simulator,
+                     "the simulator behind the tokens: " + simulators::listed() + "; or a saved flight's .toml file")
         ->capture_default_str();
     serve_command->add_option("--script", serve_options.script, "a script to run once the panel has started");
     serve_command->add_option("--web", serve_options.net.web, "folder of the page's files")->capture_default_str();
@@ -171,6 +176,8 @@ int main(int argc, char** argv) {
     serve_command->add_option("--control", serve_options.net.controls,
                               "a hardware channel of named actions: udp:[<address>:]<port> (127.0.0.1 unless given) "
                               "or serial:<device>[,<baud>]; may repeat");
+    serve_command->add_option("--flights", serve_options.net.flights, "folder the Save button writes flights to")
+        ->capture_default_str();
     add_common(*serve_command, options);
 
     flightgear_link::LinkOptions link;

@@ -105,6 +105,52 @@ TEST_F(LifecycleTest, FirstDrawResetsOnceAndNeverAgain) {
     EXPECT_EQ(events(panel), events_before) << "the first draw's events are not sent again";
 }
 
+// A restart is a fresh load of every module in its place: installed, initialised and
+// first drawn again, its state and the shared variables zeroed, the gauge the same object.
+TEST_F(LifecycleTest, ARestartLoadsEveryModuleAfresh) {
+    host::Gauge& state = load_module("panel_state");
+    host::Gauge& probe = load_probe();
+    panel.start();
+    panel.cycle();
+    click(probe, probe::REPEAT_AREA);
+    panel.set_shared(frame::var::PUMPA, 1);
+    const std::uint64_t revision = probe.revision();
+
+    panel.restart();
+    EXPECT_EQ(panel.find("probe"), &probe);
+    EXPECT_EQ(panel.find("panel_state"), &state);
+    EXPECT_GT(probe.revision(), revision) << "what it shows may all change";
+    EXPECT_EQ(shared(probe::INSTALLS), 1) << "the fresh module's own count";
+    EXPECT_EQ(shared(probe::REPEATS), 0);
+    EXPECT_EQ(shared(frame::var::PUMPA), 0);
+    panel.cycle();
+    EXPECT_EQ(shared(probe::FIRST_DRAWS), 1);
+    EXPECT_EQ(events(panel), (Events{{frame::evt::ENG1_FUEL_VALVE, 0}, {frame::evt::ENG2_FUEL_VALVE, 0}}))
+        << "panel_state's first draw again";
+}
+
+// Before every tick the panel tells the simulator what its own systems do: the APU
+// available while the APU panel's avail reads 2.
+TEST(PanelSystems, TheSimulatorHearsOfTheApuBeforeEveryTick) {
+    struct Heard final : host::Simulator {
+        const host::TokenSlot* slot(std::uint32_t token) override { return tokens.slot(token); }
+        void key_event(const host::KeyEvent&) override {}
+        void advance_tick() override { ticks.push_back(systems.apu_available); }
+        void panel_systems(const host::PanelSystems& s) override { systems = s; }
+        host::TokenStore tokens;
+        host::PanelSystems systems;
+        std::vector<bool> ticks;
+    } heard;
+    host::Panel panel(heard);
+    panel.load(module_file("panel_state"));
+    panel.start();
+    for (const std::int32_t avail : {0, 2, 1, 2}) {
+        panel.set_shared(frame::var::AVAIL, avail);
+        panel.cycle();  // panel_state's first draw zeroes avail after the first tick
+    }
+    EXPECT_EQ(heard.ticks, (std::vector<bool>{false, true, false, true}));
+}
+
 TEST(FreshLoad, EveryLoadOfAFileIsAFreshModule) {
     host::TokenStore tokens_a, tokens_b, tokens_c;
     auto a = std::make_unique<host::Panel>(tokens_a);

@@ -327,7 +327,7 @@ void paint_backdrop(cairo_t* cr, const Layout& layout, DrawOptions options, std:
         cairo_fill(cr);
     }
     if (options.night) {  // the panel itself is unlit, like every element not bright
-        cairo_set_source_rgba(cr, 0, 0, 0, NIGHT_DIMMING);
+        cairo_set_source_rgba(cr, 0, 0, 0, options.dimming());
         cairo_paint(cr);
     }
     cairo_region_destroy(background);
@@ -396,8 +396,14 @@ cairo_surface_t* PanelView::draw(double scale, bool* complete) const {
     return picture.release();
 }
 
+DrawOptions lit_by(const Panel& panel, DrawOptions options) {
+    const TokenSlot* lights = panel.simulator().slot(frame::tok::PANEL_LIGHTS);
+    options.panel_lights = lights && lights->value.number == 1;
+    return options;
+}
+
 bool PanelView::draw(cairo_t* cr, DrawOptions draw_options) const {
-    return paint(cr, layout_, panel_, renderer_, draw_options, err_,
+    return paint(cr, layout_, panel_, renderer_, lit_by(panel_, draw_options), err_,
                  [this](const Gauge& g, const std::vector<DrawFault>& f) { return report(g, f); });
 }
 
@@ -408,7 +414,7 @@ bool PanelView::report(const Gauge& gauge, const std::vector<DrawFault>& faults)
 }
 
 bool PanelView::render(const std::filesystem::path& png, const Gauge* only) const {
-    if (only) return report(*only, write_png(renderer_, *only, png, 1.0, options));
+    if (only) return report(*only, write_png(renderer_, *only, png, 1.0, lit_by(panel_, options)));
     bool complete = true;
     cairo_surface_t* surface = draw(1.0, &complete);
     try {

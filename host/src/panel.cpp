@@ -153,6 +153,21 @@ void Panel::stop() {
     }
 }
 
+void Panel::restart() {
+    stop();
+    queued_.clear();  // what the old modules sent is theirs
+    for (auto& g : gauges_) {
+        // Variables a module left registered at its kill live in the image that goes.
+        shared_.remove_owned_by(g.get());
+        auto library = std::make_unique<ModuleLibrary>(g->library().file());
+        library->import_table().entries[0].table = &services_;
+        const std::uint64_t revision = g->revision_;
+        *g = Gauge(g->name_, std::move(library), std::move(g->images_));
+        g->revision_ = revision + 1;  // all it shows may change
+    }
+    start();
+}
+
 void Panel::set_simulator(Simulator& simulator) {
     for (const frame::TokenInfo& token : frame::token_catalogue)
         if (simulator.slot(token.id) != simulator_->slot(token.id))
@@ -167,6 +182,7 @@ void Panel::cycle(int count) {
         queued_.clear();
         events_.clear();
         sounds_.clear();
+        simulator_->panel_systems({.apu_available = shared(frame::var::AVAIL) == 2});
         simulator_->advance_tick();
         ++cycles_;
         for (auto& g : gauges_)

@@ -48,7 +48,7 @@ cairo_surface_t* PanelPicture::release() {
 }
 
 bool PanelPicture::stale() const {
-    return !drawn_ || options() != drawn_options_ || view_.revision() != drawn_layout_ ||
+    return !drawn_ || lit_by(view_.panel(), options()) != drawn_options_ || view_.revision() != drawn_layout_ ||
            view_.panel().gauges().size() != drawn_gauges_;
 }
 
@@ -88,7 +88,7 @@ void PanelPicture::place() {
     changed_.reserve(2 * elements + 1);
     covered_.clear();
     covered_.reserve(placed_.size());
-    drawn_options_ = options();
+    drawn_options_ = lit_by(view_.panel(), options());
     drawn_layout_ = view_.revision();
     drawn_gauges_ = view_.panel().gauges().size();
 }
@@ -215,7 +215,7 @@ void PanelPicture::repaint(const Box& rect) {
                 covered_.push_back(b);
     cairo_scale(cr, scale_, scale_);
     cairo_translate(cr, -part_.x0, -part_.y0);
-    paint_backdrop(cr, layout_, options(), covered_);
+    paint_backdrop(cr, layout_, drawn_options_, covered_);
     for (const Placed& p : placed_) {
         if (!p.rect.meets(rect)) continue;
         cairo_save(cr);
@@ -232,7 +232,7 @@ void PanelPicture::repaint(const Box& rect) {
                 cairo_matrix_transform_point(&to_gauge, &gx, &gy);
                 within = unite(within, {gx, gy, gx, gy});
             }
-        complete_ &= view_.report(*p.gauge, view_.renderer().draw(cr, *p.gauge, options(), &within));
+        complete_ &= view_.report(*p.gauge, view_.renderer().draw(cr, *p.gauge, drawn_options_, &within));
         cairo_restore(cr);
     }
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) complete_ = false;

@@ -163,7 +163,7 @@ std::vector<DrawFault> Renderer::draw(cairo_t* cr, const Gauge& gauge, DrawOptio
             cairo_pattern_t* element = cairo_pop_group(element_cr);
             cairo_set_source(element_cr, element);
             cairo_paint(element_cr);
-            cairo_set_source_rgba(element_cr, 0, 0, 0, NIGHT_DIMMING);
+            cairo_set_source_rgba(element_cr, 0, 0, 0, options.dimming());
             cairo_mask(element_cr, element);
             cairo_pattern_destroy(element);
         }

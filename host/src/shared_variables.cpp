@@ -29,6 +29,10 @@ bool SharedVariables::link(frame::SharedVarLink& link, std::string_view name) co
     return true;
 }
 
+void SharedVariables::remove_owned_by(const Gauge* owner) {
+    std::erase_if(variables_, [owner](const SharedVariable& v) { return v.owner == owner; });
+}
+
 void SharedVariables::remove(std::string_view name) {
     std::erase_if(variables_, [&](const SharedVariable& v) { return v.name == name; });
 }

@@ -1,6 +1,8 @@
 #include "host/simulator.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace host {
@@ -20,6 +22,35 @@ void TokenStore::key_event(const KeyEvent& event) {
     // moving 8 KB per event is cheap next to a panel cycle.
     if (received_.size() == RECEIVED_LOG_SIZE) received_.erase(received_.begin());
     received_.push_back(event);
+}
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < FLIGHT_CONTROLS.size(); ++i)
+            if (static_cast<std::size_t>(FLIGHT_CONTROLS[i].control) != i) return false;
+        return true;
+    }(),
+    "FLIGHT_CONTROLS is in the order of FlightControl");
+
+void TokenStore::control(FlightControl control, double value) {
+    if (!std::isfinite(value)) return;
+    const FlightControlInfo& info = flight_control_info(control);
+    controls_[static_cast<std::size_t>(control)] = std::clamp(value, info.low, info.high);
+}
+
+const FlightControlInfo& flight_control_info(FlightControl control) { return FLIGHT_CONTROLS[static_cast<std::size_t>(control)]; }
+
+std::optional<FlightControl> flight_control_by_name(std::string_view name) {
+    for (const FlightControlInfo& c : FLIGHT_CONTROLS)
+        if (name == c.name) return c.control;
+    return std::nullopt;
+}
+
+std::string flight_control_names() {
+    std::string names;
+    for (std::size_t i = 0; i < FLIGHT_CONTROLS.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == FLIGHT_CONTROLS.size() ? " or " : ", ") + std::string(FLIGHT_CONTROLS[i].name);
+    return names;
 }
 
 TokenSlot* TokenStore::find(std::uint32_t token) {

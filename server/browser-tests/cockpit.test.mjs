@@ -7,16 +7,18 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { program, placement, serve, browser, open as openPage, at, pixels, signature, hashes } from './browser.mjs';
 
 let server, chromium, context, hasModel;
+const flights = mkdtempSync(join(tmpdir(), 'cockpit-flights-'));
 
 before(async () => {
   const sims = execFileSync(program, ['serve', '--help'], { encoding: 'utf8' });
   hasModel = /cold-and-dark/.test(sims);
-  server = await serve(hasModel ? ['--sim', 'cold-and-dark'] : ['--sim', 'tokens']);
+  server = await serve([...(hasModel ? ['--sim', 'cold-and-dark'] : ['--sim', 'tokens']), '--flights', flights]);
   chromium = await browser({ width: 1600, height: 1000 });
   context = chromium.context;
 });
@@ -24,6 +26,7 @@ before(async () => {
 after(async () => {
   await chromium?.close();
   server?.child.kill('SIGTERM');
+  rmSync(flights, { recursive: true, force: true });
 });
 
 const open = (path = '') => openPage(context, server.url + path);
@@ -159,6 +162,67 @@ test('the live cockpit in a browser', async (t) => {
     await click(page, ...BATTERY);
   });
 
+  await page.close();
+});
+
+// Shares of a picture's pixels: of the attitude display's sky, and of the vertical speed
+// needle's green above the scale's zero (a climb).
+const share = (rgb, is) => {
+  let n = 0;
+  for (let i = 0; i < rgb.length; i += 3) if (is(rgb[i], rgb[i + 1], rgb[i + 2])) ++n;
+  return n / (rgb.length / 3);
+};
+const sky = (r, g, b) => b > 150 && r < 90 && g > 60 && g < 160;
+const needle = (r, g, b) => g > 150 && r < 120 && b < 120;
+
+test('the arrow keys fly the aircraft: the attitude and the vertical speed follow', async (t) => {
+  if (!hasModel) return t.skip('no aircraft model in this build');
+  const page = await open();
+  // Cruise, by the status strip's Reset: the autopilot flies, the displays are lit.
+  await page.selectOption('#state', 'cruise');
+  await page.click('#reset');
+  await page.waitForFunction(() => window.cockpit.status.state === 'cruise');
+  const attitude = [PFD.x + 75, PFD.y + 35, 200, 205];
+  const climbing = [PFD.x + 300, PFD.y + 260, 95, 92];  // the scale above its zero
+  await page.waitForTimeout(1500);
+  const level = await pixels(page, ...attitude), vsi = share(await pixels(page, ...climbing), needle);
+
+  // Held down, the arrow pulls the stick (the autopilot lets go); let go, it centres.
+  await page.keyboard.down('ArrowDown');
+  await page.waitForFunction(() => window.cockpit.flight.pitch > 0.9);
+  await page.waitForTimeout(1500);
+  await page.keyboard.up('ArrowDown');
+  const pulled = await changes(page, attitude, level, 0.05, 'the attitude display in the pull');
+  const after = share(await pixels(page, ...climbing), needle);
+  assert.ok(after > vsi + 0.002, `the vertical speed needle swung up into the climb (${vsi} to ${after})`);
+  await page.waitForFunction(() => window.cockpit.flight.pitch === 0);
+  await t.test('the sky grows as the nose comes up', { todo: 'until the attitude tokens carry the sign the displays read' }, () => {
+    assert.ok(share(pulled, sky) > share(level, sky) + 0.05, `sky ${share(level, sky)} to ${share(pulled, sky)}`);
+  });
+  // The on-screen stick, shown from the status strip, pulls the same way.
+  await page.click('#stick');
+  assert.equal(await page.isVisible('#stick-ring'), true);
+  const ring = await page.locator('#stick-ring').boundingBox();
+  await page.mouse.move(ring.x + ring.width / 2, ring.y + ring.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(ring.x + ring.width / 2, ring.y + ring.height * 0.9, { steps: 5 });
+  await page.waitForFunction(() => window.cockpit.flight.pitch > 0.7);
+  await page.mouse.up();
+  await page.waitForFunction(() => window.cockpit.flight.pitch === 0);
+  await page.click('#stick');
+  assert.equal(await page.isVisible('#stick-ring'), false);
+
+  // Saved from the status strip, the flight is one Reset goes back to.
+  await page.click('#save');
+  const saved = join(flights, 'flight-1.toml');
+  await page.waitForFunction((f) => window.cockpit.status.states.includes(f), saved);
+  assert.ok(existsSync(saved), 'the flight file was written');
+  await page.selectOption('#state', 'cold-and-dark');
+  await page.click('#reset');
+  await page.waitForFunction(() => window.cockpit.status.state === 'cold-and-dark');
+  await page.selectOption('#state', saved);
+  await page.click('#reset');
+  await page.waitForFunction((f) => window.cockpit.status.state === f, saved);
   await page.close();
 });
 

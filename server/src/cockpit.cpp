@@ -36,8 +36,9 @@ const char* sound_name(std::string_view file) {
 
 }  // namespace
 
-Cockpit::Cockpit(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, std::ostream& log)
-    : panel_(panel), view_(view), simulator_(simulator), log_(log) {
+Cockpit::Cockpit(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, std::ostream& log,
+                 std::filesystem::path flights)
+    : panel_(panel), view_(view), simulator_(simulator), log_(log), flights_(std::move(flights)) {
     for (const host::Placement& p : view.layout().gauges) placements_.push_back({&p, panel.find(p.module)});
     cycle_times_.reserve(host::CYCLES_PER_SECOND + 1);
 }
@@ -125,15 +126,45 @@ void Cockpit::command(Client& client, const Command& c) {
         log_ << "browser " << client.id << ": " << (paused_ ? "paused" : "running") << "\n";
         broadcast(status());
     } else if (auto* r = std::get_if<command::Reset>(&c)) {
-        try {
-            release_mouse();
-            simulator_.reset(r->state);
-            log_ << "browser " << client.id << ": reset to " << r->state << "\n";
-        } catch (const std::exception& e) {
-            log_ << "browser " << client.id << ": " << e.what() << "\n";
-        }
-        broadcast(status());
+        reset(client, r->state);
+    } else if (std::holds_alternative<command::Save>(c)) {
+        save(client);
+    } else if (auto* f = std::get_if<command::Control>(&c)) {
+        panel_.simulator().control(f->control, f->value);
     }
+}
+
+// Panel and simulator together, to one of the states the status lists: the page names
+// no other file.
+void Cockpit::reset(Client& client, const std::string& state) {
+    const std::vector<std::string> states = simulator_.states();
+    if (std::find(states.begin(), states.end(), state) == states.end()) {
+        log_ << "browser " << client.id << ": no state " << state << " to reset to\n";
+        return;
+    }
+    try {
+        release_mouse();
+        simulator_.restart(panel_, state);
+        log_ << "browser " << client.id << ": reset to " << state << "\n";
+    } catch (const std::exception& e) {
+        log_ << "browser " << client.id << ": " << e.what() << "\n";
+    }
+    broadcast(status());
+}
+
+// To the first free flight-<n>.toml of the flights folder.
+void Cockpit::save(Client& client) {
+    std::filesystem::path file;
+    std::error_code error;
+    for (int n = 1; file.empty() || std::filesystem::exists(file, error); ++n)
+        file = flights_ / ("flight-" + std::to_string(n) + ".toml");
+    try {
+        simulator_.save(panel_, file);
+        log_ << "browser " << client.id << ": saved the flight to " << file.string() << "\n";
+    } catch (const std::exception& e) {
+        log_ << "browser " << client.id << ": " << e.what() << "\n";
+    }
+    broadcast(status());
 }
 
 void Cockpit::release_mouse() {

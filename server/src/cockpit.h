@@ -3,6 +3,7 @@
 // their mouse and their sounds. Knows nothing of sockets: a browser is a Client.
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -43,7 +44,9 @@ public:
 
 class Cockpit {
 public:
-    Cockpit(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, std::ostream& log);
+    // Saved flights are written into `flights`.
+    Cockpit(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, std::ostream& log,
+            std::filesystem::path flights = ".");
 
     void connected(Client& client);
     void disconnected(Client& client);
@@ -86,11 +89,14 @@ private:
     void broadcast(const std::string& json);
     std::string status() const;
     void malformed(Client& client, bool oversized);
+    void reset(Client& client, const std::string& state);
+    void save(Client& client);
 
     host::Panel& panel_;
     host::PanelView& view_;
     simulators::Simulation& simulator_;
     std::ostream& log_;
+    std::filesystem::path flights_;
     std::vector<Placed> placements_;
     host::Controls controls_{panel_};
     std::vector<Client*> clients_;

@@ -53,6 +53,15 @@ bool is_name(std::string_view word) {
     return true;
 }
 
+// States: names as above, and saved flights' files, which may have a folder and a dot.
+bool is_state(std::string_view word) {
+    if (word.empty() || word.size() > 128 || word.find("..") != std::string_view::npos) return false;
+    for (char c : word)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == '/'))
+            return false;
+    return true;
+}
+
 constexpr double MAX_COORDINATE = 65535;
 
 }  // namespace
@@ -102,7 +111,15 @@ std::optional<Command> parse_command(std::string_view text) {
         if (!frame || *frame != std::trunc(*frame)) return std::nullopt;
         return command::Ack{static_cast<std::uint32_t>(*frame)};
     }
-    if (verb == "reset" && n == 2 && is_name(w[1])) return command::Reset{std::string(w[1])};
+    if (verb == "reset" && n == 2 && is_state(w[1])) return command::Reset{std::string(w[1])};
+    if (verb == "save" && n == 1) return command::Save{};
+    if (verb == "control" && n == 3) {
+        const auto control = host::flight_control_by_name(w[1]);
+        if (!control) return std::nullopt;
+        const host::FlightControlInfo& info = host::flight_control_info(*control);
+        if (auto value = number(w[2], info.low, info.high)) return command::Control{*control, *value};
+        return std::nullopt;
+    }
     return std::nullopt;
 }
 

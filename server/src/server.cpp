@@ -47,6 +47,7 @@ std::map<std::string, File> read_page(const std::filesystem::path& dir) {
     const std::pair<const char*, const char*> table[] = {
         {"index.html", "text/html; charset=utf-8"}, {"cockpit.js", "text/javascript; charset=utf-8"},
         {"controls.js", "text/javascript; charset=utf-8"},
+        {"flight.js", "text/javascript; charset=utf-8"},
         {"cockpit.css", "text/css; charset=utf-8"}, {"click.wav", "audio/wav"},
         {"switch.wav", "audio/wav"},
     };
@@ -212,7 +213,7 @@ private:
 struct Server::Impl {
     Impl(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, const ServeOptions& options,
          std::ostream& log_stream)
-        : log(log_stream), files(read_page(options.web)), cockpit(panel, view, simulator, log_stream),
+        : log(log_stream), files(read_page(options.web)), cockpit(panel, view, simulator, log_stream, options.flights),
           acceptor(io), timer(io), signals(io, SIGINT, SIGTERM) {
         beast::error_code ec;
         const auto address = asio::ip::make_address(options.bind, ec);

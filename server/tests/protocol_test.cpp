@@ -31,6 +31,12 @@ TEST(Protocol, ReadsEveryCommand) {
     EXPECT_TRUE(std::get<command::Night>(*parse_command("night 1")).on);
     EXPECT_FALSE(std::get<command::Pause>(*parse_command("pause 0")).on);
     EXPECT_EQ(std::get<command::Reset>(*parse_command("reset cold-and-dark")).state, "cold-and-dark");
+    EXPECT_EQ(std::get<command::Reset>(*parse_command("reset flights/flight-2.toml")).state, "flights/flight-2.toml");
+    EXPECT_TRUE(std::holds_alternative<command::Save>(*parse_command("save")));
+    const auto pitch = std::get<command::Control>(*parse_command("control pitch -0.75"));
+    EXPECT_EQ(pitch.control, host::FlightControl::Pitch);
+    EXPECT_EQ(pitch.value, -0.75);
+    EXPECT_EQ(std::get<command::Control>(*parse_command("control brake_left 1")).control, host::FlightControl::BrakeLeft);
     EXPECT_TRUE(parse_command("  up  ")) << "spaces around words";
     EXPECT_EQ(std::get<command::Act>(*parse_command("act turn guidance_panel.HDG -2")).action,
               "turn guidance_panel.HDG -2");
@@ -64,6 +70,15 @@ TEST(Protocol, DropsMalformedCommands) {
         "reset \xC3\xA9t\xC3\xA9",
         "act click \xC3\xA9",
         "act click a\tb",
+        "reset ../../etc/flight.toml",
+        "save now",
+        "control",
+        "control pitch",
+        "control elevator 0.5",
+        "control pitch 1.5",
+        "control thrust -0.1",
+        "control roll nan",
+        "control roll 0.5 0.5",
     };
     for (const char* text : cases) EXPECT_FALSE(parse_command(text)) << '"' << text << '"';
     EXPECT_FALSE(parse_command("down 1 " + std::string(MAX_COMMAND_BYTES, '1'))) << "oversized";

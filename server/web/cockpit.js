@@ -35,6 +35,9 @@
   }
   // Named actions, for the keys and game controllers (controls.js).
   seen.act = (action) => send(`act ${action}`);
+  // The flight controls have a module of their own (flight.js).
+  const flight = window.flightControls ? window.flightControls({ send }) : null;
+  seen.flight = flight && flight.values;
   // The panel has the window below the status strip.
   const strip = () => $('status').offsetHeight;
   function sendView() {
@@ -50,6 +53,7 @@
       showStatus();
       sendView();
       if (night) send('night 1');
+      if (flight) flight.forget();
     };
     socket.onclose = () => {
       seen.connected = false;
@@ -156,6 +160,7 @@
     $('night').setAttribute('aria-pressed', String(night));
     $('mute').setAttribute('aria-pressed', String(muted));
     $('mute').textContent = muted ? 'Sound off' : 'Sound on';
+    $('stick').setAttribute('aria-pressed', String(Boolean(flight && flight.shown())));
   }
 
   // Pointer: mouse, pen and fingers alike. A held finger repeats like a held button.
@@ -205,7 +210,12 @@
   });
 
   $('pause').addEventListener('click', () => send(`pause ${paused ? 0 : 1}`));
-  $('reset').addEventListener('click', () => send(`reset ${$('state').value}`));
+  $('reset').addEventListener('click', () => {
+    send(`reset ${$('state').value}`);
+    if (flight) flight.forget();
+  });
+  $('save').addEventListener('click', () => send('save'));
+  $('stick').addEventListener('click', () => { if (flight) flight.toggle(); showStatus(); });
   $('night').addEventListener('click', () => { night = !night; send(`night ${night ? 1 : 0}`); showStatus(); });
   $('mute').addEventListener('click', () => {
     muted = !muted;

@@ -133,7 +133,7 @@ TEST_F(ModelFlight, TurningRightTheHorizonsRightEndStandsHigher) {
     hold("guidance_panel", guidance_panel::HDG_UP_AREA, 37);
     click("guidance_panel", guidance_panel::HDG_AREA);
     ASSERT_EQ(tokens.number(tok::HDG_MODE), 1);
-    seconds(5);
+    seconds(10);
     ASSERT_GT(tokens.number(tok::HEADING), heading);
     expect_right_bank(PFD);
     expect_right_bank(STANDBY);

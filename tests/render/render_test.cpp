@@ -463,6 +463,48 @@ TEST_F(RenderTest, LayoutLeavesOutMissingModulesAndDrawsTheRest) {
     cairo_surface_destroy(picture);
 }
 
+// At night the panel's lights, as the simulator's panel-light token has them, light the
+// plates and the unlit parts of the gauges enough to read; off, they stay dark. Lit
+// elements shine alike either way.
+TEST_F(RenderTest, AtNightThePanelLightsMakeThePlatesReadable) {
+    const auto file = std::filesystem::temp_directory_path() / "layout_night.toml";
+    std::ofstream(file) << "[panel]\nwidth = 300\nheight = 150\nbackground = 0x000000\n"
+                           "[[plate]]\nx = 0\ny = 100\nwidth = 40\nheight = 50\ncolour = 0xC0C0C0\n"
+                           "[[gauge]]\nmodule = \"render_probe\"\nx = 50\ny = 0\n";
+    std::ostringstream err;
+    host::PanelView view(panel, renderer_, PANEL_TEST_MODULE_DIR, err);
+    view.load(file);
+    view.options.night = true;
+    struct Seen {
+        int plate, dim;  // red of a plate and of an unlit element
+    };
+    auto seen = [&](double lights, double bright) {
+        draw({{tok::PANEL_LIGHTS, lights}, {tok::SELECTED_ALTITUDE, bright}});
+        cairo_surface_t* picture = view.draw();
+        cairo_surface_flush(picture);
+        auto red = [&](int x, int y) {
+            const unsigned char* data = cairo_image_surface_get_data(picture);
+            return int(
+                *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(picture) + x * 4) >>
+                    16 &
+                0xFF);
+        };
+        const Seen s{red(10, 120), red(50 + FLAG_AT.x + 4, FLAG_AT.y + 4)};
+        cairo_surface_destroy(picture);
+        return s;
+    };
+    const Seen dark = seen(0, 0), lit = seen(1, 0);
+    EXPECT_LT(dark.plate, 70);
+    EXPECT_LT(dark.dim, 90);
+    EXPECT_GT(lit.plate, 110) << "a lit plate reads";
+    EXPECT_GT(lit.dim, 150) << "an unlit element under the panel's lights reads";
+    EXPECT_LT(lit.dim, 255) << "but is not as bright as a lit one";
+    EXPECT_EQ(seen(0, 2).dim, 255) << "bright";
+    EXPECT_EQ(seen(1, 2).dim, 255) << "bright";
+    // The switch's state only: 0.5 or 2 is no light.
+    EXPECT_LT(seen(2, 0).dim, 90);
+}
+
 TEST(Layout, TheCockpitNamesItsRegionsInsideThePanel) {
     const host::Layout layout = host::read_layout(PANEL_SOURCE_DIR "/layouts/cockpit.toml");
     for (const char* name : {"glareshield", "main", "overhead", "pedestal"}) {

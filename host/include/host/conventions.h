@@ -6,12 +6,15 @@
 //     cycle, CYCLES_PER_SECOND cycles per simulated second, so every exact-equality
 //     deadline is met. The tick starts at 0; the first cycle's update sees 1.
 //   - A cycle: apply the key events queued since the last cycle to the simulator, clear
-//     the event and sound logs, advance the tick, update every gauge, then draw every
-//     gauge (the draw service call, then the element chain: refresh the element's own
-//     token slots, call its callbacks, record the results). Held repeating areas fire
-//     after the cycle.
+//     the event and sound logs, give the simulator the panel's own systems (the APU's
+//     availability, shared variable avail at 2), advance the tick, update every gauge,
+//     then draw every gauge (the draw service call, then the element chain: refresh the
+//     element's own token slots, call its callbacks, record the results). Held repeating
+//     areas fire after the cycle.
 //   - Start: load every module, install all, then initialise all. Kill all at shutdown.
-//     Calls into modules are made one at a time, never concurrently.
+//     Calls into modules are made one at a time, never concurrently. A restart kills all
+//     and loads each module again from its file, fresh, then starts them.
+//   - Flight controls go to the simulator when they are set, apart from the key events.
 //   - A shared variable that cannot be linked leaves the link empty (reads 0, writes
 //     dropped) and the host warns once, naming the module and the variable.
 //   - Clicks are dispatched between cycles, in the order they arrive.

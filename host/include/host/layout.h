@@ -89,6 +89,11 @@ Layout parse_layout(std::string_view text, const std::filesystem::path& file);
 void paint_backdrop(cairo_t* cr, const Layout& layout, DrawOptions options, std::span<const Box> covered = {});
 
 // The panel as a layout shows it: loads the gauges a layout places and draws them.
+// The options as the panel's state has them: the panel's lights on while its simulator's
+// panel-light token reads 1, as the light switch shows it. Every drawing of a view takes
+// its options through here.
+DrawOptions lit_by(const Panel& panel, DrawOptions options);
+
 class PanelView {
 public:
     PanelView(Panel& panel, const Renderer& renderer, std::filesystem::path module_dir, std::ostream& err);

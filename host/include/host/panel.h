@@ -59,6 +59,10 @@ public:
     void cycle(int count = 1);
     // Kills every started gauge (once).
     void stop();
+    // Kills every gauge, loads each from its file again, fresh as at its first load (its
+    // state zeroed, its first draw to come), and starts them all. Throws LoadError when
+    // a file will no longer load.
+    void restart();
 
     // Sends one service code to one gauge's callback, as the life cycle does.
     void service(Gauge& gauge, std::int32_t code);

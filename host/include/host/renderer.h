@@ -52,11 +52,14 @@ struct Fonts;
 // Where the Liberation fonts are (Debian's fonts-liberation).
 inline constexpr const char* DEFAULT_FONT_DIR = "/usr/share/fonts/truetype/liberation";
 
-// Share of brightness that night lighting takes from everything not bright.
-inline constexpr double NIGHT_DIMMING = 0.7;
+// Share of brightness that night lighting takes from everything not bright; with the
+// panel's lights on, less: the plates and their captions stay readable.
+inline constexpr double NIGHT_DIMMING = 0.7, NIGHT_DIMMING_LIT = 0.35;
 
 struct DrawOptions {
-    bool night = false;  // night lighting: dim all that is not bright
+    bool night = false;         // night lighting: dim all that is not bright
+    bool panel_lights = false;  // the panel's lights on (host::lit_by sets it from the token)
+    double dimming() const { return panel_lights ? NIGHT_DIMMING_LIT : NIGHT_DIMMING; }
     bool operator==(const DrawOptions&) const = default;
 };
 

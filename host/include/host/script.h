@@ -42,6 +42,9 @@ struct ScriptHooks {
     std::function<Simulator&(const std::string& name)> simulator;
     // Draws the texts whose ink `dump` reports; without one, dump reports no ink.
     const Renderer* renderer = nullptr;
+    // Saves the flight to a file: the simulator's state and the panel's switches; throws
+    // std::runtime_error.
+    std::function<void(const std::filesystem::path& file)> save;
 };
 
 class Script {
@@ -97,6 +100,8 @@ private:
     void render(const Line&);
     void dump(const Line&);
     void sim(const Line&);
+    void control(const Line&);
+    void save(const Line&);
     void expect_text(const Line&);
     void expect_flag(const Line&);  // shown, hidden, bright, dim
     void expect_value(const Line&);

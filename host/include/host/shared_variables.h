@@ -30,6 +30,8 @@ public:
     bool link(frame::SharedVarLink& link, std::string_view name) const;
     // Withdraws the name, if registered.
     void remove(std::string_view name);
+    // Withdraws every name the owner registered (a module going away with its storage).
+    void remove_owned_by(const Gauge* owner);
 
     // In registration order.
     const std::vector<SharedVariable>& all() const { return variables_; }

@@ -14,7 +14,12 @@
 //   wheel <x> <y> <notches>                   wheel turned; each notch is a click there
 //   ack <frame>                               the page has drawn this frame
 //   pause 0|1                                 stop or run the panel cycles
-//   reset <state>                             put the simulator in an initial state
+//   reset <state>                             put the simulator and the panel in an initial
+//                                             state or a saved flight (as the status lists them)
+//   save                                      save the flight (the status then lists it)
+//   control <name> <value>                    a flight control (host/simulator.h: pitch, roll,
+//                                             yaw, pitch_trim, brake_left, brake_right,
+//                                             thrust, steering), within its range
 //   act <action>                              a named action (host/controls.h), from a key
 //                                             or a game controller
 //
@@ -38,6 +43,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "host/simulator.h"
 
 namespace host {
 struct Region;
@@ -82,10 +89,16 @@ struct Reset {
 struct Act {
     std::string action;
 };
+struct Save {};
+struct Control {
+    host::FlightControl control;
+    double value;
+};
 }  // namespace command
 
-using Command = std::variant<command::View, command::Night, command::Down, command::Move, command::Up,
-                             command::Wheel, command::Ack, command::Pause, command::Reset, command::Act>;
+using Command = std::variant<command::View, command::Night, command::Down, command::Move, command::Up, command::Wheel,
+                             command::Ack, command::Pause, command::Reset, command::Act, command::Save,
+                             command::Control>;
 
 // Reads one command; nullopt for anything malformed: unknown verb, wrong word count,
 // numbers that are not finite or out of range, text too long or not printable.

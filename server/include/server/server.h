@@ -31,6 +31,7 @@ struct ServeOptions {
     std::filesystem::path bindings; // keys and game controllers (bindings.h); none when empty
     // Hardware channels (channel.h): udp:[<address>:]<port> or serial:<device>[,<baud>].
     std::vector<std::string> controls;
+    std::filesystem::path flights = ".";  // where the Save button writes flights
 };
 
 class Server {

@@ -6,6 +6,8 @@
 
 #include "events.h"
 #include "initial_states.h"
+#include "navdata.h"
+#include "saved.h"
 #include "state.h"
 #include "systems.h"
 #include "tokens.h"
@@ -66,6 +68,27 @@ AircraftModel& AircraftModel::start(std::string_view name) {
     return *this;
 }
 
+Quantities AircraftModel::save() {
+    take_writes();
+    return saved(*state_);
+}
+
+AircraftModel& AircraftModel::restore(const Quantities& quantities) {
+    State flight;
+    initial_state("cold-and-dark")->make(flight);
+    aircraft_model::restore(flight, quantities);
+    Flight& f = flight.flight;
+    f.altitude = std::clamp(f.altitude, navdata::HOME.elevation, CEILING);
+    f.on_ground = f.on_ground || f.altitude <= navdata::HOME.elevation;
+    flight.tick = tokens_.number(frame::tok::TICK);
+    derive_air_data(flight);
+    step_navigation(flight);
+    step_warnings(flight);
+    *state_ = flight;
+    publish();
+    return *this;
+}
+
 void AircraftModel::set_wind(double from_degrees, double knots) {
     if (!std::isfinite(from_degrees) || !std::isfinite(knots)) return;
     state_->flight.wind_from = std::fmod(std::fmod(from_degrees, 360.0) + 360.0, 360.0);
@@ -78,6 +101,29 @@ void AircraftModel::key_event(const host::KeyEvent& event) {
     take_writes();
     if (const EventEffect* effect = event_effect(event.id)) effect->act(*state_, event.value);
 }
+
+void AircraftModel::control(host::FlightControl control, double value) {
+    if (!std::isfinite(value)) return;
+    const host::FlightControlInfo& info = host::flight_control_info(control);
+    value = std::clamp(value, info.low, info.high);
+    take_writes();
+    State& s = *state_;
+    Controls& c = s.controls;
+    switch (control) {
+        case host::FlightControl::Pitch: c.pitch = value; break;
+        case host::FlightControl::Roll: c.roll = value; break;
+        case host::FlightControl::Yaw: c.yaw = value; break;
+        case host::FlightControl::PitchTrim: s.surfaces.pitch_trim = value * PITCH_TRIM_LIMIT; break;
+        case host::FlightControl::BrakeLeft: c.brake_left = value; break;
+        case host::FlightControl::BrakeRight: c.brake_right = value; break;
+        case host::FlightControl::Thrust:
+            for (Engine& e : s.engines) e.lever = value * LEVER_FULL;
+            break;
+        case host::FlightControl::Steering: c.steering = value; break;
+    }
+}
+
+void AircraftModel::panel_systems(const host::PanelSystems& systems) { state_->apu.available = systems.apu_available; }
 
 void AircraftModel::advance_tick() {
     take_writes();

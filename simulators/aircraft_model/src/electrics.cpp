@@ -1,5 +1,6 @@
-// A 24-volt battery, two engine-driven generators and one main bus. The battery sags
-// under load and recovers on the generators, which also charge it.
+// A 24-volt battery, two engine-driven generators, the APU's generator and one main bus.
+// The battery sags under load and recovers on the generators, which also charge it. A
+// starter draws from the bus only when there is no APU bleed air to turn it.
 #include <algorithm>
 
 #include "systems.h"
@@ -29,7 +30,7 @@ double open_circuit(double charge) { return charge >= 0.1 ? 20 + 5 * charge : 14
 double consumers(const State& s) {
     const Lights& l = s.lights;
     double amperes = AVIONICS;
-    for (const Engine& e : s.engines) amperes += e.starter_engaged ? STARTER : 0;
+    for (const Engine& e : s.engines) amperes += e.starter_engaged && !s.apu.available ? STARTER : 0;
     amperes += l.pitot_heat ? PITOT_HEAT : 0;
     amperes += l.panel ? PANEL_LIGHTS : 0;
     amperes += (l.landing ? LANDING : 0) + (l.taxi ? TAXI : 0) + (l.navigation ? NAVIGATION : 0) +
@@ -49,10 +50,11 @@ void step_electrics(State& s) {
         e.generator_online = e.generator_switch && e.n2 >= GENERATOR_ONLINE_N2;
         online += e.generator_online;
     }
+    const int sources = online + (s.apu.available ? 1 : 0);
 
     const double battery = open_circuit(el.battery_charge);
     double charge = 0;
-    if (online > 0) {
+    if (sources > 0) {
         // A filling battery takes less: nothing once it is full.
         const double limit = MAX_CHARGE * std::clamp((1 - el.battery_charge) / (1 - TAPER_FROM), 0.0, 1.0);
         charge = el.battery_switch ? std::clamp((GENERATOR_VOLTS - battery) / CHARGE_RESISTANCE, 0.0, limit) : 0;
@@ -72,7 +74,7 @@ void step_electrics(State& s) {
     el.bus_current = el.load + charge;
     for (Engine& e : s.engines) {
         e.generator_voltage = e.generator_online ? GENERATOR_VOLTS : 0;
-        e.generator_current = e.generator_online ? el.bus_current / online : 0;
+        e.generator_current = e.generator_online ? el.bus_current / sources : 0;
     }
     el.battery_charge = std::clamp(el.battery_charge - el.battery_current * DT / 3600 / BATTERY_CAPACITY, 0.0, 1.0);
 }

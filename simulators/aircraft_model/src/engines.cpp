@@ -1,4 +1,5 @@
-// Two turbofans: an electric starter, light-off, spool with lag, temperatures and
+// Two turbofans: a starter (an air turbine on the APU's bleed, else an electric motor on
+// the main bus), light-off, spool with lag, temperatures and
 // pressures, thrust, and the fuel they burn from the tank the selector feeds them from.
 #include <algorithm>
 #include <cmath>
@@ -61,7 +62,8 @@ void step_engine(State& s, int i) {
     Engine& e = s.engines[i];
     const Flight& f = s.flight;
 
-    e.starter_engaged = e.starter_ticks > 0 && s.electrics.bus_voltage >= STARTER_VOLTS && e.n2 < STARTER_CUTOUT_N2;
+    const bool turning = s.apu.available || s.electrics.bus_voltage >= STARTER_VOLTS;
+    e.starter_engaged = e.starter_ticks > 0 && turning && e.n2 < STARTER_CUTOUT_N2;
     if (e.starter_ticks > 0) --e.starter_ticks;
 
     if (!e.fuel_valve || !fuel_available(s, i)) e.lit = false;

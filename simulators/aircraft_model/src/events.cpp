@@ -38,14 +38,9 @@ void lateral(State& s, bool Autopilot::*mode) {
     ap.glideslope_captured = false;
 }
 
-void disengage(State& s) {
-    s.autopilot.engaged = false;
-    s.flight.hand_speed = s.flight.cas;
-}
-
 void autopilot_button(State& s) {
     Autopilot& ap = s.autopilot;
-    if (ap.engaged) return disengage(s);
+    if (ap.engaged) return disengage_autopilot(s);
     if (s.flight.on_ground) return;  // the autopilot engages only in the air
     // It takes over the climb or descent the aircraft is in.
     ap.engaged = ap.yaw_damper = true;
@@ -158,7 +153,7 @@ constexpr std::array EFFECTS = std::to_array<EventEffect>({
      [](State& s, std::uint32_t) {
          // The autopilot needs the yaw damper: off, it takes the autopilot with it.
          toggle(s.autopilot.yaw_damper);
-         if (!s.autopilot.yaw_damper && s.autopilot.engaged) disengage(s);
+         if (!s.autopilot.yaw_damper && s.autopilot.engaged) disengage_autopilot(s);
      }},
     {ALT_BUTTON, [](State& s, std::uint32_t) { toggle(s.autopilot.alt); }},
     {SPOILER_ARM_BUTTON, [](State& s, std::uint32_t) { toggle(s.surfaces.spoiler_arm); }},

@@ -1,5 +1,6 @@
 // cold-and-dark: parked on the runway 27 threshold at the home airport, everything off,
-// the parking brake set, the radios on the home airport's frequencies.
+// the parking brake set, the radios on the home airport's frequencies. In both states the
+// fuel feeds from the left tank, as the panel's selector shows it after every load.
 // cruise: flight level 310 at Mach 0.72 on the last leg of the flight plan, both
 // engines and generators on, the autopilot flying NAV on the GPS with ALT and MAC.
 #include "initial_states.h"
@@ -40,7 +41,7 @@ void cold_and_dark(State& s) {
 
     s.surfaces.parking_brake = true;
     s.surfaces.pitch_trim = 0.12;  // set for takeoff
-    s.fuel = {500, 500, 150, FuelFeed::All};
+    s.fuel = {500, 500, 150, FuelFeed::Left};  // where the panel's selector comes up
     radios_at_home(s.radios);
     Autopilot& ap = s.autopilot;
     ap.heading = ap.course = navdata::HOME.runway_heading;
@@ -69,7 +70,7 @@ void cruise(State& s) {
         e.oil_temperature = 41;
         e.oil_pressure = 55;
     }
-    s.fuel = {420, 420, 0, FuelFeed::All};
+    s.fuel = {420, 420, 0, FuelFeed::Left};  // where the panel's selector comes up
     Lights& l = s.lights;
     l.navigation = l.logo = l.beacon = l.strobe = l.pitot_heat = true;
     radios_at_home(s.radios);

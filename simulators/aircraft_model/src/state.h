@@ -81,7 +81,8 @@ struct Autopilot {
     // What the modes command, for the flight director and, when engaged, the aircraft.
     double bank_command = 0;            // degrees, + right wing down
     double vertical_speed_command = 0;  // metres per second
-    double pitch_command = 0;           // degrees, + nose up
+    double pitch_command = 0;           // degrees, + nose up: the attitude flown to now
+    double director_pitch = 0;          // degrees, + nose up: the attitude once on the commanded path
 };
 
 struct Flight {
@@ -91,8 +92,9 @@ struct Flight {
     double vertical_speed = 0;           // metres per second
     double heading = 0;                  // degrees, true and magnetic alike
     double pitch = 0, bank = 0;          // degrees, + nose up and right wing down
+    double pitch_rate = 0, roll_rate = 0;  // degrees per second
     bool on_ground = true;
-    double hand_speed = 0;               // calibrated airspeed the pilot holds by hand, m/s
+    double touchdown_vertical_speed = 0;   // metres per second at the last touchdown, + down
     double wind_from = 0, wind_speed = 0;  // degrees, metres per second
     double baro_setting = 29.92;         // inches of mercury
     double compass = 0;                  // the magnetic compass card, degrees
@@ -105,7 +107,9 @@ struct Flight {
     double static_air_temperature = 15, total_air_temperature = 15;  // degrees Celsius
     double indicated_altitude = 0;       // feet, on the barometric setting
     double mass = 0;                     // kilograms
+    double alpha = 0;                    // angle of attack, degrees
     double lift_coefficient = 0;         // what the wing makes in the air
+    bool stalled = false;                // beyond the wing's greatest lift
 };
 
 struct Radios {
@@ -153,6 +157,19 @@ struct Clock {
 
 struct Warnings {
     bool oil_pressure = false, low_fuel = false, configuration = false, overspeed = false;
+    bool stall = false;  // buffet: near or beyond the greatest lift
+};
+
+// The pilot's hands and feet (host::FlightControl), held until set again. Thrust and pitch trim
+// move the levers and the trim when set, so they are not kept here.
+struct Controls {
+    double pitch = 0, roll = 0, yaw = 0;     // -1 to 1: + pull, + right, + right rudder
+    double brake_left = 0, brake_right = 0;  // 0 to 1
+    double steering = 0;                     // -1 to 1, + right
+};
+
+struct Apu {
+    bool available = false;  // as the panel's APU knob has it: running, its generator and bleed on line
 };
 
 struct State {
@@ -168,6 +185,8 @@ struct State {
     Navigation navigation;
     Clock clock;
     Warnings warnings;
+    Controls controls;
+    Apu apu;
     // Fuel-valve events since the last step, resolved at the step (see events.cpp).
     std::array<bool, 2> valve_requests{};
 };

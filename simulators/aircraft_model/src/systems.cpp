@@ -13,7 +13,7 @@ namespace {
 // Travel times over the whole range, seconds.
 constexpr double FLAP_TRAVEL = 15.0, GEAR_TRAVEL = 8.0, SPOILER_TRAVEL = 2.0;
 constexpr double PITCH_TRIM_RATE = 0.02, ROLL_TRIM_RATE = 0.01, YAW_TRIM_RATE = 0.02;  // per second
-constexpr double PITCH_TRIM_LIMIT = 0.42, ROLL_TRIM_LIMIT = 0.17, YAW_TRIM_LIMIT = 0.17;
+constexpr double ROLL_TRIM_LIMIT = 0.17, YAW_TRIM_LIMIT = 0.17;
 constexpr double FULL_IMBALANCE = 700.0;  // gallons between the wing tanks for full roll trim
 constexpr double IDLE_LEVER = 1820.0;     // below it a lever stands at idle
 
@@ -57,12 +57,15 @@ void step_surfaces(State& s) {
     const bool ground_spoilers = sf.spoiler_arm && f.on_ground && levers_idle(s) && f.ground_speed > 60 * KNOTS;
     move(sf.spoilers, std::max(sf.speed_brake, ground_spoilers ? SPOILERS_FULL : 0.0), SPOILERS_FULL / SPOILER_TRAVEL);
 
-    // Trims: nose-up with the lift the wing must make, the wing tanks' imbalance, the
-    // rudder against asymmetric thrust. On the ground they stay where they are set.
+    // Trims: the wing tanks' imbalance, the rudder against asymmetric thrust; the engaged
+    // autopilot trims the pitch to the lift the wing makes, so that the aircraft stays in
+    // trim when it lets go. The pilot sets the pitch trim by hand. On the ground the trims
+    // stay where they are set.
     if (f.on_ground) return;
-    const double flaps = sf.flaps / FLAPS_FULL;
-    move(sf.pitch_trim, std::clamp(0.45 * (f.lift_coefficient - 0.45) - 0.1 * flaps, -PITCH_TRIM_LIMIT, PITCH_TRIM_LIMIT),
-         PITCH_TRIM_RATE);
+    if (s.autopilot.engaged)
+        move(sf.pitch_trim,
+             std::clamp(trim_for_lift(f.lift_coefficient, sf.flaps / FLAPS_FULL), -PITCH_TRIM_LIMIT, PITCH_TRIM_LIMIT),
+             PITCH_TRIM_RATE);
     move(sf.roll_trim, std::clamp((s.fuel.left - s.fuel.right) / FULL_IMBALANCE * ROLL_TRIM_LIMIT, -ROLL_TRIM_LIMIT,
                                   ROLL_TRIM_LIMIT),
          ROLL_TRIM_RATE);
@@ -83,6 +86,7 @@ void step_warnings(State& s) {
     w.configuration = f.on_ground ? takeoff_thrust && (sf.parking_brake || sf.flaps < FLAPS_FULL / 6 || sf.spoilers > 0)
                                   : sf.flaps > FLAPS_FULL * 5 / 6 && sf.gear < GEAR_DOWN;
     w.overspeed = f.cas > VMO || f.mach > MMO || (sf.flaps > 0 && f.cas > FLAP_SPEED);
+    w.stall = buffeting(s);
 }
 
 void step_clock(State& s) {

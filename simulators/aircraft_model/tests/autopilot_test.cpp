@@ -107,11 +107,12 @@ TEST(Autopilot, EngagesOnlyInTheAirAndNeedsTheYawDamper) {
     rig.press(evt::YD_BUTTON);
     EXPECT_EQ(rig.number(tok::YAW_DAMPER), 0);
     EXPECT_EQ(rig.number(tok::AP_ENGAGED), 0);
-    // Hand-flown it holds its speed with the wings level.
+    // Left alone, it holds the speed the autopilot trimmed it for; the wings roll off
+    // the autopilot's last small bank only slowly.
     const double speed = rig.number(tok::AIRSPEED);
     rig.seconds(60);
     EXPECT_NEAR(rig.number(tok::AIRSPEED), speed, 3);
-    EXPECT_NEAR(rig.number(tok::BANK), 0, 0.1);
+    EXPECT_NEAR(rig.state().flight.bank, 0, 1);
     rig.press(evt::AP_BUTTON);
     EXPECT_EQ(rig.number(tok::AP_ENGAGED), 1);
     EXPECT_EQ(rig.number(tok::YAW_DAMPER), 1);

@@ -9,6 +9,7 @@
 
 #include "aircraft_model/aircraft_model.h"
 #include "host/conventions.h"
+#include "saved_flight.h"
 
 namespace simulators {
 namespace {
@@ -19,6 +20,13 @@ public:
     explicit Listed(std::string_view state) : entry_(entry(state)) {}
     std::string model() const override { return entry_.name; }
     std::vector<std::string> states() const override { return entry_.states; }
+    void restart(host::Panel& panel, std::string_view state) override {
+        reset(state);
+        panel.restart();
+    }
+    void save(const host::Panel&, const std::filesystem::path&) override {
+        throw std::runtime_error("only the aircraft model's flights are saved, not the " + entry_.name + "'s");
+    }
 
 private:
     const Entry& entry_;
@@ -38,20 +46,57 @@ private:
     host::TokenStore& tokens_;
 };
 
-// The built-in aircraft model, moving the store's tokens.
+// The built-in aircraft model, moving the store's tokens; in an initial state or a saved
+// flight.
 class Aircraft final : public Listed {
 public:
-    Aircraft(host::TokenStore& tokens, std::string_view state) : Listed(state), model_(tokens, state), state_(state) {}
+    Aircraft(host::TokenStore& tokens, std::string_view state) : Listed(state), model_(tokens) { reset(state); }
     host::Simulator& simulator() override { return model_; }
     std::string state() const override { return state_; }
+    std::vector<std::string> states() const override {
+        std::vector<std::string> all = Listed::states();
+        all.insert(all.end(), flights_.begin(), flights_.end());
+        return all;
+    }
     void reset(std::string_view state) override {
-        model_.start(state);
+        if (is_saved_flight(state)) {
+            const SavedFlight flight = read_flight(std::string(state));
+            model_.restore(flight.aircraft);
+            panel_ = flight.panel;
+            seen(std::string(state));
+        } else {
+            model_.start(state);
+            panel_.clear();
+        }
         state_ = state;
+    }
+    void restart(host::Panel& panel, std::string_view state) override {
+        reset(state);
+        panel.restart();
+        // The fuel selector comes up at L after every load of its module, and so the feed.
+        model_.key_event({frame::evt::FUEL_SELECTOR_LEFT, 0});
+        if (panel_.empty()) return;
+        // The modules' first draw resets the shared variables: the saved ones come after.
+        // The modules' own switches (the fuel pumps, the starter knobs) come up as after
+        // every load.
+        panel.cycle();
+        for (const auto& [name, value] : panel_) panel.set_shared(name, value);
+    }
+    void save(const host::Panel& panel, const std::filesystem::path& file) override {
+        SavedFlight flight{model_.save(), {}};
+        for (const host::SharedVariable& v : panel.shared()) flight.panel.emplace_back(v.name, *v.storage);
+        write_flight(file, flight);
+        seen(file.string());
     }
 
 private:
+    void seen(const std::string& flight) {
+        if (std::find(flights_.begin(), flights_.end(), flight) == flights_.end()) flights_.push_back(flight);
+    }
     aircraft_model::AircraftModel model_;
     std::string state_;
+    std::vector<std::pair<std::string, std::int32_t>> panel_;  // the saved flight's switches, if in one
+    std::vector<std::string> flights_;                         // the saved flights it has been in or written
 };
 
 // A running FlightGear, linked once its first good record has come (or at once, when there
@@ -99,6 +144,8 @@ public:
     explicit WallClock(host::Simulator& inner) : inner_(inner) {}
     const host::TokenSlot* slot(std::uint32_t token) override { return inner_.slot(token); }
     void key_event(const host::KeyEvent& event) override { inner_.key_event(event); }
+    void control(host::FlightControl control, double value) override { inner_.control(control, value); }
+    void panel_systems(const host::PanelSystems& systems) override { inner_.panel_systems(systems); }
     void advance_tick() override {
         const auto now = std::chrono::steady_clock::now();
         if (next_ > now) std::this_thread::sleep_until(next_);
@@ -150,6 +197,7 @@ std::string listed() {
 }
 
 const Entry& entry(std::string_view name) {
+    if (is_saved_flight(name)) return entries().front();
     for (const Entry& e : entries())
         if (std::find(e.states.begin(), e.states.end(), name) != e.states.end()) return e;
     throw std::runtime_error("unknown simulator '" + std::string(name) + "' (expected " + listed() + ")");
@@ -164,17 +212,28 @@ ScriptSimulators::ScriptSimulators(host::TokenStore& tokens, Options options)
 
 ScriptSimulators::~ScriptSimulators() = default;
 
-host::Simulator& ScriptSimulators::choose(std::string_view name) {
+host::Simulator& ScriptSimulators::choose(std::string_view name, host::Panel* panel) {
     const Entry& chosen = entry(name);
     auto made = std::find_if(made_.begin(), made_.end(), [&](const Made& m) { return m.entry == &chosen; });
     if (made == made_.end()) {
         Made m{&chosen, chosen.make(tokens_, name, options_), nullptr};
         if (chosen.pacing == Pacing::RealTime) m.paced = std::make_unique<WallClock>(m.simulation->simulator());
         made = made_.insert(made_.end(), std::move(m));
-    } else if (chosen.states.size() > 1) {
+    } else if (chosen.states.size() > 1 && !(is_saved_flight(name) && panel)) {
         made->simulation->reset(name);
     }
-    return made->paced ? *made->paced : made->simulation->simulator();
+    chosen_ = made->simulation.get();
+    host::Simulator& simulator = made->paced ? *made->paced : made->simulation->simulator();
+    if (is_saved_flight(name) && panel) {
+        panel->set_simulator(simulator);
+        made->simulation->restart(*panel, name);
+    }
+    return simulator;
+}
+
+void ScriptSimulators::save(const host::Panel& panel, const std::filesystem::path& file) {
+    if (!chosen_) throw std::runtime_error("no simulator behind the panel to save (sim cold-and-dark, for one)");
+    chosen_->save(panel, file);
 }
 
 }  // namespace simulators

@@ -13,39 +13,40 @@
 // What it leaves out, by system:
 //   - World: flat ground at the home airport's elevation everywhere, a standard day,
 //     calm air unless set_wind(), no magnetic variation (the compass card only lags).
-//     The aircraft parks on the runway 27 threshold: there is no taxiing, and on the
-//     ground it rolls straight along its heading.
-//   - Flight: a point mass with no moments. The autopilot commands bank and vertical
-//     speed; without it an unseen pilot keeps the wings level and holds a speed with the
-//     pitch (20 knots above the rotation speed after take-off, the present speed when
-//     the autopilot lets go), and brakes on the ground when the levers are at idle.
-//     Nobody flies below 1.2 times the stall speed. No flare: touchdown happens at any
-//     vertical speed, gear down or not.
-//   - Engines: the starters are electric, on the main bus (the APU is the panel's own
-//     and the model does not see it). An engine lights at 20 % N2 with its valve open and
-//     fuel in its tank, then runs up to idle by itself; one windmilling past 20 % with
-//     fuel relights.
-//   - Electrics: one main bus, the battery and two generators; the fuel pumps are the
-//     panel's own. Fuel: three tanks without crossfeed; ALL feeds the centre tank first.
+//     The aircraft parks on the runway 27 threshold and goes where it is steered.
+//   - Flight: a point mass with a pitch and a roll attitude, flown by the flight controls
+//     (control()) or the autopilot: the stick commands pitch and roll rates, the aircraft
+//     returns to the incidence its pitch trim sets and rolls off slowly when banked, and
+//     the wing stalls past its greatest lift. No sideslip, no ground effect, no flare
+//     help: touchdown happens at any vertical speed, gear down or not, and is kept.
+//   - Engines: the starters turn on APU bleed air, or electrically on the main bus. An
+//     engine lights at 20 % N2 with its valve open and fuel in its tank, then runs up to
+//     idle by itself; one windmilling past 20 % with fuel relights.
+//   - Electrics: one main bus, the battery, two engine generators and the APU's; the APU
+//     itself runs on the panel (its knob and start), which tells the model when it is
+//     available (panel_systems()); it burns no fuel. The fuel pumps are the panel's own. Fuel: three
+//     tanks without crossfeed; ALL feeds the centre tank first.
 //   - Radios tune by the rules the simulators share (radio/radio.h), with or without
 //     power; the receivers and the GPS need the bus. Stations reach to their range or the
 //     radio horizon, without errors; the bearing pointers park at 90 degrees without a
 //     station. The flight plan is fixed.
-//   - Autopilot: engages only in the air and lets go at touchdown. ALT approaches the
-//     selected altitude at the selected vertical speed (500 ft/min at least); without
-//     ALT it flies the selected vertical speed and captures the selected altitude. The
-//     autothrottle is engaged with SPD or MAC.
-//   - The trims follow the flight (there are no trim events). Warnings: 1 low oil
-//     pressure on a running engine, 2 low fuel in a wing tank, 3 configuration (take-off
-//     thrust on the ground with the parking brake set, the flaps up or the spoilers out;
-//     landing flaps in the air with the gear not down), 4 overspeed (320 knots, Mach
-//     0.78, 230 knots with flaps).
+//   - Autopilot: engages only in the air; lets go at touchdown and when the pilot pushes
+//     the stick hard. ALT approaches the selected altitude at the selected vertical speed
+//     (500 ft/min at least); without ALT it flies the selected vertical speed and
+//     captures the selected altitude. The autothrottle is engaged with SPD or MAC.
+//   - Trims: the pitch trim is the pilot's (control pitch_trim) and the engaged
+//     autopilot's; roll and yaw trims follow the flight. Warnings: 1 low oil pressure on
+//     a running engine, 2 low fuel in a wing tank, 3 configuration (take-off thrust on
+//     the ground with the parking brake set, the flaps up or the spoilers out; landing
+//     flaps in the air with the gear not down), 4 speed: overspeed (320 knots, Mach
+//     0.78, 230 knots with flaps) or the stall's buffet.
 //   - The clock's lower window shows the day of the month; its buttons step the local
 //     time by an hour.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/simulator.h"
@@ -53,6 +54,9 @@
 namespace aircraft_model {
 
 struct State;
+
+// A saved flight's quantities, each by its name ("flight.latitude"), in the model's units.
+using Quantities = std::vector<std::pair<std::string, double>>;
 
 class AircraftModel final : public host::Simulator {
 public:
@@ -68,12 +72,23 @@ public:
     AircraftModel& start(std::string_view state);
     static std::vector<std::string> states();
 
+    // Every quantity the aircraft cannot derive from the others, for a saved flight; and
+    // the aircraft put in a saved flight: cold and dark but for the quantities given, the
+    // tick counter running on. Throws std::runtime_error for a name or value it cannot take,
+    // leaving the aircraft as it was.
+    Quantities save();
+    AircraftModel& restore(const Quantities& quantities);
+
     // Calm unless set.
     void set_wind(double from_degrees, double knots);
 
     const host::TokenSlot* slot(std::uint32_t token) override;
     void key_event(const host::KeyEvent& event) override;
     void advance_tick() override;
+    // Thrust moves both levers and pitch_trim the trim when set; the others act at every
+    // step while they hold.
+    void control(host::FlightControl control, double value) override;
+    void panel_systems(const host::PanelSystems& systems) override;
 
     // The model's own quantities, for its tests.
     const State& state() const { return *state_; }

@@ -44,6 +44,11 @@ struct Entry {
 
 // Every entry, in the order the help texts list them.
 const std::vector<Entry>& entries();
+// Saved flights: TOML files of the aircraft model's quantities ([aircraft.<system>]) and
+// the panel's shared variables ([panel]). A name ending in ".toml" is a saved flight's
+// file wherever a simulator is chosen by name; it chooses the aircraft model.
+bool is_saved_flight(std::string_view name);
+
 // The names `--sim` and `sim` take: every entry's states, in order.
 std::vector<std::string> names();
 // The same as help texts and errors write them: "cold-and-dark, cruise, flightgear or tokens".
@@ -67,8 +72,12 @@ public:
     ScriptSimulators& operator=(const ScriptSimulators&) = delete;
 
     // The simulator `name` chooses, for the panel: made when it is not yet, else restarted
-    // in that state (one of a single state runs on as it is). Throws std::runtime_error.
-    host::Simulator& choose(std::string_view name);
+    // in that state (one of a single state runs on as it is). A saved flight's file is the
+    // aircraft model in that flight: put behind `panel`, which restarts in it with its
+    // switches. Throws std::runtime_error.
+    host::Simulator& choose(std::string_view name, host::Panel* panel = nullptr);
+    // Saves the flight of the simulator chosen last, with the panel's switches.
+    void save(const host::Panel& panel, const std::filesystem::path& file);
 
 private:
     struct Made {
@@ -79,6 +88,7 @@ private:
     host::TokenStore& tokens_;
     Options options_;
     std::vector<Made> made_;
+    Simulation* chosen_ = nullptr;
 };
 
 }  // namespace simulators
