@@ -281,6 +281,13 @@ cairo_rectangle_int_t whole_pixels(double x0, double y0, double x1, double y1) {
 
 }  // namespace
 
+cairo_matrix_t gauge_to_device(const cairo_matrix_t& panel_to_device, const Placement& placement) {
+    cairo_matrix_t m = panel_to_device;
+    cairo_matrix_translate(&m, placement.x, placement.y);
+    cairo_matrix_scale(&m, placement.scale, placement.scale);
+    return m;
+}
+
 void paint_backdrop(cairo_t* cr, const Layout& layout, DrawOptions options, std::span<const Box> covered) {
     auto fill = [cr](std::uint32_t rgb) {
         cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
@@ -348,6 +355,8 @@ bool paint(cairo_t* cr, const Layout& layout, const Panel& panel, const Renderer
     cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
     cairo_save(cr);
     paint_backdrop(cr, layout, options);
+    cairo_matrix_t panel_to_device;
+    cairo_get_matrix(cr, &panel_to_device);
     bool whole = true;
     for (const Placement& p : layout.gauges) {
         const Gauge* gauge = panel.find(p.module);
@@ -358,8 +367,8 @@ bool paint(cairo_t* cr, const Layout& layout, const Panel& panel, const Renderer
         const double w = gauge->width() * p.scale, h = gauge->height() * p.scale;
         if (p.x >= x1 || p.y >= y1 || p.x + w <= x0 || p.y + h <= y0) continue;
         cairo_save(cr);
-        cairo_translate(cr, p.x, p.y);
-        cairo_scale(cr, p.scale, p.scale);
+        const cairo_matrix_t to_device = gauge_to_device(panel_to_device, p);
+        cairo_set_matrix(cr, &to_device);
         cairo_rectangle(cr, 0, 0, gauge->width(), gauge->height());
         cairo_clip(cr);
         whole &= report(*gauge, renderer.draw(cr, *gauge, options));

@@ -63,6 +63,10 @@ void PanelPicture::place() {
         width_ = width;
         height_ = height;
     }
+    // As repaint() sets it for the backdrop.
+    cairo_matrix_t panel_to_device;
+    cairo_matrix_init_scale(&panel_to_device, scale_, scale_);
+    cairo_matrix_translate(&panel_to_device, -part_.x0, -part_.y0);
     placed_.clear();
     missing_ = false;
     std::size_t elements = 0;
@@ -72,10 +76,7 @@ void PanelPicture::place() {
             missing_ = true;  // reported when the layout was loaded
             continue;
         }
-        Placed placed{gauge, {}, {}, 0, std::vector<Box>(gauge->elements().size())};
-        cairo_matrix_init_scale(&placed.to_device, scale_, scale_);
-        cairo_matrix_translate(&placed.to_device, p.x - part_.x0, p.y - part_.y0);
-        cairo_matrix_scale(&placed.to_device, p.scale, p.scale);
+        Placed placed{gauge, gauge_to_device(panel_to_device, p), {}, 0, std::vector<Box>(gauge->elements().size())};
         placed.rect = intersect(transformed(placed.to_device, {0, 0, double(gauge->width()), double(gauge->height())}),
                                 {0, 0, double(width_), double(height_)});
         elements += placed.drawn.size();

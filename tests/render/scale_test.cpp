@@ -195,28 +195,37 @@ TEST_F(KeptPicture, ReportsNothingWhenNothingChangedAndRectanglesThatDoNotOverla
 }
 
 // The kept picture leaves the backdrop out under gauges that hide it: what shows is
-// still what the layout drawn onto any context shows, backdrop and all.
+// still what the layout drawn onto any context shows, backdrop and all, to the last bit
+// at any scale, of the whole panel or a part whose corner lies inside a device pixel.
 TEST_F(KeptPicture, AgreesWithTheLayoutDrawnOntoAContext) {
     panel.cycle(2);
-    for (const bool night : {false, true})
-        for (const double scale : {1.0, 2.0}) {
-            SCOPED_TRACE(::testing::Message() << "night " << night << ", scale " << scale);
-            view.options.night = night;
-            host::PanelPicture kept(view, scale);
-            kept.draw_all();
-            Surface drawn(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kept.width(), kept.height()));
-            cairo_t* cr = cairo_create(drawn.get());
-            cairo_scale(cr, scale, scale);
-            view.draw(cr, view.options);
-            cairo_destroy(cr);
-            cairo_surface_flush(drawn.get());
-            const unsigned char* a = cairo_image_surface_get_data(kept.surface());
-            const unsigned char* b = cairo_image_surface_get_data(drawn.get());
-            const std::size_t bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(drawn.get())) * kept.height();
-            int worst = 0;
-            for (std::size_t i = 0; i < bytes; ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
-            EXPECT_LE(worst, 2);
-        }
+    const host::Box whole{};
+    const host::Box main{0, 100, 1300, 640};  // below the glareshield
+    const struct {
+        bool night;
+        double scale;
+        host::Box part;
+    } cases[] = {{false, 1.0, whole}, {true, 1.0, whole},  {false, 2.0, whole},
+                 {true, 2.0, whole},  {false, 1.5, whole}, {false, 875.0 / 1300, main}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "night " << c.night << ", scale " << c.scale << ", top " << c.part.y0);
+        view.options.night = c.night;
+        host::PanelPicture kept(view, c.part, c.scale, view.options);
+        kept.draw_all();
+        Surface drawn(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kept.width(), kept.height()));
+        cairo_t* cr = cairo_create(drawn.get());
+        cairo_scale(cr, c.scale, c.scale);
+        cairo_translate(cr, -c.part.x0, -c.part.y0);
+        view.draw(cr, view.options);
+        cairo_destroy(cr);
+        cairo_surface_flush(drawn.get());
+        const unsigned char* a = cairo_image_surface_get_data(kept.surface());
+        const unsigned char* b = cairo_image_surface_get_data(drawn.get());
+        const std::size_t bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(drawn.get())) * kept.height();
+        int worst = 0;
+        for (std::size_t i = 0; i < bytes; ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
+        EXPECT_EQ(worst, 0);
+    }
 }
 
 }  // namespace

@@ -88,6 +88,11 @@ Layout parse_layout(std::string_view text, const std::filesystem::path& file);
 // pixels afterwards: the backdrop leaves them out.
 void paint_backdrop(cairo_t* cr, const Layout& layout, DrawOptions options, std::span<const Box> covered = {});
 
+// A placed gauge's pixels to device pixels, from the panel's. Every drawing of the panel
+// composes it this one way, so that all put a gauge at the same device offset to the last
+// bit: at fractional scales Cairo snaps glyphs and resampled images by it.
+cairo_matrix_t gauge_to_device(const cairo_matrix_t& panel_to_device, const Placement& placement);
+
 // The panel as a layout shows it: loads the gauges a layout places and draws them.
 // The options as the panel's state has them: the panel's lights on while its simulator's
 // panel-light token reads 1, as the light switch shows it. Every drawing of a view takes
