@@ -158,6 +158,9 @@ int main(int argc, char** argv) {
                      "the address to serve on; only this machine by default: another address (e.g. 0.0.0.0) lets "
                      "anyone who reaches it see and operate the panel")
         ->capture_default_str();
+    serve_command->add_option("--allow-host", serve_options.net.allow_hosts,
+                              "a host name the page is served under besides the address bound (and localhost); "
+                              "repeat for more. Requests naming any other host are refused");
     serve_command
         ->add_option("--sim", serve_options.simulator, "the simulator behind the tokens: " + simulators::listed())
         ->capture_default_str();

@@ -15,6 +15,7 @@
 
 #include "cockpit.h"
 #include "host/conventions.h"
+#include "server/hosts.h"
 
 namespace server {
 namespace {
@@ -35,9 +36,32 @@ constexpr std::size_t MAX_QUEUED = 64;
 
 std::string_view view(beast::string_view s) { return {s.data(), s.size()}; }
 
+// A header value for the log: quoted, cut short, bytes outside printable ASCII escaped.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t MAX = 80;
+    std::string out = "'";
+    for (std::size_t i = 0; i < text.size() && i < MAX; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F && c != '\\' && c != '\'') {
+            out += static_cast<char>(c);
+        } else {
+            constexpr char HEX[] = "0123456789abcdef";
+            out += {'\\', 'x', HEX[c >> 4], HEX[c & 15]};
+        }
+    }
+    return out + (text.size() > MAX ? "'..." : "'");
+}
+
 struct File {
     std::string type;
     std::string body;
+};
+
+// What every HTTP session serves and checks.
+struct Site {
+    std::map<std::string, File> files;
+    HostNames hosts;
+    std::ostream& log;
 };
 
 // The page's files, read once: the only paths served.
@@ -129,8 +153,8 @@ private:
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(tcp::socket socket, const std::map<std::string, File>& files, Cockpit& cockpit, std::ostream& log)
-        : stream_(std::move(socket)), files_(files), cockpit_(cockpit), log_(log) {}
+    HttpSession(tcp::socket socket, const Site& site, Cockpit& cockpit)
+        : stream_(std::move(socket)), site_(site), cockpit_(cockpit) {}
 
     void read() {
         parser_.emplace();
@@ -151,10 +175,16 @@ private:
     void handle(http::request<http::string_body> request) {
         const std::string_view target = view(request.target());
         const std::string path(target.substr(0, target.find('?')));
+        if (!known_host(request)) {
+            site_.log << "refused a request for the host name " << quoted(view(request[http::field::host])) << "\n";
+            return respond(request, http::status::forbidden, "text/plain",
+                           "forbidden: this server does not answer to that host name (see panelhost serve "
+                           "--allow-host)\n");
+        }
         if (websocket::is_upgrade(request)) {
             if (path != "/ws" || !same_origin(request)) {
-                log_ << "refused a WebSocket for " << path << " from origin '" << request[http::field::origin]
-                     << "'\n";
+                site_.log << "refused a WebSocket for " << quoted(path) << " from origin "
+                          << quoted(view(request[http::field::origin])) << "\n";
                 return respond(request, http::status::forbidden, "text/plain", "forbidden\n");
             }
             stream_.expires_never();
@@ -163,9 +193,19 @@ private:
         }
         if (request.method() != http::verb::get && request.method() != http::verb::head)
             return respond(request, http::status::method_not_allowed, "text/plain", "GET only\n");
-        const auto file = files_.find(path);
-        if (file == files_.end()) return respond(request, http::status::not_found, "text/plain", "not found\n");
+        const auto file = site_.files.find(path);
+        if (file == site_.files.end()) return respond(request, http::status::not_found, "text/plain", "not found\n");
         respond(request, http::status::ok, file->second.type, file->second.body);
+    }
+
+    // A browser sends the name it looked up: only the names of this server are served.
+    bool known_host(const http::request<http::string_body>& request) {
+        beast::error_code ec;
+        asio::ip::address local = stream_.socket().local_endpoint(ec).address();
+        if (ec) return false;
+        if (local.is_v6() && local.to_v6().is_v4_mapped())
+            local = asio::ip::make_address_v4(asio::ip::v4_mapped, local.to_v6());
+        return site_.hosts.accepts(view(request[http::field::host]), local.to_string(), local.is_loopback());
     }
 
     // A browser sends its page's origin; only the page this server served may connect.
@@ -196,9 +236,8 @@ private:
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
-    const std::map<std::string, File>& files_;
+    const Site& site_;
     Cockpit& cockpit_;
-    std::ostream& log_;
 };
 
 }  // namespace
@@ -206,7 +245,7 @@ private:
 struct Server::Impl {
     Impl(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, const ServeOptions& options,
          std::ostream& log_stream)
-        : log(log_stream), files(read_page(options.web)), cockpit(panel, view, simulator, log_stream),
+        : log(log_stream), site{read_page(options.web), HostNames(options.allow_hosts), log_stream}, cockpit(panel, view, simulator, log_stream),
           acceptor(io), timer(io), signals(io, SIGINT, SIGTERM) {
         beast::error_code ec;
         const auto address = asio::ip::make_address(options.bind, ec);
@@ -223,7 +262,7 @@ struct Server::Impl {
 
     void accept() {
         acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
-            if (!ec) std::make_shared<HttpSession>(std::move(socket), files, cockpit, log)->read();
+            if (!ec) std::make_shared<HttpSession>(std::move(socket), site, cockpit)->read();
             if (acceptor.is_open()) accept();
         });
     }
@@ -244,7 +283,7 @@ struct Server::Impl {
         std::chrono::duration<double>(1.0 / host::CYCLES_PER_SECOND));
 
     std::ostream& log;
-    std::map<std::string, File> files;
+    Site site;
     Cockpit cockpit;  // outlives the sessions the io context holds
     asio::io_context io{1};
     tcp::acceptor acceptor;

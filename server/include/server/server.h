@@ -3,8 +3,9 @@
 //
 //   - HTTP and WebSocket on one port (Boost.Beast). GET / is the page, /ws its channel
 //     (protocol.h). Only the page's own files are served, from a fixed table.
-//   - A WebSocket whose Origin is not this server's own is refused, so that no other web
-//     page a user visits can operate the panel.
+//   - A request under a host name this server does not answer to is refused (hosts.h),
+//     and a WebSocket whose Origin is not this server's own, so that no other web page a
+//     user visits can operate the panel, whatever its name resolves to.
 //   - The panel cycles CYCLES_PER_SECOND times a second on one thread, which also
 //     dispatches the browsers' mouse between cycles, in the order it arrives, and draws
 //     their frames (pacing.h). A cycle that falls behind is skipped, not rushed.
@@ -14,6 +15,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/layout.h"
 #include "host/panel.h"
@@ -25,6 +27,9 @@ struct ServeOptions {
     std::string bind = "127.0.0.1";
     unsigned short port = 8080;     // 0: any free port
     std::filesystem::path web;      // the page's files
+    // Host names the page is served under besides the address it is reached at (and
+    // localhost, on loopback); see hosts.h.
+    std::vector<std::string> allow_hosts{};
 };
 
 class Server {
