@@ -246,7 +246,7 @@ struct Server::Impl {
     Impl(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, const ServeOptions& options,
          std::ostream& log_stream)
         : log(log_stream), site{read_page(options.web), HostNames(options.allow_hosts), log_stream}, cockpit(panel, view, simulator, log_stream),
-          acceptor(io), timer(io), signals(io, SIGINT, SIGTERM) {
+          acceptor(io), timer(io), backoff(io), signals(io, SIGINT, SIGTERM) {
         beast::error_code ec;
         const auto address = asio::ip::make_address(options.bind, ec);
         if (ec) throw std::runtime_error("--bind " + options.bind + ": not an IP address");
@@ -262,9 +262,29 @@ struct Server::Impl {
 
     void accept() {
         acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
-            if (!ec) std::make_shared<HttpSession>(std::move(socket), site, cockpit)->read();
+            if (!ec) {
+                if (starved) log << "accepting connections again\n";
+                starved = false;
+                std::make_shared<HttpSession>(std::move(socket), site, cockpit)->read();
+            } else if (out_of_descriptors(ec)) {
+                // The connection waits in the backlog and would fail again at once: try
+                // again later, serving the connections already open meanwhile.
+                if (!starved) log << "cannot accept connections (" << ec.message() << "): waiting for descriptors\n";
+                starved = true;
+                backoff.expires_after(ACCEPT_BACKOFF);
+                backoff.async_wait([this](beast::error_code wait) {
+                    if (!wait && acceptor.is_open()) accept();
+                });
+                return;
+            }
             if (acceptor.is_open()) accept();
         });
+    }
+
+    static bool out_of_descriptors(const beast::error_code& ec) {
+        if (ec.category() != boost::system::system_category()) return false;
+        const int e = ec.value();
+        return e == EMFILE || e == ENFILE || e == ENOBUFS || e == ENOMEM;
     }
 
     void tick() {
@@ -279,6 +299,7 @@ struct Server::Impl {
         });
     }
 
+    static constexpr auto ACCEPT_BACKOFF = std::chrono::milliseconds(100);
     static constexpr auto PERIOD = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(1.0 / host::CYCLES_PER_SECOND));
 
@@ -288,6 +309,8 @@ struct Server::Impl {
     asio::io_context io{1};
     tcp::acceptor acceptor;
     asio::steady_timer timer;
+    asio::steady_timer backoff;  // accepting again after running out of descriptors
+    bool starved = false;
     asio::signal_set signals;
     Clock::time_point next;
 };

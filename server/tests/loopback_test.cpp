@@ -3,7 +3,12 @@
 // the program itself.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <fstream>
+#include <iterator>
+
+#include <sstream>
 
 #include "served.h"
 
@@ -66,6 +71,48 @@ TEST(Loopback, AnAllowedHostMustBeANameOrAddress) {
         EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 2);
         EXPECT_EQ(output, "--allow-host " + std::string(bad) + ": not a host name or address\n");
     }
+}
+
+// The descriptors a process has open, and the processor time it has used.
+int open_files(pid_t pid) {
+    DIR* dir = opendir(("/proc/" + std::to_string(pid) + "/fd").c_str());
+    int n = 0;
+    while (dir && readdir(dir)) ++n;
+    if (dir) closedir(dir);
+    return n - 2;  // . and ..
+}
+double cpu_seconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat{std::istreambuf_iterator<char>(in), {}};
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i < 14; ++i) fields >> field;  // up to utime, field 14
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// With its descriptors used up the server stops accepting, without spinning, serves the
+// browsers it has, and accepts again once descriptors are free.
+TEST(Loopback, RunningOutOfDescriptorsWaitsAndRecovers) {
+    constexpr rlim_t LIMIT = 128;
+    const Server server({"--sim", "tokens"}, LIMIT);
+    Browser browser(server);
+    asio::io_context io;
+    std::vector<tcp::socket> held;
+    const tcp::endpoint at(asio::ip::make_address("127.0.0.1"), server.port());
+    for (int i = open_files(server.pid()); i < static_cast<int>(LIMIT) + 8; ++i) held.emplace_back(io).connect(at);
+    EXPECT_TRUE(server.logged("cannot accept connections (Too many open files): waiting for descriptors"));
+
+    const double before = cpu_seconds(server.pid());
+    EXPECT_TRUE(browser.read_until("\"type\":\"status\"", 3000ms));  // about one a second
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(cpu_seconds(server.pid()) - before, 0.5) << "the accept loop spins";
+
+    held.clear();
+    EXPECT_EQ(request(server.port(), "/", {{http::field::host, server.host()}}), 200);
+    EXPECT_TRUE(server.logged("accepting connections again"));
+    EXPECT_TRUE(browser.read_until("\"type\":\"status\""));
 }
 
 }  // namespace
