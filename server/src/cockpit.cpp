@@ -46,7 +46,8 @@ Cockpit::Cockpit(host::Panel& panel, host::PanelView& view, simulators::Simulati
 void Cockpit::connected(Client& client) {
     client.id = next_id_++;
     clients_.push_back(&client);
-    log_ << "browser " << client.id << " connected (" << clients_.size() << " now)\n";
+    connections_log_.write(log_, "browser " + std::to_string(client.id) + " connected (" +
+                                     std::to_string(clients_.size()) + " now)");
     client.send(std::make_shared<const std::string>(status()), false);
 }
 
@@ -54,15 +55,21 @@ void Cockpit::disconnected(Client& client) {
     if (holder_ == &client) release_mouse();  // a drag ends with its browser
     std::erase(clients_, &client);
     std::erase_if(cache_, [&](const Cached& c) { return c.owner == &client; });
-    log_ << "browser " << client.id << " disconnected (" << clients_.size() << " left)\n";
+    connections_log_.write(log_, "browser " + std::to_string(client.id) + " disconnected (" +
+                                     std::to_string(clients_.size()) + " left)");
 }
 
 void Cockpit::malformed(Client& client, bool oversized) {
     bool& told = oversized ? client.told_oversized : client.told_malformed;
     if (told) return;
     told = true;
-    log_ << "browser " << client.id << ": dropped " << (oversized ? "an oversized" : "a malformed")
-         << " message (further ones are dropped silently)\n";
+    connections_log_.write(log_, "browser " + std::to_string(client.id) + ": dropped " +
+                                     (oversized ? "an oversized" : "a malformed") +
+                                     " message (further ones are dropped silently)");
+}
+
+void Cockpit::note(Client& client, const std::string& line) {
+    client.log_limit.write(log_, "browser " + std::to_string(client.id) + ": " + line);
 }
 
 void Cockpit::received(Client& client, std::string_view message, bool binary) {
@@ -118,15 +125,15 @@ void Cockpit::command(Client& client, const Command& c) {
         send_sounds();
     } else if (auto* p = std::get_if<command::Pause>(&c)) {
         paused_ = p->on;
-        log_ << "browser " << client.id << ": " << (paused_ ? "paused" : "running") << "\n";
+        note(client, paused_ ? "paused" : "running");
         broadcast(status());
     } else if (auto* r = std::get_if<command::Reset>(&c)) {
         try {
             release_mouse();
             simulator_.reset(r->state);
-            log_ << "browser " << client.id << ": reset to " << r->state << "\n";
+            note(client, "reset to " + r->state);
         } catch (const std::exception& e) {
-            log_ << "browser " << client.id << ": " << e.what() << "\n";
+            note(client, e.what());
         }
         broadcast(status());
     }

@@ -14,6 +14,7 @@
 #include "host/layout.h"
 #include "host/panel.h"
 #include "server/change.h"
+#include "server/log_limit.h"
 #include "server/pacing.h"
 #include "server/png.h"
 #include "server/protocol.h"
@@ -46,6 +47,7 @@ public:
     int cursor = -2;  // the cursor code last sent
     Surface canvas;   // what the page's canvas shows, as sent
     bool told_malformed = false, told_oversized = false;
+    LogLimit log_limit;  // of the lines its commands write
 };
 
 class Cockpit {
@@ -99,11 +101,16 @@ private:
     void broadcast(const std::string& json);
     std::string status() const;
     void malformed(Client& client, bool oversized);
+    // A line of the log about one browser, within its budget.
+    void note(Client& client, const std::string& line);
 
     host::Panel& panel_;
     host::PanelView& view_;
     simulators::Simulation& simulator_;
     std::ostream& log_;
+    // Lines any new browser causes (connecting, going, its first bad message): one budget
+    // for them all, so that reconnecting does not flood the log either.
+    LogLimit connections_log_;
     std::vector<Placed> placements_;
     ChangeTracker changes_;
     std::vector<Client*> clients_;

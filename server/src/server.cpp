@@ -16,6 +16,7 @@
 #include "cockpit.h"
 #include "host/conventions.h"
 #include "server/hosts.h"
+#include "server/log_limit.h"
 
 namespace server {
 namespace {
@@ -37,7 +38,7 @@ constexpr std::size_t MAX_QUEUED = 64;
 std::string_view view(beast::string_view s) { return {s.data(), s.size()}; }
 
 // A header value for the log: quoted, cut short, bytes outside printable ASCII escaped.
-std::string quoted(std::string_view text) {
+std::string for_log(std::string_view text) {
     constexpr std::size_t MAX = 80;
     std::string out = "'";
     for (std::size_t i = 0; i < text.size() && i < MAX; ++i) {
@@ -62,6 +63,7 @@ struct Site {
     std::map<std::string, File> files;
     HostNames hosts;
     std::ostream& log;
+    LogLimit refusals{};  // of the requests refused, whoever sent them
 };
 
 // The page's files, read once: the only paths served.
@@ -153,7 +155,7 @@ private:
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(tcp::socket socket, const Site& site, Cockpit& cockpit)
+    HttpSession(tcp::socket socket, Site& site, Cockpit& cockpit)
         : stream_(std::move(socket)), site_(site), cockpit_(cockpit) {}
 
     void read() {
@@ -176,15 +178,16 @@ private:
         const std::string_view target = view(request.target());
         const std::string path(target.substr(0, target.find('?')));
         if (!known_host(request)) {
-            site_.log << "refused a request for the host name " << quoted(view(request[http::field::host])) << "\n";
+            site_.refusals.write(site_.log,
+                                 "refused a request for the host name " + for_log(view(request[http::field::host])));
             return respond(request, http::status::forbidden, "text/plain",
                            "forbidden: this server does not answer to that host name (see panelhost serve "
                            "--allow-host)\n");
         }
         if (websocket::is_upgrade(request)) {
             if (path != "/ws" || !same_origin(request)) {
-                site_.log << "refused a WebSocket for " << quoted(path) << " from origin "
-                          << quoted(view(request[http::field::origin])) << "\n";
+                site_.refusals.write(site_.log, "refused a WebSocket for " + for_log(path) + " from origin " +
+                                                    for_log(view(request[http::field::origin])));
                 return respond(request, http::status::forbidden, "text/plain", "forbidden\n");
             }
             stream_.expires_never();
@@ -236,7 +239,7 @@ private:
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
-    const Site& site_;
+    Site& site_;
     Cockpit& cockpit_;
 };
 

@@ -73,6 +73,30 @@ TEST(Loopback, AnAllowedHostMustBeANameOrAddress) {
     }
 }
 
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// Valid commands that log a line each, and refused requests, sent by the thousand: the
+// log takes a few of them and then says how many it left out.
+TEST(Loopback, NoClientFloodsTheLog) {
+    const Server server({"--sim", "tokens"});
+    Browser browser(server);
+    for (int i = 0; i < 1000; ++i) browser.send(i % 2 ? "pause 0" : "pause 1");
+    for (int i = 0; i < 200; ++i) request(server.port(), "/", {{http::field::host, "evil.example"}});
+    std::this_thread::sleep_for(1100ms);
+    browser.send("pause 1");
+    request(server.port(), "/", {{http::field::host, "evil.example"}});
+    ASSERT_TRUE(server.logged("earlier lines left out)\n", 3000ms));
+    std::this_thread::sleep_for(200ms);
+    const std::string log = server.log();
+    EXPECT_LE(count(log, "browser 1: "), 12u) << log;
+    EXPECT_LE(count(log, "refused a request"), 12u) << log;
+    EXPECT_EQ(count(log, "earlier lines left out)"), 2u) << log;
+}
+
 // The descriptors a process has open, and the processor time it has used.
 int open_files(pid_t pid) {
     DIR* dir = opendir(("/proc/" + std::to_string(pid) + "/fd").c_str());
