@@ -73,6 +73,7 @@ void Cockpit::note(Client& client, const std::string& line) {
 }
 
 void Cockpit::received(Client& client, std::string_view message, bool binary) {
+    client.heard = Clock::now();
     if (message.size() > MAX_COMMAND_BYTES) return malformed(client, true);
     const std::optional<Command> c = binary ? std::nullopt : parse_command(message);
     if (!c) return malformed(client, false);
@@ -204,6 +205,10 @@ std::string Cockpit::status() const {
 }
 
 void Cockpit::step(Clock::time_point now) {
+    if (holder_ && now - holder_->heard > HOLD_SILENCE) {
+        note(*holder_, "let go of the button it held: nothing heard from it for a second");
+        release_mouse();
+    }
     if (!paused_) {
         panel_.cycle();
         sounds_told_ = 0;  // the cycle began a new log

@@ -48,6 +48,7 @@ public:
     Surface canvas;   // what the page's canvas shows, as sent
     bool told_malformed = false, told_oversized = false;
     LogLimit log_limit;  // of the lines its commands write
+    std::chrono::steady_clock::time_point heard{};  // its last message
 };
 
 class Cockpit {

@@ -73,6 +73,36 @@ TEST(Loopback, AnAllowedHostMustBeANameOrAddress) {
     }
 }
 
+// A panel of the probe alone (80 x 40), whose repeating area at 20,0 is held as long as
+// the button is.
+std::vector<std::string> probe_panel() {
+    const std::string layout = ::testing::TempDir() + "probe_panel.toml";
+    std::ofstream(layout) << "[panel]\nwidth = 80\nheight = 40\n\n[[gauge]]\nmodule = \"probe\"\nx = 0\ny = 0\n";
+    return {"--sim", "tokens", "--modules", PANEL_TEST_MODULE_DIR, "--layout", layout};
+}
+
+// A browser that goes silent while it holds a button lets go of it a second later; one
+// that pings, or lifts the button, keeps it as it says.
+TEST(Loopback, ASilentBrowserLetsGoOfTheButton) {
+    const Server server(probe_panel());
+    Browser silent(server), pinging(server);
+    for (Browser* b : {&silent, &pinging}) {
+        b->send("view 80 40 1");
+        ASSERT_TRUE(b->read_until("\"type\":\"view\""));
+    }
+    silent.send("down 25 5");
+    EXPECT_TRUE(server.logged("browser 1: let go of the button it held", 3000ms)) << server.log();
+
+    pinging.send("down 25 5");
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(250ms);
+        pinging.send("ping");
+    }
+    pinging.send("up");
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(server.log().find("browser 2: let go"), std::string::npos) << server.log();
+}
+
 std::size_t count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;

@@ -11,6 +11,8 @@
 //   down <x> <y>                              button pressed (or a finger down)
 //   move <x> <y>                              pointer moved
 //   up                                        button released
+//   ping                                      nothing: the page is there (sent while the
+//                                             button is held, see HOLD_SILENCE)
 //   wheel <x> <y> <notches>                   wheel turned; each notch is a click there
 //   ack <frame>                               the page has drawn this frame
 //   pause 0|1                                 stop or run the panel cycles
@@ -24,6 +26,7 @@
 // u16 x, u16 y, u16 width, u16 height (canvas pixels), u32 byte count of its PNG; then
 // the PNGs in the same order. Each PNG is the whole layout seen through that rectangle,
 // so the page draws them where they say and draws nothing of its own.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -43,6 +46,9 @@ inline constexpr std::size_t MAX_COMMAND_BYTES = 256;
 // Largest window side (CSS pixels) and device pixel ratio a view may ask for.
 inline constexpr double MAX_VIEW_SIDE = 8192;
 inline constexpr double MAX_PIXEL_RATIO = 4;
+// A button held by a browser that has sent nothing for this long is let go, as if its
+// pointer had been lifted; the page pings more often than that while it holds one.
+inline constexpr std::chrono::milliseconds HOLD_SILENCE{1000};
 
 namespace command {
 struct View {
@@ -59,6 +65,7 @@ struct Move {
     double x, y;
 };
 struct Up {};
+struct Ping {};
 struct Wheel {
     double x, y;
     int notches;  // positive away from the user; at most 10 either way
@@ -75,7 +82,7 @@ struct Reset {
 }  // namespace command
 
 using Command = std::variant<command::View, command::Night, command::Down, command::Move, command::Up,
-                             command::Wheel, command::Ack, command::Pause, command::Reset>;
+                             command::Ping, command::Wheel, command::Ack, command::Pause, command::Reset>;
 
 // Reads one command; nullopt for anything malformed: unknown verb, wrong word count,
 // numbers that are not finite or out of range, text too long or not printable.
