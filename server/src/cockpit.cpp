@@ -46,8 +46,8 @@ Cockpit::Cockpit(host::Panel& panel, host::PanelView& view, simulators::Simulati
 void Cockpit::connected(Client& client) {
     client.id = next_id_++;
     clients_.push_back(&client);
-    connections_log_.write(log_, "browser " + std::to_string(client.id) + " connected (" +
-                                     std::to_string(clients_.size()) + " now)");
+    connections_log_.write(
+        log_, "browser " + std::to_string(client.id) + " connected (" + std::to_string(clients_.size()) + " now)");
     client.send(std::make_shared<const std::string>(status()), false);
 }
 
@@ -55,8 +55,8 @@ void Cockpit::disconnected(Client& client) {
     if (holder_ == &client) release_mouse();  // a drag ends with its browser
     std::erase(clients_, &client);
     std::erase_if(cache_, [&](const Cached& c) { return c.owner == &client; });
-    connections_log_.write(log_, "browser " + std::to_string(client.id) + " disconnected (" +
-                                     std::to_string(clients_.size()) + " left)");
+    connections_log_.write(
+        log_, "browser " + std::to_string(client.id) + " disconnected (" + std::to_string(clients_.size()) + " left)");
 }
 
 void Cockpit::malformed(Client& client, bool oversized) {

@@ -10,6 +10,7 @@
 
 #include <sstream>
 
+#include "flightgear_link/link.h"
 #include "served.h"
 
 namespace {
@@ -59,18 +60,32 @@ TEST(Loopback, OnlyTheServersOwnHostNamesAreServed) {
 
 TEST(Loopback, AnAllowedHostMustBeANameOrAddress) {
     for (const char* bad : {"evil.example:80", "[::1", "a b", ""}) {
-        SCOPED_TRACE(bad);
-        FILE* pipe =
-            popen((std::string(PANELHOST) + " serve --port 0 --no-sound --sim tokens --allow-host '" + bad + "' 2>&1")
-                      .c_str(),
-                  "r");
-        ASSERT_TRUE(pipe);
-        std::string output;
-        char buffer[512];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-        EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 2);
+        const auto [status, output] = panelhost("serve --port 0 --no-sound --sim tokens --allow-host '" + std::string(bad) + "'");
+        EXPECT_EQ(status, 2) << bad;
         EXPECT_EQ(output, "--allow-host " + std::string(bad) + ": not a host name or address\n");
     }
+}
+
+// A recording of FlightGear played into the live cockpit: a second of the approach, taken
+// by the cockpit's cycles through the link until it has ended, as the status strip says.
+// A file that is no recording is refused.
+TEST(Loopback, AReplayPlaysIntoTheLiveCockpit) {
+    auto datagrams = flightgear_link::read_recording(FLIGHTGEAR_RECORDINGS_DIR "/approach.fgrec");
+    std::erase_if(datagrams, [](const flightgear_link::RecordedDatagram& d) { return d.seconds > 1; });
+    const std::string file = ::testing::TempDir() + "second.fgrec";
+    {
+        std::ofstream out(file, std::ios::binary);
+        flightgear_link::write_recording_header(out);
+        for (const auto& d : datagrams) flightgear_link::write_recorded_datagram(out, d);
+    }
+    const Server server({"--sim", "replay:" + file});
+    Browser browser(server);
+    EXPECT_TRUE(browser.read_until("\"model\":\"FlightGear recording\",\"state\":\"playing second.fgrec\""));
+    EXPECT_TRUE(browser.read_until("\"state\":\"ended: second.fgrec\"", 4000ms));
+
+    const auto [status, output] = panelhost("serve --port 0 --no-sound --sim replay:/nonexistent.fgrec");
+    EXPECT_EQ(status, 2);
+    EXPECT_TRUE(output.starts_with("/nonexistent.fgrec: ")) << output;
 }
 
 // A panel of the probe alone (80 x 40), whose repeating area at 20,0 is held as long as

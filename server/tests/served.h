@@ -129,6 +129,17 @@ private:
     std::jthread err_reader_, out_reader_;
 };
 
+// panelhost run to its end: its exit status and what it wrote to standard output and error.
+inline std::pair<int, std::string> panelhost(const std::string& arguments) {
+    FILE* pipe = popen((std::string(PANELHOST) + " " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run panelhost");
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
 // One HTTP request on a connection of its own; the status, or 0 when none came.
 inline int request(unsigned short port, const std::string& target,
                    const std::vector<std::pair<http::field, std::string>>& fields,
@@ -193,6 +204,9 @@ public:
         }
         return false;
     }
+
+    // Whether the last message read was text (else a frame).
+    bool text() const { return ws_.got_text(); }
 
 private:
     tcp::socket& socket() { return beast::get_lowest_layer(ws_); }
