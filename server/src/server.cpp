@@ -63,7 +63,7 @@ struct Site {
     std::map<std::string, File> files;
     HostNames hosts;
     std::ostream& log;
-    LogLimit refusals{};  // of the requests refused, whoever sent them
+    LogLimit budget{};  // of the lines about connections and requests, whoever causes them
 };
 
 // The page's files, read once: the only paths served.
@@ -178,16 +178,16 @@ private:
         const std::string_view target = view(request.target());
         const std::string path(target.substr(0, target.find('?')));
         if (!known_host(request)) {
-            site_.refusals.write(site_.log,
-                                 "refused a request for the host name " + for_log(view(request[http::field::host])));
+            site_.budget.write(site_.log,
+                               "refused a request for the host name " + for_log(view(request[http::field::host])));
             return respond(request, http::status::forbidden, "text/plain",
                            "forbidden: this server does not answer to that host name (see panelhost serve "
                            "--allow-host)\n");
         }
         if (websocket::is_upgrade(request)) {
             if (path != "/ws" || !same_origin(request)) {
-                site_.refusals.write(site_.log, "refused a WebSocket for " + for_log(path) + " from origin " +
-                                                    for_log(view(request[http::field::origin])));
+                site_.budget.write(site_.log, "refused a WebSocket for " + for_log(path) + " from origin " +
+                                                  for_log(view(request[http::field::origin])));
                 return respond(request, http::status::forbidden, "text/plain", "forbidden\n");
             }
             stream_.expires_never();
@@ -248,8 +248,13 @@ private:
 struct Server::Impl {
     Impl(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, const ServeOptions& options,
          std::ostream& log_stream)
-        : log(log_stream), site{read_page(options.web), HostNames(options.allow_hosts), log_stream}, cockpit(panel, view, simulator, log_stream),
-          acceptor(io), timer(io), backoff(io), signals(io, SIGINT, SIGTERM) {
+        : log(log_stream),
+          site{read_page(options.web), HostNames(options.allow_hosts), log_stream},
+          cockpit(panel, view, simulator, log_stream),
+          acceptor(io),
+          timer(io),
+          backoff(io),
+          signals(io, SIGINT, SIGTERM) {
         beast::error_code ec;
         const auto address = asio::ip::make_address(options.bind, ec);
         if (ec) throw std::runtime_error("--bind " + options.bind + ": not an IP address");
@@ -266,13 +271,14 @@ struct Server::Impl {
     void accept() {
         acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
             if (!ec) {
-                if (starved) log << "accepting connections again\n";
+                if (starved) site.budget.write(log, "accepting connections again");
                 starved = false;
                 std::make_shared<HttpSession>(std::move(socket), site, cockpit)->read();
             } else if (out_of_descriptors(ec)) {
                 // The connection waits in the backlog and would fail again at once: try
                 // again later, serving the connections already open meanwhile.
-                if (!starved) log << "cannot accept connections (" << ec.message() << "): waiting for descriptors\n";
+                if (!starved)
+                    site.budget.write(log, "cannot accept connections (" + ec.message() + "): waiting for descriptors");
                 starved = true;
                 backoff.expires_after(ACCEPT_BACKOFF);
                 backoff.async_wait([this](beast::error_code wait) {
