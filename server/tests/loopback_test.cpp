@@ -60,7 +60,8 @@ TEST(Loopback, OnlyTheServersOwnHostNamesAreServed) {
 
 TEST(Loopback, AnAllowedHostMustBeANameOrAddress) {
     for (const char* bad : {"evil.example:80", "[::1", "a b", ""}) {
-        const auto [status, output] = panelhost("serve --port 0 --no-sound --sim tokens --allow-host '" + std::string(bad) + "'");
+        const auto [status, output] =
+            panelhost("serve --port 0 --no-sound --sim tokens --allow-host '" + std::string(bad) + "'");
         EXPECT_EQ(status, 2) << bad;
         EXPECT_EQ(output, "--allow-host " + std::string(bad) + ": not a host name or address\n");
     }
@@ -78,14 +79,18 @@ TEST(Loopback, AReplayPlaysIntoTheLiveCockpit) {
         flightgear_link::write_recording_header(out);
         for (const auto& d : datagrams) flightgear_link::write_recorded_datagram(out, d);
     }
-    const Server server({"--sim", "replay:" + file});
-    Browser browser(server);
-    EXPECT_TRUE(browser.read_until("\"model\":\"FlightGear recording\",\"state\":\"playing second.fgrec\""));
-    EXPECT_TRUE(browser.read_until("\"state\":\"ended: second.fgrec\"", 4000ms));
-
-    const auto [status, output] = panelhost("serve --port 0 --no-sound --sim replay:/nonexistent.fgrec");
-    EXPECT_EQ(status, 2);
-    EXPECT_TRUE(output.starts_with("/nonexistent.fgrec: ")) << output;
+    for (const auto& [command, arguments] : {std::pair{"serve", std::vector<std::string>{"--sim", "replay:" + file}},
+                                             std::pair{"replay", std::vector<std::string>{file}}}) {
+        const Server server(arguments, std::nullopt, command);
+        Browser browser(server);
+        EXPECT_TRUE(browser.read_until("\"model\":\"FlightGear recording\",\"state\":\"playing second.fgrec\""));
+        EXPECT_TRUE(browser.read_until("\"state\":\"ended: second.fgrec\"", 4000ms));
+    }
+    for (const char* command : {"serve --sim replay:/nonexistent.fgrec", "replay /nonexistent.fgrec"}) {
+        const auto [status, output] = panelhost(std::string(command) + " --port 0 --no-sound");
+        EXPECT_EQ(status, 2) << command;
+        EXPECT_TRUE(output.starts_with("/nonexistent.fgrec: ")) << output;
+    }
 }
 
 // A panel of the probe alone (80 x 40), whose repeating area at 20,0 is held as long as

@@ -51,12 +51,13 @@ beast::error_code await(asio::io_context& io, tcp::socket& socket, std::chrono::
 
 class Server {
 public:
-    // `panelhost serve --port 0 --no-sound <arguments>`; `max_files` lowers its limit of
-    // open descriptors. Throws when it does not say where it serves within 20 s.
-    explicit Server(const std::vector<std::string>& arguments, std::optional<rlim_t> max_files = std::nullopt) {
+    // `panelhost <command> --port 0 --no-sound <arguments>`; `max_files` lowers its limit
+    // of open descriptors. Throws when it does not say where it serves within 20 s.
+    explicit Server(const std::vector<std::string>& arguments, std::optional<rlim_t> max_files = std::nullopt,
+                    const std::string& command = "serve") {
         int out[2], err[2];
         if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-        std::vector<std::string> words{PANELHOST, "serve", "--port", "0", "--no-sound"};
+        std::vector<std::string> words{PANELHOST, command, "--port", "0", "--no-sound"};
         words.insert(words.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& w : words) argv.push_back(w.data());

@@ -1,6 +1,7 @@
 // Recordings: "FGREC2\n", then per datagram its arrival time in microseconds, 64-bit, and
 // its length, 32-bit, both little-endian, and its bytes. The first form, "FGREC1\n", had
 // 32-bit times (they wrapped after 71 minutes) and is still read.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -18,6 +19,7 @@ namespace {
 constexpr std::string_view MAGIC = "FGREC2\n";
 constexpr std::string_view MAGIC_32_BIT_TIMES = "FGREC1\n";
 constexpr std::uint32_t MAX_LENGTH = 65536;
+constexpr std::size_t RECORD_HEADER_BYTES = 12;  // a datagram's time and length
 
 void put(std::ostream& out, std::uint64_t v, int bytes) {
     char b[8];
@@ -36,7 +38,8 @@ std::uint64_t get(std::string_view bytes, std::size_t at, std::size_t count) {
 void write_recording_header(std::ostream& out) { out.write(MAGIC.data(), MAGIC.size()); }
 
 void write_recorded_datagram(std::ostream& out, const RecordedDatagram& d) {
-    put(out, static_cast<std::uint64_t>(std::llround(std::max(0.0, d.seconds) * 1e6)), 8);
+    const double seconds = d.seconds > 0 ? std::min(d.seconds, 1e12) : 0.0;  // NaN too
+    put(out, static_cast<std::uint64_t>(std::llround(seconds * 1e6)), 8);
     put(out, d.bytes.size(), 4);
     out.write(reinterpret_cast<const char*>(d.bytes.data()), static_cast<std::streamsize>(d.bytes.size()));
 }
@@ -90,7 +93,7 @@ std::size_t record_datagrams(const LinkOptions& options, const std::string& path
             continue;
         }
         // A flood of datagrams ends the recording where a replay would stop reading it.
-        written += 12 + d->size();
+        written += RECORD_HEADER_BYTES + d->size();
         if (written > MAX_RECORDING_BYTES) break;
         // Times count from the first datagram, so that a replay starts at once.
         if (!first) first = Clock::now();
