@@ -17,6 +17,14 @@ namespace {
 
 using namespace served;
 
+// A panel of the probe alone (80 x 40), whose repeating area at 20,0 is held as long as
+// the button is.
+std::vector<std::string> probe_panel() {
+    const std::string layout = ::testing::TempDir() + "probe_panel.toml";
+    std::ofstream(layout) << "[panel]\nwidth = 80\nheight = 40\n\n[[gauge]]\nmodule = \"probe\"\nx = 0\ny = 0\n";
+    return {"--sim", "tokens", "--modules", PANEL_TEST_MODULE_DIR, "--layout", layout};
+}
+
 // DNS rebinding: a foreign page whose name resolves to this machine sends its own name as
 // Host, and as Origin. Only the server's own names are served, page and WebSocket alike.
 TEST(Loopback, OnlyTheServersOwnHostNamesAreServed) {
@@ -59,9 +67,11 @@ TEST(Loopback, OnlyTheServersOwnHostNamesAreServed) {
 }
 
 TEST(Loopback, AnAllowedHostMustBeANameOrAddress) {
+    std::string arguments;
+    for (const std::string& word : probe_panel()) arguments += word + " ";
     for (const char* bad : {"evil.example:80", "[::1", "a b", ""}) {
         const auto [status, output] =
-            panelhost("serve --port 0 --no-sound --sim tokens --allow-host '" + std::string(bad) + "'");
+            panelhost("serve --port 0 --no-sound --allow-host '" + std::string(bad) + "' " + arguments);
         EXPECT_EQ(status, 2) << bad;
         EXPECT_EQ(output, "--allow-host " + std::string(bad) + ": not a host name or address\n");
     }
@@ -91,14 +101,6 @@ TEST(Loopback, AReplayPlaysIntoTheLiveCockpit) {
         EXPECT_EQ(status, 2) << command;
         EXPECT_TRUE(output.starts_with("/nonexistent.fgrec: ")) << output;
     }
-}
-
-// A panel of the probe alone (80 x 40), whose repeating area at 20,0 is held as long as
-// the button is.
-std::vector<std::string> probe_panel() {
-    const std::string layout = ::testing::TempDir() + "probe_panel.toml";
-    std::ofstream(layout) << "[panel]\nwidth = 80\nheight = 40\n\n[[gauge]]\nmodule = \"probe\"\nx = 0\ny = 0\n";
-    return {"--sim", "tokens", "--modules", PANEL_TEST_MODULE_DIR, "--layout", layout};
 }
 
 // A browser that goes silent while it holds a button lets go of it a second later; one
@@ -169,6 +171,11 @@ double cpu_seconds(pid_t pid) {
 // With its descriptors used up the server stops accepting, without spinning, serves the
 // browsers it has, and accepts again once descriptors are free.
 TEST(Loopback, RunningOutOfDescriptorsWaitsAndRecovers) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Their runtime opens descriptors of its own to check memory, and with none left
+    // reports sound objects as broken.
+    GTEST_SKIP() << "not under the sanitizers";
+#endif
     constexpr rlim_t LIMIT = 128;
     const Server server({"--sim", "tokens"}, LIMIT);
     Browser browser(server);
