@@ -61,6 +61,31 @@ struct ServeOptions {
                              .controls = {}};
 };
 
+// The options of the live cockpit but its simulator.
+void add_serve(CLI::App& command, ServeOptions& serve_options, Options& options) {
+    command.add_option("--layout", serve_options.layout, "the layout file (.toml)")->capture_default_str();
+    command.add_option("--port", serve_options.net.port, "the port of the page and its WebSocket (0: any free one)")
+        ->capture_default_str();
+    command
+        .add_option("--bind", serve_options.net.bind,
+                    "the address to serve on; only this machine by default: another address (e.g. 0.0.0.0) lets "
+                    "anyone who reaches it see and operate the panel")
+        ->capture_default_str();
+    command.add_option("--allow-host", serve_options.net.allow_hosts,
+                       "a host name the page is served under besides the address bound (and localhost); repeat "
+                       "for more. Requests naming any other host are refused");
+    command.add_option("--script", serve_options.script, "a script to run once the panel has started");
+    command.add_option("--web", serve_options.net.web, "folder of the page's files")->capture_default_str();
+    command.add_option("--bindings", serve_options.net.bindings, "keys and game controllers to named actions (.toml)")
+        ->capture_default_str();
+    command.add_option("--control", serve_options.net.controls,
+                       "a hardware channel of named actions: udp:[<address>:]<port> (127.0.0.1 unless given) "
+                       "or serial:<device>[,<baud>]; may repeat");
+    command.add_option("--flights", serve_options.net.flights, "folder the Save button writes flights to")
+        ->capture_default_str();
+    add_common(command, options);
+}
+
 int serve(const Options& options, const ServeOptions& serve_options) {
     host::TokenStore tokens;
     // The page shows whether FlightGear is heard yet, so the cockpit starts without waiting.
@@ -156,29 +181,17 @@ int main(int argc, char** argv) {
 
     ServeOptions serve_options;
     CLI::App* serve_command = app.add_subcommand("serve", "run the panel in real time and serve the live cockpit to browsers");
-    serve_command->add_option("--layout", serve_options.layout, "the layout file (.toml)")->capture_default_str();
-    serve_command->add_option("--port", serve_options.net.port, "the port of the page and its WebSocket (0: any free one)")
-        ->capture_default_str();
-    serve_command
-        ->add_option("--bind", serve_options.net.bind,
-                     "the address to serve on; only this machine by default: another address (e.g. 0.0.0.0) lets "
-                     "anyone who reaches it see and operate the panel")
-        ->capture_default_str();
     serve_command
         ->add_option("--sim", serve_options.simulator,
                      "the simulator behind the tokens: " + simulators::listed() + "; or a saved flight's .toml file")
         ->capture_default_str();
-    serve_command->add_option("--script", serve_options.script, "a script to run once the panel has started");
-    serve_command->add_option("--web", serve_options.net.web, "folder of the page's files")->capture_default_str();
-    serve_command
-        ->add_option("--bindings", serve_options.net.bindings, "keys and game controllers to named actions (.toml)")
-        ->capture_default_str();
-    serve_command->add_option("--control", serve_options.net.controls,
-                              "a hardware channel of named actions: udp:[<address>:]<port> (127.0.0.1 unless given) "
-                              "or serial:<device>[,<baud>]; may repeat");
-    serve_command->add_option("--flights", serve_options.net.flights, "folder the Save button writes flights to")
-        ->capture_default_str();
-    add_common(*serve_command, options);
+    add_serve(*serve_command, serve_options, options);
+
+    std::string replay_file;
+    CLI::App* replay = app.add_subcommand(
+        "replay", "serve the live cockpit with a recording of FlightGear behind it (serve --sim replay:FILE)");
+    replay->add_option("recording", replay_file, "the recording (panelhost record)")->required();
+    add_serve(*replay, serve_options, options);
 
     flightgear_link::LinkOptions link;
     std::string record_file;
@@ -194,6 +207,10 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     try {
         if (serve_command->parsed()) return serve(options, serve_options);
+        if (replay->parsed()) {
+            serve_options.simulator = "replay:" + replay_file;
+            return serve(options, serve_options);
+        }
         if (record->parsed()) {
             static volatile bool stop = false;
             std::signal(SIGINT, [](int) { stop = true; });

@@ -19,9 +19,20 @@ namespace {
     throw std::runtime_error(s.str());
 }
 
-// A flight binding, "flight <control> [<amount>]", or an action for the controls.
-void check_action(const std::filesystem::path& file, const toml::node& node, const std::string& input,
-                  const host::Controls& controls, bool whole_axis) {
+// Whether the layout holds the module a control name ("<module>.<NAME>") belongs to.
+bool module_placed(std::string_view name, const host::Controls& controls) {
+    const std::string_view module = name.substr(0, name.find('.'));
+    return std::any_of(controls.all().begin(), controls.all().end(), [&](const host::Control& c) {
+        return c.name.size() > module.size() && c.name.compare(0, module.size(), module) == 0 &&
+               c.name[module.size()] == '.';
+    });
+}
+
+// A flight binding, "flight <control> [<amount>]", or an action for the controls. False
+// for an action on a module the layout does not place: one bindings file serves every
+// layout, so such a binding is passed over (and said so in `passed_over`).
+bool check_action(const std::filesystem::path& file, const toml::node& node, const std::string& input,
+                  const host::Controls& controls, bool whole_axis, std::vector<std::string>& passed_over) {
     const auto text = node.value<std::string>();
     if (!node.is_string() || !text) fail(file, node, input + ": an action must be a string");
     const auto words = host::action_words(*text);
@@ -32,14 +43,21 @@ void check_action(const std::filesystem::path& file, const toml::node& node, con
         std::istringstream number(words.size() == 3 ? std::string(words[2]) : "1");
         if (!known || words.size() > 3 || !(number >> amount) || !number.eof() || amount < -1 || amount > 1)
             fail(file, node, input + ": expected flight <control> [<amount from -1 to 1>]");
-        return;
+        return true;
     }
     if (whole_axis) fail(file, node, input + ": a whole axis drives a flight control (flight <control>)");
     try {
         host::parse_action(words, controls);
     } catch (const host::ActionError& e) {
+        if (words.size() >= 2 && words[0] != "event" && !module_placed(words[1], controls)) {
+            passed_over.push_back(file.string() + ":" + std::to_string(node.source().begin.line) + ": " + input +
+                                  ": no " + std::string(words[1].substr(0, words[1].find('.'))) +
+                                  " in this layout; passed over");
+            return false;
+        }
         fail(file, node, input + ": " + e.what());
     }
+    return true;
 }
 
 bool key_name(std::string_view key) {
@@ -50,7 +68,9 @@ bool key_name(std::string_view key) {
 
 }  // namespace
 
-std::string bindings_json(const std::filesystem::path& file, const host::Controls& controls) {
+std::string bindings_json(const std::filesystem::path& file, const host::Controls& controls,
+                          std::vector<std::string>* passed_over) {
+    std::vector<std::string> passed;
     toml::table root;
     try {
         root = toml::parse(host::read_file(file, host::MAX_LAYOUT_BYTES, "bindings file"), file.string());
@@ -71,8 +91,8 @@ std::string bindings_json(const std::filesystem::path& file, const host::Control
                 const std::string input(key.str());
                 if (!valid(input)) fail(file, value, "'" + input + "': expected " + expected);
                 const bool whole_axis = std::string_view(name) == "axes" && input.back() != '+' && input.back() != '-';
-                check_action(file, value, input, controls, whole_axis);
-                json.key(input).string(*value.template value<std::string>());
+                if (check_action(file, value, input, controls, whole_axis, passed))
+                    json.key(input).string(*value.template value<std::string>());
             }
         }
         json.end_object();
@@ -97,6 +117,7 @@ std::string bindings_json(const std::filesystem::path& file, const host::Control
         },
         "an axis number, with + or - for one half of it");
     json.end_object();
+    if (passed_over) *passed_over = std::move(passed);
     return json.take();
 }
 

@@ -17,6 +17,7 @@
 // names a flight control, left to the page's flight input.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "host/controls.h"
 
@@ -28,6 +29,9 @@ inline constexpr const char* FLIGHT_CONTROLS[] = {"pitch",   "roll",   "yaw",   
 
 // The file as JSON: {"keys":{...},"buttons":{...},"axes":{...}}, each input to its action.
 // Throws std::runtime_error naming the file, the line and what is wrong.
-std::string bindings_json(const std::filesystem::path& file, const host::Controls& controls);
+// Bindings of controls on modules the layout does not place are left out, each named in
+// `passed_over` when given.
+std::string bindings_json(const std::filesystem::path& file, const host::Controls& controls,
+                          std::vector<std::string>* passed_over = nullptr);
 
 }  // namespace server

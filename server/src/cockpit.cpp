@@ -46,7 +46,8 @@ Cockpit::Cockpit(host::Panel& panel, host::PanelView& view, simulators::Simulati
 void Cockpit::connected(Client& client) {
     client.id = next_id_++;
     clients_.push_back(&client);
-    log_ << "browser " << client.id << " connected (" << clients_.size() << " now)\n";
+    connections_log_.write(
+        log_, "browser " + std::to_string(client.id) + " connected (" + std::to_string(clients_.size()) + " now)");
     client.send(std::make_shared<const std::string>(status()), false);
 }
 
@@ -54,18 +55,25 @@ void Cockpit::disconnected(Client& client) {
     if (holder_ == &client) release_mouse();  // a drag ends with its browser
     std::erase(clients_, &client);
     detach(client);
-    log_ << "browser " << client.id << " disconnected (" << clients_.size() << " left)\n";
+    connections_log_.write(
+        log_, "browser " + std::to_string(client.id) + " disconnected (" + std::to_string(clients_.size()) + " left)");
 }
 
 void Cockpit::malformed(Client& client, bool oversized) {
     bool& told = oversized ? client.told_oversized : client.told_malformed;
     if (told) return;
     told = true;
-    log_ << "browser " << client.id << ": dropped " << (oversized ? "an oversized" : "a malformed")
-         << " message (further ones are dropped silently)\n";
+    connections_log_.write(log_, "browser " + std::to_string(client.id) + ": dropped " +
+                                     (oversized ? "an oversized" : "a malformed") +
+                                     " message (further ones are dropped silently)");
+}
+
+void Cockpit::note(Client& client, const std::string& line) {
+    client.log_limit.write(log_, "browser " + std::to_string(client.id) + ": " + line);
 }
 
 void Cockpit::received(Client& client, std::string_view message, bool binary) {
+    client.heard = Clock::now();
     if (message.size() > MAX_COMMAND_BYTES) return malformed(client, true);
     const std::optional<Command> c = binary ? std::nullopt : parse_command(message);
     if (!c) return malformed(client, false);
@@ -123,7 +131,7 @@ void Cockpit::command(Client& client, const Command& c) {
         client.send(std::make_shared<const std::string>(action_message(line, act(line, &client))), false);
     } else if (auto* p = std::get_if<command::Pause>(&c)) {
         paused_ = p->on;
-        log_ << "browser " << client.id << ": " << (paused_ ? "paused" : "running") << "\n";
+        note(client, paused_ ? "paused" : "running");
         broadcast(status());
     } else if (auto* r = std::get_if<command::Reset>(&c)) {
         reset(client, r->state);
@@ -139,15 +147,15 @@ void Cockpit::command(Client& client, const Command& c) {
 void Cockpit::reset(Client& client, const std::string& state) {
     const std::vector<std::string> states = simulator_.states();
     if (std::find(states.begin(), states.end(), state) == states.end()) {
-        log_ << "browser " << client.id << ": no state " << state << " to reset to\n";
+        note(client, "no state " + state + " to reset to");
         return;
     }
     try {
         release_mouse();
         simulator_.restart(panel_, state);
-        log_ << "browser " << client.id << ": reset to " << state << "\n";
+        note(client, "reset to " + state);
     } catch (const std::exception& e) {
-        log_ << "browser " << client.id << ": " << e.what() << "\n";
+        note(client, e.what());
     }
     broadcast(status());
 }
@@ -160,9 +168,9 @@ void Cockpit::save(Client& client) {
         file = flights_ / ("flight-" + std::to_string(n) + ".toml");
     try {
         simulator_.save(panel_, file);
-        log_ << "browser " << client.id << ": saved the flight to " << file.string() << "\n";
+        note(client, "saved the flight to " + file.string());
     } catch (const std::exception& e) {
-        log_ << "browser " << client.id << ": " << e.what() << "\n";
+        note(client, e.what());
     }
     broadcast(status());
 }
@@ -250,6 +258,10 @@ void Cockpit::detach(Client& client) {
 
 void Cockpit::step(Clock::time_point now) {
     spent_ = {};
+    if (holder_ && now - holder_->heard > HOLD_SILENCE) {
+        note(*holder_, "let go of the button it held: nothing heard from it for a second");
+        release_mouse();
+    }
     if (!paused_) {
         panel_.cycle();
         sounds_told_ = 0;  // the cycle began a new log

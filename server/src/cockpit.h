@@ -13,6 +13,7 @@
 #include "host/controls.h"
 #include "host/layout.h"
 #include "host/panel.h"
+#include "server/log_limit.h"
 #include "server/pacing.h"
 #include "server/protocol.h"
 #include "server/stream.h"
@@ -40,6 +41,8 @@ public:
     Pacer pacer;
     int cursor = -2;  // the cursor code last sent
     bool told_malformed = false, told_oversized = false;
+    LogLimit log_limit;  // of the lines its commands write
+    std::chrono::steady_clock::time_point heard{};  // its last message
 };
 
 class Cockpit {
@@ -91,12 +94,17 @@ private:
     void malformed(Client& client, bool oversized);
     void reset(Client& client, const std::string& state);
     void save(Client& client);
+    // A line of the log about one browser, within its budget.
+    void note(Client& client, const std::string& line);
 
     host::Panel& panel_;
     host::PanelView& view_;
     simulators::Simulation& simulator_;
     std::ostream& log_;
     std::filesystem::path flights_;
+    // Lines any new browser causes (connecting, going, its first bad message): one budget
+    // for them all, so that reconnecting does not flood the log either.
+    LogLimit connections_log_;
     std::vector<Placed> placements_;
     host::Controls controls_{panel_};
     std::vector<Client*> clients_;

@@ -100,6 +100,7 @@ std::optional<Command> parse_command(std::string_view text) {
     if (verb == "down") return point([](double x, double y) { return command::Down{x, y}; });
     if (verb == "move") return point([](double x, double y) { return command::Move{x, y}; });
     if (verb == "up" && n == 1) return command::Up{};
+    if (verb == "ping" && n == 1) return command::Ping{};
     if (verb == "wheel" && n == 4) {
         const auto x = number(w[1], -MAX_COORDINATE, MAX_COORDINATE), y = number(w[2], -MAX_COORDINATE, MAX_COORDINATE);
         const auto notches = number(w[3], -10, 10);

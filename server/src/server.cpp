@@ -17,6 +17,8 @@
 #include "channel.h"
 #include "cockpit.h"
 #include "host/conventions.h"
+#include "server/hosts.h"
+#include "server/log_limit.h"
 
 namespace server {
 namespace {
@@ -37,9 +39,33 @@ constexpr std::size_t MAX_QUEUED = 64;
 
 std::string_view view(beast::string_view s) { return {s.data(), s.size()}; }
 
+// A header value for the log: quoted, cut short, bytes outside printable ASCII escaped.
+std::string for_log(std::string_view text) {
+    constexpr std::size_t MAX = 80;
+    std::string out = "'";
+    for (std::size_t i = 0; i < text.size() && i < MAX; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F && c != '\\' && c != '\'') {
+            out += static_cast<char>(c);
+        } else {
+            constexpr char HEX[] = "0123456789abcdef";
+            out += {'\\', 'x', HEX[c >> 4], HEX[c & 15]};
+        }
+    }
+    return out + (text.size() > MAX ? "'..." : "'");
+}
+
 struct File {
     std::string type;
     std::string body;
+};
+
+// What every HTTP session serves and checks.
+struct Site {
+    std::map<std::string, File> files;
+    HostNames hosts;
+    std::ostream& log;
+    LogLimit budget{};  // of the lines about connections and requests, whoever causes them
 };
 
 // The page's files, read once: the only paths served.
@@ -136,8 +162,8 @@ private:
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(tcp::socket socket, const std::map<std::string, File>& files, Cockpit& cockpit, std::ostream& log)
-        : stream_(std::move(socket)), files_(files), cockpit_(cockpit), log_(log) {}
+    HttpSession(tcp::socket socket, Site& site, Cockpit& cockpit)
+        : stream_(std::move(socket)), site_(site), cockpit_(cockpit) {}
 
     void read() {
         parser_.emplace();
@@ -158,10 +184,17 @@ private:
     void handle(http::request<http::string_body> request) {
         const std::string_view target = view(request.target());
         const std::string path(target.substr(0, target.find('?')));
+        if (!known_host(request)) {
+            site_.budget.write(site_.log,
+                               "refused a request for the host name " + for_log(view(request[http::field::host])));
+            return respond(request, http::status::forbidden, "text/plain",
+                           "forbidden: this server does not answer to that host name (see panelhost serve "
+                           "--allow-host)\n");
+        }
         if (websocket::is_upgrade(request)) {
             if (path != "/ws" || !same_origin(request)) {
-                log_ << "refused a WebSocket for " << path << " from origin '" << request[http::field::origin]
-                     << "'\n";
+                site_.budget.write(site_.log, "refused a WebSocket for " + for_log(path) + " from origin " +
+                                                  for_log(view(request[http::field::origin])));
                 return respond(request, http::status::forbidden, "text/plain", "forbidden\n");
             }
             stream_.expires_never();
@@ -170,9 +203,19 @@ private:
         }
         if (request.method() != http::verb::get && request.method() != http::verb::head)
             return respond(request, http::status::method_not_allowed, "text/plain", "GET only\n");
-        const auto file = files_.find(path);
-        if (file == files_.end()) return respond(request, http::status::not_found, "text/plain", "not found\n");
+        const auto file = site_.files.find(path);
+        if (file == site_.files.end()) return respond(request, http::status::not_found, "text/plain", "not found\n");
         respond(request, http::status::ok, file->second.type, file->second.body);
+    }
+
+    // A browser sends the name it looked up: only the names of this server are served.
+    bool known_host(const http::request<http::string_body>& request) {
+        beast::error_code ec;
+        asio::ip::address local = stream_.socket().local_endpoint(ec).address();
+        if (ec) return false;
+        if (local.is_v6() && local.to_v6().is_v4_mapped())
+            local = asio::ip::make_address_v4(asio::ip::v4_mapped, local.to_v6());
+        return site_.hosts.accepts(view(request[http::field::host]), local.to_string(), local.is_loopback());
     }
 
     // A browser sends its page's origin; only the page this server served may connect.
@@ -203,9 +246,8 @@ private:
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
-    const std::map<std::string, File>& files_;
+    Site& site_;
     Cockpit& cockpit_;
-    std::ostream& log_;
 };
 
 }  // namespace
@@ -213,8 +255,13 @@ private:
 struct Server::Impl {
     Impl(host::Panel& panel, host::PanelView& view, simulators::Simulation& simulator, const ServeOptions& options,
          std::ostream& log_stream)
-        : log(log_stream), files(read_page(options.web)), cockpit(panel, view, simulator, log_stream, options.flights),
-          acceptor(io), timer(io), signals(io, SIGINT, SIGTERM) {
+        : log(log_stream),
+          site{read_page(options.web), HostNames(options.allow_hosts), log_stream},
+          cockpit(panel, view, simulator, log_stream, options.flights),
+          acceptor(io),
+          timer(io),
+          backoff(io),
+          signals(io, SIGINT, SIGTERM) {
         beast::error_code ec;
         const auto address = asio::ip::make_address(options.bind, ec);
         if (ec) throw std::runtime_error("--bind " + options.bind + ": not an IP address");
@@ -226,10 +273,13 @@ struct Server::Impl {
             throw std::runtime_error("cannot serve on " + options.bind + " port " + std::to_string(options.port) +
                                      ": " + ec.message());
         acceptor.listen();
-        files["/controls.json"] = {"application/json", cockpit.controls().json()};
-        files["/bindings.json"] = {"application/json",
-                                   options.bindings.empty() ? std::string("{\"keys\":{},\"buttons\":{},\"axes\":{}}")
-                                                            : bindings_json(options.bindings, cockpit.controls())};
+        site.files["/controls.json"] = {"application/json", cockpit.controls().json()};
+        std::vector<std::string> passed_over;
+        site.files["/bindings.json"] = {"application/json",
+                                        options.bindings.empty()
+                                            ? std::string("{\"keys\":{},\"buttons\":{},\"axes\":{}}")
+                                            : bindings_json(options.bindings, cockpit.controls(), &passed_over)};
+        for (const std::string& line : passed_over) log << "note: " << line << "\n";
         for (const std::string& problem : cockpit.controls().problems()) log << "warning: " << problem << "\n";
         for (const std::string& spec : options.controls)
             channels.push_back(std::make_unique<Channel>(io, cockpit, spec, log));
@@ -242,10 +292,29 @@ struct Server::Impl {
                 // browser's delayed acknowledgement.
                 beast::error_code ignored;
                 socket.set_option(tcp::no_delay(true), ignored);
-                std::make_shared<HttpSession>(std::move(socket), files, cockpit, log)->read();
+                if (starved) site.budget.write(log, "accepting connections again");
+                starved = false;
+                std::make_shared<HttpSession>(std::move(socket), site, cockpit)->read();
+            } else if (out_of_descriptors(ec)) {
+                // The connection waits in the backlog and would fail again at once: try
+                // again later, serving the connections already open meanwhile.
+                if (!starved)
+                    site.budget.write(log, "cannot accept connections (" + ec.message() + "): waiting for descriptors");
+                starved = true;
+                backoff.expires_after(ACCEPT_BACKOFF);
+                backoff.async_wait([this](beast::error_code wait) {
+                    if (!wait && acceptor.is_open()) accept();
+                });
+                return;
             }
             if (acceptor.is_open()) accept();
         });
+    }
+
+    static bool out_of_descriptors(const beast::error_code& ec) {
+        if (ec.category() != boost::system::system_category()) return false;
+        const int e = ec.value();
+        return e == EMFILE || e == ENFILE || e == ENOBUFS || e == ENOMEM;
     }
 
     void tick() {
@@ -261,15 +330,18 @@ struct Server::Impl {
         });
     }
 
+    static constexpr auto ACCEPT_BACKOFF = std::chrono::milliseconds(100);
     static constexpr auto PERIOD = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(1.0 / host::CYCLES_PER_SECOND));
 
     std::ostream& log;
-    std::map<std::string, File> files;
+    Site site;
     Cockpit cockpit;  // outlives the sessions the io context holds
     asio::io_context io{1};
     tcp::acceptor acceptor;
     asio::steady_timer timer;
+    asio::steady_timer backoff;  // accepting again after running out of descriptors
+    bool starved = false;
     asio::signal_set signals;
     std::vector<std::unique_ptr<Channel>> channels;
     Clock::time_point next;

@@ -71,4 +71,19 @@ TEST_F(BindingsTest, ABadBindingNamesItsLine) {
     }
 }
 
+// One bindings file serves every layout: a binding on a module the layout does not place is
+// left out and named, while a bad name on a module it does place still stops the start.
+TEST_F(BindingsTest, BindingsOfModulesNotPlacedArePassedOver) {
+    start({"gear_lever"});
+    const auto file = std::filesystem::temp_directory_path() / ("bindings_test_" + std::to_string(getpid()) + ".toml");
+    std::ofstream(file) << "[keys]\nG = \"click gear_lever.LEVER\"\nB = \"click electrical_panel.BATTERY\"\n";
+    const host::Controls controls(panel);
+    std::vector<std::string> passed_over;
+    const std::string out = server::bindings_json(file, controls, &passed_over);
+    std::filesystem::remove(file);
+    EXPECT_EQ(out, R"({"keys":{"G":"click gear_lever.LEVER"},"buttons":{},"axes":{}})");
+    ASSERT_EQ(passed_over.size(), 1u);
+    EXPECT_NE(passed_over[0].find(":3: B: no electrical_panel in this layout"), std::string::npos) << passed_over[0];
+}
+
 }  // namespace

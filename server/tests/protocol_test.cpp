@@ -26,6 +26,7 @@ TEST(Protocol, ReadsEveryCommand) {
     EXPECT_EQ(down.y, -3);
     EXPECT_EQ(std::get<command::Move>(*parse_command("move 1 2")).y, 2);
     EXPECT_TRUE(std::holds_alternative<command::Up>(*parse_command("up")));
+    EXPECT_TRUE(std::holds_alternative<command::Ping>(*parse_command("ping")));
     EXPECT_EQ(std::get<command::Wheel>(*parse_command("wheel 5 6 -3")).notches, -3);
     EXPECT_EQ(std::get<command::Ack>(*parse_command("ack 4294967295")).frame, 4294967295u);
     EXPECT_TRUE(std::get<command::Night>(*parse_command("night 1")).on);
@@ -47,6 +48,7 @@ TEST(Protocol, DropsMalformedCommands) {
         "",
         "fly",
         "up now",
+        "ping 1",
         "down 1",
         "down 1 2 3",
         "down x 2",

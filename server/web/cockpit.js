@@ -202,6 +202,9 @@
     if (event.deltaY !== 0) send(`wheel ${at(event)} ${event.deltaY < 0 ? notches : -notches}`);
   }, { passive: false });
   window.addEventListener('blur', () => { if (pointer !== null) { pointer = null; send('up'); } });
+  // The host lets go of a button whose page has said nothing for a second (a page that
+  // vanished without closing): while one is held, the page says it is still there.
+  setInterval(() => { if (pointer !== null) send('ping'); }, 250);
 
   let resizing = null;
   window.addEventListener('resize', () => {

@@ -11,6 +11,8 @@
 //   down <x> <y>                              button pressed (or a finger down)
 //   move <x> <y>                              pointer moved
 //   up                                        button released
+//   ping                                      nothing: the page is there (sent while the
+//                                             button is held, see HOLD_SILENCE)
 //   wheel <x> <y> <notches>                   wheel turned; each notch is a click there
 //   ack <frame>                               the page has drawn this frame
 //   pause 0|1                                 stop or run the panel cycles
@@ -36,6 +38,7 @@
 // shows, the frame before; without, the pixels themselves. Either way each rectangle is
 // the whole layout seen through it, so the page puts them where they say and draws
 // nothing of its own.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -57,6 +60,9 @@ inline constexpr std::size_t MAX_COMMAND_BYTES = 256;
 // Largest window side (CSS pixels) and device pixel ratio a view may ask for.
 inline constexpr double MAX_VIEW_SIDE = 8192;
 inline constexpr double MAX_PIXEL_RATIO = 4;
+// A button held by a browser that has sent nothing for this long is let go, as if its
+// pointer had been lifted; the page pings more often than that while it holds one.
+inline constexpr std::chrono::milliseconds HOLD_SILENCE{1000};
 
 namespace command {
 struct View {
@@ -73,6 +79,7 @@ struct Move {
     double x, y;
 };
 struct Up {};
+struct Ping {};
 struct Wheel {
     double x, y;
     int notches;  // positive away from the user; at most 10 either way
@@ -96,8 +103,8 @@ struct Control {
 };
 }  // namespace command
 
-using Command = std::variant<command::View, command::Night, command::Down, command::Move, command::Up, command::Wheel,
-                             command::Ack, command::Pause, command::Reset, command::Act, command::Save,
+using Command = std::variant<command::View, command::Night, command::Down, command::Move, command::Up, command::Ping,
+                             command::Wheel, command::Ack, command::Pause, command::Reset, command::Act, command::Save,
                              command::Control>;
 
 // Reads one command; nullopt for anything malformed: unknown verb, wrong word count,

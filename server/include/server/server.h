@@ -5,8 +5,9 @@
 //     (protocol.h). Only the page's own files are served, from a fixed table, with
 //     /controls.json (the named controls, host/controls.h) and /bindings.json.
 //   - Hardware channels (channel.h) take named actions one a line and report lights.
-//   - A WebSocket whose Origin is not this server's own is refused, so that no other web
-//     page a user visits can operate the panel.
+//   - A request under a host name this server does not answer to is refused (hosts.h),
+//     and a WebSocket whose Origin is not this server's own, so that no other web page a
+//     user visits can operate the panel, whatever its name resolves to.
 //   - The panel cycles CYCLES_PER_SECOND times a second on one thread, which also
 //     dispatches the browsers' mouse between cycles, in the order it arrives, and draws
 //     their frames (pacing.h). A cycle that falls behind is skipped, not rushed.
@@ -32,6 +33,9 @@ struct ServeOptions {
     // Hardware channels (channel.h): udp:[<address>:]<port> or serial:<device>[,<baud>].
     std::vector<std::string> controls;
     std::filesystem::path flights = ".";  // where the Save button writes flights
+    // Host names the page is served under besides the address it is reached at (and
+    // localhost, on loopback); see hosts.h.
+    std::vector<std::string> allow_hosts{};
 };
 
 class Server {

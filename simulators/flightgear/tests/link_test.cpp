@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <fstream>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -372,6 +373,73 @@ TEST(Recording, ReplaysThroughTheLink) {
 TEST(Recording, RefusesWhatIsNoRecording) {
     EXPECT_THROW(read_recording(FLIGHTGEAR_RECORDINGS_DIR "/missing.fgrec"), std::runtime_error);
     EXPECT_THROW(read_recording(FLIGHTGEAR_DATA_DIR "/Protocol/regional-twin-out.xml"), std::runtime_error);
+    EXPECT_THROW(read_recording(FLIGHTGEAR_RECORDINGS_DIR), std::runtime_error);  // a folder
+    EXPECT_THROW(read_recording("/dev/zero"), std::runtime_error);              // endless
+}
+
+// Times are 64-bit microseconds: a day's recording keeps its timing to the end.
+TEST(Recording, TimesOfADayReadBackAsWritten) {
+    std::ostringstream out;
+    write_recording_header(out);
+    const std::vector<RecordedDatagram> written = {{0, {1, 2, 3}}, {4295.0, {4}}, {86399.5, {}}};
+    for (const RecordedDatagram& d : written) write_recorded_datagram(out, d);
+    const auto read = parse_recording(out.str(), "day.fgrec");
+    ASSERT_EQ(read.size(), written.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].seconds, written[i].seconds);
+        EXPECT_EQ(read[i].bytes, written[i].bytes);
+    }
+}
+
+// A recording cut anywhere inside a datagram, or with a length no datagram has, is refused
+// naming the datagram and the byte it begins at; the first form, with 32-bit times, reads.
+TEST(Recording, CutOrBrokenDatagramsAreRefusedByPosition) {
+    using namespace std::string_literals;
+    std::ostringstream out;
+    write_recording_header(out);
+    write_recorded_datagram(out, {0.5, {9, 9}});
+    write_recorded_datagram(out, {1.0, {7, 7, 7}});
+    const std::string whole = out.str();  // the header's 7 bytes, datagrams of 14 and 15
+    EXPECT_EQ(parse_recording(whole, "r").size(), 2u);
+    EXPECT_EQ(parse_recording(whole.substr(0, 21), "r").size(), 1u);
+    auto error_of = [](const std::string& bytes) {
+        try {
+            parse_recording(bytes, "r");
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("read");
+    };
+    const struct {
+        std::string bytes;
+        const char* error;
+    } cases[] = {
+        {whole.substr(0, 22), "r: datagram 2 at byte 21 is cut short in its time or length"},
+        {whole.substr(0, 28), "r: datagram 2 at byte 21 is cut short in its time or length"},
+        {whole.substr(0, 32), "r: datagram 2 at byte 21 is cut short in its time or length"},
+        {whole.substr(0, 33), "r: datagram 2 at byte 21 is cut short in its bytes"},
+        {whole.substr(0, 35), "r: datagram 2 at byte 21 is cut short in its bytes"},
+        {whole.substr(0, 21) + std::string(8, '\0') + "\xff\xff\xff\x7f",
+         "r: datagram 2 at byte 21 has no valid length (2147483647 bytes)"},
+        {whole.substr(0, 3), "r: not a FlightGear recording (no FGREC2 or FGREC1 header)"},
+        {"FGREC1\n\x40\x42\x0f\x00\x02\x00"s, "r: datagram 1 at byte 7 is cut short in its time or length"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(error_of(c.bytes), c.error) << c.bytes.size() << " bytes";
+
+    const auto old = parse_recording("FGREC1\n\x40\x42\x0f\x00\x02\x00\x00\x00" "ab"s, "old");
+    ASSERT_EQ(old.size(), 1u);
+    EXPECT_EQ(old[0].seconds, 1.0);
+    EXPECT_EQ(old[0].bytes, (std::vector<std::uint8_t>{'a', 'b'}));
+}
+
+TEST(Recording, ADurationMustBeFiniteAndAtMostADay) {
+    const volatile bool stop = false;
+    for (const double seconds : {std::nan(""), -1.0, 0.0, std::numeric_limits<double>::infinity(), 86401.0}) {
+        const std::string file = ::testing::TempDir() + "never.fgrec";
+        std::remove(file.c_str());
+        EXPECT_THROW(record_datagrams({}, file, seconds, stop), std::runtime_error) << seconds;
+        EXPECT_FALSE(std::ifstream(file)) << "written for " << seconds;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The registry's entries: the aircraft model, a running FlightGear and the bare token
-// store, each behind the host's Simulator interface.
+// The registry's entries: the aircraft model, a running FlightGear, a recording of it and
+// the bare token store, each behind the host's Simulator interface.
 #include "simulators/registry.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -137,6 +139,45 @@ private:
     std::unique_ptr<flightgear_link::FlightGearLink> link_;
 };
 
+// A recording of FlightGear played through the link, on the wall clock from the first
+// datagram asked for. Its state says whether it plays; once it has ended the link keeps
+// the last values (and goes stale). Reset plays it again from the start, or another one.
+class Replay final : public Listed {
+public:
+    Replay(host::TokenStore& tokens, std::string_view name) : Listed(name), tokens_(tokens) { reset(name); }
+    host::Simulator& simulator() override { return *link_; }
+    std::string state() const override {
+        return (replay_->ended() ? "ended: " : "playing ") + std::filesystem::path(file_).filename().string();
+    }
+    void reset(std::string_view name) override {
+        const std::size_t colon = name.find(':');
+        if (colon != std::string_view::npos && name.substr(colon + 1) != file_) {
+            const std::string file(name.substr(colon + 1));
+            auto transport = std::make_unique<flightgear_link::ReplayTransport>(flightgear_link::read_recording(file),
+                                                                                [this] { return seconds(); });
+            replay_ = transport.get();
+            link_ = std::make_unique<flightgear_link::FlightGearLink>(tokens_, std::move(transport));
+            file_ = file;
+        } else if (name != "replay" && name != "replay:" + file_) {
+            throw std::runtime_error("a replay resets to replay or replay:FILE");
+        }
+        replay_->restart();
+        start_.reset();
+    }
+
+private:
+    double seconds() {
+        const auto now = std::chrono::steady_clock::now();
+        if (!start_) start_ = now;
+        return std::chrono::duration<double>(now - *start_).count();
+    }
+    host::TokenStore& tokens_;
+    std::string file_;
+    flightgear_link::ReplayTransport* replay_ = nullptr;  // the link's
+    std::unique_ptr<flightgear_link::FlightGearLink> link_;
+    std::optional<std::chrono::steady_clock::time_point> start_;
+};
+
 // A simulator on the wall clock, ticked no sooner than one panel cycle after the last
 // tick, so that a script's `tick n` takes n/18 s as the panel would live.
 class WallClock final : public host::Simulator {
@@ -173,6 +214,13 @@ const std::vector<Entry>& entries() {
          [](host::TokenStore& tokens, std::string_view, const Options& options) -> std::unique_ptr<Simulation> {
              return std::make_unique<FlightGear>(tokens, options);
          }},
+        {"FlightGear recording",
+         {"replay"},
+         Pacing::RealTime,
+         [](host::TokenStore& tokens, std::string_view name, const Options&) -> std::unique_ptr<Simulation> {
+             return std::make_unique<Replay>(tokens, name);
+         },
+         "FILE"},
         {"token store",
          {"tokens"},
          Pacing::Ticks,
@@ -185,7 +233,8 @@ const std::vector<Entry>& entries() {
 
 std::vector<std::string> names() {
     std::vector<std::string> all;
-    for (const Entry& e : entries()) all.insert(all.end(), e.states.begin(), e.states.end());
+    for (const Entry& e : entries())
+        for (const std::string& state : e.states) all.push_back(e.argument.empty() ? state : state + ":" + e.argument);
     return all;
 }
 
@@ -198,8 +247,13 @@ std::string listed() {
 
 const Entry& entry(std::string_view name) {
     if (is_saved_flight(name)) return entries().front();
-    for (const Entry& e : entries())
-        if (std::find(e.states.begin(), e.states.end(), name) != e.states.end()) return e;
+    const std::size_t colon = name.find(':');
+    for (const Entry& e : entries()) {
+        const bool argument = colon != std::string_view::npos && colon + 1 < name.size();
+        const std::string_view state = argument ? name.substr(0, colon) : name;
+        if (argument == !e.argument.empty() && std::find(e.states.begin(), e.states.end(), state) != e.states.end())
+            return e;
+    }
     throw std::runtime_error("unknown simulator '" + std::string(name) + "' (expected " + listed() + ")");
 }
 
@@ -219,7 +273,7 @@ host::Simulator& ScriptSimulators::choose(std::string_view name, host::Panel* pa
         Made m{&chosen, chosen.make(tokens_, name, options_), nullptr};
         if (chosen.pacing == Pacing::RealTime) m.paced = std::make_unique<WallClock>(m.simulation->simulator());
         made = made_.insert(made_.end(), std::move(m));
-    } else if (chosen.states.size() > 1 && !(is_saved_flight(name) && panel)) {
+    } else if ((chosen.states.size() > 1 || !chosen.argument.empty()) && !(is_saved_flight(name) && panel)) {
         made->simulation->reset(name);
     }
     chosen_ = made->simulation.get();

@@ -29,7 +29,9 @@ namespace tok = frame::tok;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-const std::string UNKNOWN = "unknown simulator 'hangar' (expected cold-and-dark, cruise, flightgear or tokens)";
+const std::string UNKNOWN =
+    "unknown simulator 'hangar' (expected cold-and-dark, cruise, flightgear, replay:FILE or tokens)";
+const std::string APPROACH = FLIGHTGEAR_RECORDINGS_DIR "/approach.fgrec";
 
 // A UDP socket on loopback, on a port of its own.
 struct Socket {
@@ -86,8 +88,9 @@ private:
 };
 
 TEST(Registry, NamesAreEveryEntrysStatesInOrder) {
-    EXPECT_EQ(simulators::names(), (std::vector<std::string>{"cold-and-dark", "cruise", "flightgear", "tokens"}));
-    EXPECT_EQ(simulators::listed(), "cold-and-dark, cruise, flightgear or tokens");
+    EXPECT_EQ(simulators::names(),
+              (std::vector<std::string>{"cold-and-dark", "cruise", "flightgear", "replay:FILE", "tokens"}));
+    EXPECT_EQ(simulators::listed(), "cold-and-dark, cruise, flightgear, replay:FILE or tokens");
     EXPECT_EQ(simulators::entry(simulators::DEFAULT).name, "aircraft model");
 }
 
@@ -103,6 +106,7 @@ TEST(Registry, EachNameChoosesItsEntryAndPacing) {
         {"cold-and-dark", "aircraft model", Pacing::Ticks},
         {"cruise", "aircraft model", Pacing::Ticks},
         {"flightgear", "FlightGear", Pacing::RealTime},
+        {"replay:flight.fgrec", "FlightGear recording", Pacing::RealTime},
         {"tokens", "token store", Pacing::Ticks},
     };
     for (const auto& c : cases) {
@@ -130,20 +134,26 @@ TEST(Registry, AnUnknownNameIsRefusedNamingTheChoices) {
     // An entry's own name chooses nothing: only its states do.
     EXPECT_THROW(simulators::entry("aircraft model"), std::runtime_error);
     EXPECT_THROW(simulators::entry(""), std::runtime_error);
+    // A replay is chosen by its state and a file, and only so.
+    for (const char* name : {"replay", "replay:", "tokens:x", "FILE"})
+        EXPECT_THROW(simulators::entry(name), std::runtime_error) << name;
 }
 
 // Every state makes a simulator that can go behind a running panel, shows its entry to
 // the status strip and ticks.
 TEST(Registry, EachStateIsMadeOverTheTokenStore) {
     const FakeFlightGear flightgear;
-    for (const std::string& name : simulators::names()) {
+    for (std::string name : simulators::names()) {
+        if (name == "replay:FILE") name = "replay:" + APPROACH;
         SCOPED_TRACE(name);
         host::TokenStore tokens;
         const auto simulation = simulators::make(name, tokens, flightgear.options);
         host::Panel panel(tokens);
         EXPECT_EQ(simulation->model(), simulators::entry(name).name);
         EXPECT_EQ(simulation->states(), simulators::entry(name).states);
-        EXPECT_EQ(simulation->state(), name == "flightgear" ? "live" : name);
+        EXPECT_EQ(simulation->state(), name == "flightgear"         ? "live"
+                                       : name.starts_with("replay") ? "playing approach.fgrec"
+                                                                    : name);
         ASSERT_NO_THROW(panel.set_simulator(simulation->simulator()));
         const double tick = tokens.number(tok::TICK);
         panel.cycle();
@@ -186,6 +196,34 @@ TEST(Registry, FlightGearIsWaitedForAndNamedWhenItDoesNotCome) {
                                     " within 0.3 s (start it with scripts/flightgear --headless)");
         }
         EXPECT_GE(Clock::now() - start, 300ms);
+    }
+}
+
+// A recording plays through the link on the wall clock from its first record: the
+// approach's first records are there at once, its last ones not yet; it plays again
+// from the start on reset. A file that is no recording is refused naming it.
+TEST(Registry, AReplayPlaysARecordingThroughTheLink) {
+    host::TokenStore tokens;
+    const auto replay = simulators::make("replay:" + APPROACH, tokens);
+    host::Panel panel(tokens);
+    panel.set_simulator(replay->simulator());
+    panel.start();
+    panel.cycle(3);
+    const double altitude = tokens.number(tok::ALTITUDE);
+    EXPECT_GT(altitude, 500);
+    EXPECT_LT(altitude, 10000);
+    EXPECT_EQ(replay->state(), "playing approach.fgrec");
+    replay->reset("replay");
+    EXPECT_EQ(replay->state(), "playing approach.fgrec");
+    EXPECT_THROW(replay->reset("cruise"), std::runtime_error);
+
+    for (const std::string& file : {std::string("/nonexistent.fgrec"), std::string(PANEL_SOURCE_DIR)}) {
+        try {
+            simulators::make("replay:" + file, tokens);
+            ADD_FAILURE() << file;
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with(file + ": ")) << e.what();
+        }
     }
 }
 

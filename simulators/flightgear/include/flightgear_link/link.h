@@ -94,13 +94,23 @@ struct RecordedDatagram {
     double seconds;  // since the recording began
     std::vector<std::uint8_t> bytes;
 };
-std::vector<RecordedDatagram> read_recording(const std::string& path);  // throws naming the file
+// The longest recording `panelhost record` makes, and the largest file a replay reads: a
+// day of FlightGear's records at 18 a second is about 720 MB.
+inline constexpr double MAX_RECORDING_SECONDS = 86400;
+inline constexpr std::uint64_t MAX_RECORDING_BYTES = 1ull << 30;
+// A regular file of at most MAX_RECORDING_BYTES, read whole. Throws std::runtime_error
+// naming the file, and for a datagram cut short or of no valid length its number and
+// the byte it begins at.
+std::vector<RecordedDatagram> read_recording(const std::string& path);
+// The same on a recording's bytes, `name` naming them in errors.
+std::vector<RecordedDatagram> parse_recording(std::string_view bytes, const std::string& name);
 void write_recording_header(std::ostream& out);
 void write_recorded_datagram(std::ostream& out, const RecordedDatagram& datagram);
 
 // Receives datagrams as the link would and saves them with their timing until `seconds`
-// have passed or `stop` turns true; returns how many were saved. Throws naming the file or
-// the address on failure.
+// have passed, `stop` turns true or the file has reached MAX_RECORDING_BYTES; returns how
+// many were saved. Throws naming the file or the address on failure, and when `seconds` is
+// not more than 0 and at most MAX_RECORDING_SECONDS.
 std::size_t record_datagrams(const LinkOptions& options, const std::string& path, double seconds,
                              const volatile bool& stop);
 
@@ -112,6 +122,10 @@ public:
     std::optional<std::vector<std::uint8_t>> receive() override;
     void send(std::string_view line) override { sent.emplace_back(line); }
     std::vector<std::string> sent;
+    // Every datagram has arrived.
+    bool ended() const { return next_ >= datagrams_.size(); }
+    // Plays it again from its start (the clock given starts again with it).
+    void restart() { next_ = 0; }
 
 private:
     std::vector<RecordedDatagram> datagrams_;

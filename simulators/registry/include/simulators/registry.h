@@ -7,7 +7,9 @@
 // FlightGear is made once its first good record has come, up to a minute after the link
 // opens (`panelhost run` and `sim`); the live cockpit makes it at once and shows the link's
 // state. It runs on the wall clock, so a script's ticks behind it take a panel cycle each;
-// the live cockpit's cycle is real time whatever runs behind it.
+// the live cockpit's cycle is real time whatever runs behind it. A recording of FlightGear
+// (`replay:FILE`, made by `panelhost record`) plays through the same link on the wall
+// clock from its first record, so that the panel sees what it saw.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -40,6 +42,9 @@ struct Entry {
     // The simulator in one of its states over `tokens`, which must outlive it. Throws
     // std::runtime_error (FlightGear: naming its address when no record comes).
     std::function<std::unique_ptr<Simulation>(host::TokenStore& tokens, std::string_view state, const Options&)> make;
+    // Non-empty: the entry's one state takes an argument, written "<state>:<argument>"
+    // ("replay:FILE"), and only that spelling chooses it.
+    std::string argument{};
 };
 
 // Every entry, in the order the help texts list them.
@@ -49,9 +54,10 @@ const std::vector<Entry>& entries();
 // file wherever a simulator is chosen by name; it chooses the aircraft model.
 bool is_saved_flight(std::string_view name);
 
-// The names `--sim` and `sim` take: every entry's states, in order.
+// The names `--sim` and `sim` take: every entry's states, in order ("replay:FILE" for
+// one that takes an argument).
 std::vector<std::string> names();
-// The same as help texts and errors write them: "cold-and-dark, cruise, flightgear or tokens".
+// The same as help texts and errors write them: "cold-and-dark, cruise, ..., tokens or replay:FILE".
 std::string listed();
 inline constexpr std::string_view DEFAULT = "cold-and-dark";
 
