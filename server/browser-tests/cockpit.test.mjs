@@ -196,7 +196,7 @@ test('the arrow keys fly the aircraft: the attitude and the vertical speed follo
   const after = share(await pixels(page, ...climbing), needle);
   assert.ok(after > vsi + 0.002, `the vertical speed needle swung up into the climb (${vsi} to ${after})`);
   await page.waitForFunction(() => window.cockpit.flight.pitch === 0);
-  await t.test('the sky grows as the nose comes up', { todo: 'until the attitude tokens carry the sign the displays read' }, () => {
+  await t.test('the sky grows as the nose comes up', () => {
     assert.ok(share(pulled, sky) > share(level, sky) + 0.05, `sky ${share(level, sky)} to ${share(pulled, sky)}`);
   });
   // The on-screen stick, shown from the status strip, pulls the same way.

@@ -71,7 +71,7 @@ test('bindings through the page', async (t) => {
   await page.waitForFunction(() => Object.keys(window.cockpit.bindings.keys).length > 0);
   const cases = [
     ['key G clicks the gear lever', () => page.keyboard.press('g'), 'click gear_lever.LEVER'],
-    ['key B clicks the battery knob', () => page.keyboard.press('b'), 'click electrical_panel.BATTERY'],
+    ['key M clicks the battery knob', () => page.keyboard.press('m'), 'click electrical_panel.BATTERY'],
     ['Shift+3 clicks the left starter\'s knob', () => page.keyboard.press('Shift+Digit3'), 'click left_starter.KNOB'],
     ['controller button 3 clicks the gear lever', () => padButton(3, true), 'click gear_lever.LEVER'],
     ['the wheel up on the heading knob\'s left half turns the bug up', () => wheel('guidance_panel.HDG_DOWN', -100),
@@ -93,7 +93,7 @@ test('a held key holds a repeating control, and letting go releases it', async (
   if (!hasModel) return t.skip('no aircraft model in this build: nothing turns the heading');
   const pfd = placement('pfd_display');
   const rose = [pfd.x + 60, pfd.y + 250, 240, 200];
-  // Powered (key B above), the rose stands still until the key goes down.
+  // Powered (key M above), the rose stands still until the key goes down.
   await page.waitForTimeout(600);
   const still = async (ms) => {
     const seen = new Set();
