@@ -102,6 +102,15 @@ TEST_F(ScriptTest, TokenValuesAreReadInTheTokensForm) {
     EXPECT_STREQ(tokens.slot(frame::tok::NAV1_IDENT)->value.text, "ABC");
 }
 
+// A control goes to the simulator behind the panel and holds until set again.
+TEST_F(ScriptTest, FlightControlsReachTheSimulatorAndHold) {
+    EXPECT_EQ(run("control pitch -0.25\ncontrol thrust 1\ntick 3\ncontrol brake_right 0.5"), 0) << err.str();
+    EXPECT_EQ(tokens.control(host::Control::Pitch), -0.25);
+    EXPECT_EQ(tokens.control(host::Control::Thrust), 1);
+    EXPECT_EQ(tokens.control(host::Control::BrakeRight), 0.5);
+    EXPECT_EQ(tokens.control(host::Control::Roll), 0);
+}
+
 TEST_F(ScriptTest, AnErrorNamesFileAndLineAndStopsTheRun) {
     struct Case {
         std::string script;
@@ -146,6 +155,11 @@ TEST_F(ScriptTest, AnErrorNamesFileAndLineAndStopsTheRun) {
         {"expect token COM1_FREQUENCY = 2345", 1, "packed decimal: expected bcd:<digits> or 0x<hex>, got '2345'"},
         {"expect token NAV1_IDENT < \"ABC\"", 1, "token NAV1_IDENT is text: only = compares it, got '<'"},
         {"expect token NAV1_IDENT = ABC", 1, "is text: expected \"text\", got 'ABC'"},
+        {"control elevator 1", 1, "unknown flight control 'elevator' (expected pitch, roll, yaw, pitch_trim,"},
+        {"control pitch 1.5", 1, "flight control pitch takes -1 to 1, got 1.5"},
+        {"control thrust -0.1", 1, "flight control thrust takes 0 to 1, got -0.1"},
+        {"control roll nan", 1, "flight control roll takes -1 to 1, got nan"},
+        {"control roll", 1, "usage: control <name> <value>"},
         // numbers: one sign, no overflow
         {"tick --5", 1, "expected a cycle count, got '--5'"},
         {"tick -+5", 1, "expected a cycle count, got '-+5'"},

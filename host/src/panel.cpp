@@ -266,6 +266,7 @@ void Panel::cycle(int count) {
         queued_.clear();
         events_.clear();
         sounds_.clear();
+        simulator_->panel_systems({.apu_available = shared(frame::var::AVAIL) == 2});
         simulator_->advance_tick();
         ++cycles_;
         for (auto& g : gauges_)

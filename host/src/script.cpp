@@ -339,6 +339,7 @@ std::span<const Script::Verb> Script::verbs() {
         {"render", "<file.png> [<module>]", "draw the layout (or one gauge) to a PNG", &Script::render},
         {"dump", "[<module>]", "print the state as JSON", &Script::dump},
         {"sim", "<name>", "put a simulator behind the tokens", &Script::sim},
+        {"control", "<name> <value>", "set a flight control, held until set again", &Script::control},
         {"expect text", "<module> <element> \"<text>\"", "a string element's text", &Script::expect_text},
         {"expect shown", "<module> <element>", "the element is not hidden", &Script::expect_flag},
         {"expect hidden", "<module> <element>", "the element is hidden", &Script::expect_flag},
@@ -376,6 +377,7 @@ std::string Script::help(std::string_view simulators) {
         }
         text += line + std::string(column - line.size(), ' ') + std::string(v.about);
         if (v.run == &Script::sim && !simulators.empty()) text += ": " + std::string(simulators);
+        if (v.run == &Script::control) text += ": " + control_names();
         text += "\n";
     }
     return text;
@@ -460,6 +462,18 @@ void Script::sim(const Line& line) {
     } catch (const std::invalid_argument& e) {
         line.error(e.what());
     }
+}
+
+void Script::control(const Line& line) {
+    const std::string& name = line.words[1].text;
+    const std::optional<Control> control = control_by_name(name);
+    if (!control) line.error("unknown flight control '" + name + "' (expected " + control_names() + ")");
+    const ControlInfo& info = control_info(*control);
+    const double value = number(line, 2, "a number");
+    if (!(value >= info.low && value <= info.high))
+        line.error("flight control " + name + " takes " + show(info.low) + " to " + show(info.high) + ", got " +
+                   line.words[2].text);
+    panel_.simulator().control(*control, value);
 }
 
 void Script::load(const Line& line) {

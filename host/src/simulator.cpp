@@ -1,6 +1,8 @@
 #include "host/simulator.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace host {
@@ -20,6 +22,33 @@ void TokenStore::key_event(const KeyEvent& event) {
     // moving 8 KB per event is cheap next to a panel cycle.
     if (received_.size() == RECEIVED_LOG_SIZE) received_.erase(received_.begin());
     received_.push_back(event);
+}
+
+static_assert([] {
+    for (std::size_t i = 0; i < CONTROLS.size(); ++i)
+        if (static_cast<std::size_t>(CONTROLS[i].control) != i) return false;
+    return true;
+}(), "CONTROLS is in the order of Control");
+
+void TokenStore::control(Control control, double value) {
+    if (!std::isfinite(value)) return;
+    const ControlInfo& info = control_info(control);
+    controls_[static_cast<std::size_t>(control)] = std::clamp(value, info.low, info.high);
+}
+
+const ControlInfo& control_info(Control control) { return CONTROLS[static_cast<std::size_t>(control)]; }
+
+std::optional<Control> control_by_name(std::string_view name) {
+    for (const ControlInfo& c : CONTROLS)
+        if (name == c.name) return c.control;
+    return std::nullopt;
+}
+
+std::string control_names() {
+    std::string names;
+    for (std::size_t i = 0; i < CONTROLS.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == CONTROLS.size() ? " or " : ", ") + std::string(CONTROLS[i].name);
+    return names;
 }
 
 TokenSlot* TokenStore::find(std::uint32_t token) {

@@ -89,6 +89,7 @@ private:
     void render(const Line&);
     void dump(const Line&);
     void sim(const Line&);
+    void control(const Line&);
     void expect_text(const Line&);
     void expect_flag(const Line&);  // shown, hidden, bright, dim
     void expect_value(const Line&);

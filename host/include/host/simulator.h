@@ -4,6 +4,7 @@
 // aircraft model, a link to an outside simulator) serves the slots of a TokenStore, so
 // that it can take the store's place behind a running panel and scripts keep writing
 // tokens into the store.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -25,10 +26,43 @@ struct TokenSlot {
     std::string text;
 };
 
+// What the panel's modules keep of the aircraft's systems in their shared variables.
+struct PanelSystems {
+    bool apu_available = false;  // the APU runs and gives electric power and bleed air
+    bool operator==(const PanelSystems&) const = default;
+};
+
 struct KeyEvent {
     std::uint32_t id;
     std::uint32_t value;
 };
+
+// Flight controls: the pilot's hands and feet, apart from the panel's key events. Each
+// holds its value until it is set again.
+enum class Control : std::uint8_t { Pitch, Roll, Yaw, PitchTrim, BrakeLeft, BrakeRight, Thrust, Steering };
+
+struct ControlInfo {
+    Control control;
+    const char* name;  // as scripts and the page write it
+    double low, high;  // a value outside is clamped
+    const char* meaning;
+};
+
+inline constexpr std::array<ControlInfo, 8> CONTROLS{{
+    {Control::Pitch, "pitch", -1, 1, "elevator: +1 full nose-up pull"},
+    {Control::Roll, "roll", -1, 1, "ailerons: +1 full right"},
+    {Control::Yaw, "yaw", -1, 1, "rudder: +1 full right"},
+    {Control::PitchTrim, "pitch_trim", -1, 1, "pitch trim: + nose up"},
+    {Control::BrakeLeft, "brake_left", 0, 1, "left wheel brake"},
+    {Control::BrakeRight, "brake_right", 0, 1, "right wheel brake"},
+    {Control::Thrust, "thrust", 0, 1, "both thrust levers, idle to full"},
+    {Control::Steering, "steering", -1, 1, "nosewheel tiller: + right"},
+}};
+
+const ControlInfo& control_info(Control control);
+std::optional<Control> control_by_name(std::string_view name);
+// The names, as help texts list them: "pitch, roll, ... or steering".
+std::string control_names();
 
 class Simulator {
 public:
@@ -39,6 +73,12 @@ public:
     virtual void key_event(const KeyEvent& event) = 0;
     // One simulator tick: the tick token advances by exactly 1.
     virtual void advance_tick() = 0;
+    // A flight control, within its range (control_info), acting from the next tick on. A
+    // simulator that cannot be flown from here ignores it.
+    virtual void control(Control, double) {}
+    // The part of the aircraft's systems that the panel itself keeps (the APU runs its
+    // start in shared variables), given by the panel before every tick.
+    virtual void panel_systems(const PanelSystems&) {}
 };
 
 // The built-in stand-in: every catalogued token as a plain stored value, set from
@@ -52,6 +92,9 @@ public:
     const TokenSlot* slot(std::uint32_t token) override;
     void key_event(const KeyEvent& event) override;
     void advance_tick() override;
+    // Kept, for scripts and tests to read back; nothing moves.
+    void control(Control control, double value) override;
+    double control(Control control) const { return controls_[static_cast<std::size_t>(control)]; }
 
     // Setters refuse (false) an id outside the catalogue or a value of the wrong form.
     bool set_number(std::uint32_t token, double value);
@@ -72,6 +115,7 @@ private:
     TokenSlot* find(std::uint32_t token);
     std::map<std::uint32_t, TokenSlot> slots_;
     std::vector<KeyEvent> received_;
+    std::array<double, CONTROLS.size()> controls_{};
 };
 
 // Catalogue look-ups for names written in scripts: a catalogue name or a number.

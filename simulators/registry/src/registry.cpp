@@ -99,6 +99,8 @@ public:
     explicit WallClock(host::Simulator& inner) : inner_(inner) {}
     const host::TokenSlot* slot(std::uint32_t token) override { return inner_.slot(token); }
     void key_event(const host::KeyEvent& event) override { inner_.key_event(event); }
+    void control(host::Control control, double value) override { inner_.control(control, value); }
+    void panel_systems(const host::PanelSystems& systems) override { inner_.panel_systems(systems); }
     void advance_tick() override {
         const auto now = std::chrono::steady_clock::now();
         if (next_ > now) std::this_thread::sleep_until(next_);
