@@ -118,6 +118,7 @@ void Cockpit::command(Client& client, const Command& c) {
         send_sounds();
     } else if (auto* p = std::get_if<command::Pause>(&c)) {
         paused_ = p->on;
+        simulator_.pause(paused_);
         log_ << "browser " << client.id << ": " << (paused_ ? "paused" : "running") << "\n";
         broadcast(status());
     } else if (auto* r = std::get_if<command::Reset>(&c)) {
@@ -190,6 +191,7 @@ std::string Cockpit::status() const {
     return status_message({.model = simulator_.model(),
                            .state = simulator_.state(),
                            .states = simulator_.states(),
+                           .current = simulator_.current(),
                            .paused = paused_,
                            .rate = rate_,
                            .cycles = panel_.cycles(),

@@ -38,6 +38,7 @@ const char* LinkStatus::state_name() const {
     case State::Waiting: return "waiting";
     case State::Live: return "live";
     case State::Stale: return "stale";
+    case State::Crashed: return "crashed";
     }
     return "waiting";
 }
@@ -64,6 +65,10 @@ struct FlightGearLink::Impl {
     std::map<std::string, Pending> pending;  // values commanded and not yet seen back
     std::vector<double> deltas;              // the cycle's line, one field per input
     bool dirty = false;
+    std::vector<host::KeyEvent> startup;     // the events sent before the first record
+    double last_elapsed = 0;                 // FlightGear's elapsed time in the last record
+    bool replay_startup = false;             // a new FlightGear: give it the start-up events
+    std::uint64_t ticks = 0;
 
     std::optional<double> current(std::string_view property) {
         if (auto it = pending.find(std::string(property)); it != pending.end() && now() - it->second.when < PENDING)
@@ -95,6 +100,8 @@ struct FlightGearLink::Impl {
     }
 
     void event(const host::KeyEvent& e) {
+        // The panel's start: what it sends before FlightGear is heard or in its first cycles.
+        if ((!last_record || ticks < 3) && startup.size() < 64) startup.push_back(e);
         const EventRule* rule = event_rule(e.id);
         if (!rule) return;
         const std::string_view p = rule->property;
@@ -178,9 +185,23 @@ struct FlightGearLink::Impl {
             ++counts.initialising;
             return;
         }
+        // Elapsed time going back is a FlightGear started anew (restarted or reset): what
+        // was known or commanded of the old one is no more.
+        if (last_record && values[0] + 1 < last_elapsed) {
+            ++counts.restarts;
+            pending.clear();
+            std::fill(deltas.begin(), deltas.end(), 0.0);
+            dirty = false;
+            replay_startup = true;
+        }
+        last_elapsed = values[0];
         ++counts.records;
         last_record = now();
         for (std::size_t i = 0; i < outs.size(); ++i) apply(outs[i], i, values[i]);
+        if (replay_startup) {
+            replay_startup = false;
+            for (const host::KeyEvent& e : startup) event(e);
+        }
         // Values seen back end the trust in what was commanded.
         for (auto it = pending.begin(); it != pending.end();)
             it = now() - it->second.when >= PENDING ? pending.erase(it) : std::next(it);
@@ -198,6 +219,7 @@ struct FlightGearLink::Impl {
         switch (o.form) {
         case Form::Number: tokens.set_number(o.token, std::clamp(v * o.factor + o.offset, o.low, o.high)); break;
         case Form::Flag: tokens.set_number(o.token, v != 0 ? 1.0 : 0.0); break;
+        case Form::Flaps: tokens.set_number(o.token, flap_token(v)); break;
         case Form::Com:
         case Form::Nav:
             if (auto w = radio_word(v, o.form == Form::Com ? Band::Com : Band::Nav)) tokens.set_packed(o.token, *w);
@@ -247,6 +269,37 @@ void FlightGearLink::advance_tick() {
     impl_->send();
     impl_->poll();
     impl_->tokens.advance_tick();
+    ++impl_->ticks;
+}
+
+void FlightGearLink::control(host::Control control, double value) {
+    const host::ControlInfo& info = host::control_info(control);
+    value = std::isfinite(value) ? std::clamp(value, info.low, info.high) : 0.0;
+    Impl& l = *impl_;
+    switch (control) {
+    case host::Control::Pitch: l.set("/controls/flight/elevator", -value); break;
+    case host::Control::Roll: l.set("/controls/flight/aileron", value); break;
+    case host::Control::Yaw: l.set("/controls/flight/rudder", value); break;
+    case host::Control::PitchTrim: l.set("/controls/flight/elevator-trim", -value); break;
+    case host::Control::BrakeLeft: l.set("/controls/gear/brake-left", value); break;
+    case host::Control::BrakeRight: l.set("/controls/gear/brake-right", value); break;
+    case host::Control::Thrust:
+        l.set("/controls/engines/engine[0]/throttle", value);
+        l.set("/controls/engines/engine[1]/throttle", value);
+        break;
+    case host::Control::Steering: l.set("/controls/gear/steering", value); break;
+    }
+}
+
+void FlightGearLink::freeze(bool on) {
+    impl_->set("/sim/freeze/master", on);
+    impl_->set("/sim/freeze/clock", on);
+    impl_->send();
+}
+
+void FlightGearLink::reset_flightgear() {
+    impl_->add("/regional-twin/panel/reset", 1);
+    impl_->send();
 }
 
 void FlightGearLink::poll() { impl_->poll(); }
@@ -259,6 +312,10 @@ LinkStatus FlightGearLink::status() const {
         const auto age = impl_->now() - *impl_->last_record;
         s.seconds_since_record = std::chrono::duration<double>(age).count();
         s.state = age > impl_->stale_after ? LinkStatus::State::Stale : LinkStatus::State::Live;
+        if (s.state == LinkStatus::State::Live && impl_->current("/sim/crashed").value_or(0) != 0)
+            s.state = LinkStatus::State::Crashed;
+        s.frozen = impl_->current("/sim/freeze/master").value_or(0) != 0;
+        s.above_ground_ft = impl_->current("/position/altitude-agl-ft");
     }
     return s;
 }

@@ -76,17 +76,23 @@ public:
         }
     }
     host::Simulator& simulator() override { return *link_; }
+    // A paused panel runs no cycles: the records are taken here too, so that the state
+    // shown is FlightGear's now.
     std::string state() const override {
-        switch (link_->status().state) {
+        link_->poll();
+        const flightgear_link::LinkStatus s = link_->status();
+        switch (s.state) {
             case flightgear_link::LinkStatus::State::Waiting: return "waiting for FlightGear";
-            case flightgear_link::LinkStatus::State::Live: return "live";
+            case flightgear_link::LinkStatus::State::Live: return s.frozen ? "flightgear (frozen)" : "flightgear";
             case flightgear_link::LinkStatus::State::Stale: return "stale: no record for 2 s";
+            case flightgear_link::LinkStatus::State::Crashed: return "crashed (FlightGear)";
         }
         return "";
     }
-    void reset(std::string_view) override {
-        throw std::runtime_error("FlightGear is reset in FlightGear (scripts/flightgear --state ...)");
-    }
+    bool current() const override { return link_->status().state == flightgear_link::LinkStatus::State::Live; }
+    void pause(bool on) override { link_->freeze(on); }
+    // To the start FlightGear was given (scripts/flightgear --state, --airport).
+    void reset(std::string_view) override { link_->reset_flightgear(); }
 
 private:
     std::unique_ptr<flightgear_link::FlightGearLink> link_;

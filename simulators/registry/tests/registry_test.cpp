@@ -143,7 +143,7 @@ TEST(Registry, EachStateIsMadeOverTheTokenStore) {
         host::Panel panel(tokens);
         EXPECT_EQ(simulation->model(), simulators::entry(name).name);
         EXPECT_EQ(simulation->states(), simulators::entry(name).states);
-        EXPECT_EQ(simulation->state(), name == "flightgear" ? "live" : name);
+        EXPECT_EQ(simulation->state(), name);
         ASSERT_NO_THROW(panel.set_simulator(simulation->simulator()));
         const double tick = tokens.number(tok::TICK);
         panel.cycle();
@@ -166,7 +166,7 @@ TEST(Registry, ResetGoesBackToAnInitialStateWhereThereIsOne) {
 
     const FakeFlightGear flightgear;
     const auto link = simulators::make("flightgear", tokens, flightgear.options);
-    EXPECT_THROW(link->reset("flightgear"), std::runtime_error);  // FlightGear is reset in FlightGear
+    EXPECT_NO_THROW(link->reset("flightgear"));  // our aircraft's reset, sent to FlightGear
 }
 
 // No good record (none at all, or only those of a FlightGear still starting): the link

@@ -131,6 +131,10 @@ for (var i = 0; i < 2; i += 1) {
 }
 setprop("/regional-twin/panel/fuel-selector", 0);
 setprop("/regional-twin/panel/clock-hours", 0);
+# The panel's Reset: back to the start FlightGear was given; the link gives the new start
+# the panel's start-up events again.
+setprop("/regional-twin/panel/reset", 0);
+setlistener("/regional-twin/panel/reset", func { fgcommand("reset"); }, 0, 0);
 var clock_hours = 0;
 setlistener("/regional-twin/panel/clock-hours", func(n) {
     var v = n.getValue() or 0;

@@ -21,6 +21,11 @@ public:
     virtual std::string state() const = 0;
     // Back to an initial state; throws std::runtime_error where that cannot be done here.
     virtual void reset(std::string_view state) = 0;
+    // Whether the panel's values are the simulator's now: false while an outside simulator
+    // is not heard, silent or crashed, and the page flags its displays.
+    virtual bool current() const { return true; }
+    // The panel paused or run: a simulator of its own clock pauses with it.
+    virtual void pause(bool) {}
 };
 
 }  // namespace simulators
