@@ -307,4 +307,46 @@ TEST(Panelhost, TheReadmeListsTheRegistrysNames) {
     EXPECT_NE(readme.find("simulators by name: " + simulators::listed() + "."), std::string::npos);
 }
 
+// `--sim flightgear:HOST[:OUT,IN]`: the link's addresses, loopback unless asked for.
+TEST(Registry, FlightGearAddressIsReadAndAnotherMachineOnlyWhenAskedFor) {
+    struct Case {
+        std::string spec;
+        bool allow_remote;
+        bool ok;
+        std::string bind = "", to = "";
+        std::uint16_t out = 5500, in = 5501;
+    } cases[] = {
+        {"flightgear", false, true, "127.0.0.1", "127.0.0.1"},
+        {"flightgear:127.0.0.2", false, true, "127.0.0.1", "127.0.0.2"},
+        {"flightgear:127.0.0.1:6000,6001", false, true, "127.0.0.1", "127.0.0.1", 6000, 6001},
+        {"flightgear:192.168.1.20", false, false},
+        {"flightgear:192.168.1.20:6000,6001", true, true, "0.0.0.0", "192.168.1.20", 6000, 6001},
+        {"flightgear:localhost", false, false},
+        {"flightgear:127.0.0.1:6000", false, false},
+        {"flightgear:127.0.0.1:6000,6000", false, false},
+        {"flightgear:127.0.0.1:0,6001", false, false},
+        {"flightgear:127.0.0.1:6000,70000", false, false},
+        {"flightgear:256.0.0.1", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spec);
+        std::string name = c.spec;
+        simulators::Options options;
+        if (!c.ok) {
+            EXPECT_THROW(simulators::parse_flightgear_address(name, options, c.allow_remote), std::runtime_error);
+            continue;
+        }
+        ASSERT_NO_THROW(simulators::parse_flightgear_address(name, options, c.allow_remote));
+        EXPECT_EQ(name, "flightgear");
+        EXPECT_EQ(options.flightgear.bind_address, c.bind);
+        EXPECT_EQ(options.flightgear.flightgear_address, c.to);
+        EXPECT_EQ(options.flightgear.record_port, c.out);
+        EXPECT_EQ(options.flightgear.command_port, c.in);
+    }
+    std::string model = "cruise";
+    simulators::Options options;
+    simulators::parse_flightgear_address(model, options, false);
+    EXPECT_EQ(model, "cruise");
+}
+
 }  // namespace
