@@ -130,10 +130,31 @@
       $('simulator').textContent = `${s.model} · ${s.state} · ${s.paused ? 'paused' : 'running'}`;
       $('rate').textContent = `${s.rate.toFixed(1)} cycles/s`;
     }
+    showLinkState(s);
     $('pause').textContent = paused ? 'Run' : 'Pause';
     $('night').setAttribute('aria-pressed', String(night));
     $('mute').setAttribute('aria-pressed', String(muted));
     $('mute').textContent = muted ? 'Sound off' : 'Sound on';
+  }
+
+  // A simulator not heard, silent or crashed: the strip in the warning colour and a failure
+  // flag over the panel, as real displays flag data they no longer have; never
+  // valid-looking frozen readouts.
+  function showLinkState(s) {
+    const failed = Boolean(s && s.current === false);
+    $('status').classList.toggle('warning', failed);
+    let flag = $('no-data');
+    if (!flag) {
+      flag = document.createElement('div');
+      flag.id = 'no-data';
+      flag.setAttribute('role', 'alert');
+      document.body.append(flag);
+    }
+    flag.hidden = !failed;
+    if (!failed) return;
+    flag.textContent = `NO DATA · ${s.state}`;
+    const box = canvas.getBoundingClientRect();
+    Object.assign(flag.style, { left: `${box.left}px`, top: `${box.top}px`, width: `${box.width}px`, height: `${box.height}px` });
   }
 
   // Pointer: mouse, pen and fingers alike. A held finger repeats like a held button.
