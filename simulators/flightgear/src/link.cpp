@@ -197,7 +197,18 @@ struct FlightGearLink::Impl {
         last_elapsed = values[0];
         ++counts.records;
         last_record = now();
-        for (std::size_t i = 0; i < outs.size(); ++i) apply(outs[i], i, values[i]);
+        // Our aircraft gives its own systems; another gives FlightGear's standard properties.
+        static const int present = output_index("/regional-twin/present");
+        const bool ours = present >= 0 && values[static_cast<std::size_t>(present)] != 0;
+        for (std::size_t i = 0; i < outs.size(); ++i) {
+            const Output& o = outs[i];
+            if (o.token != NO_TOKEN && (o.fallback ? ours : !ours && is_own_system(o))) {
+                raw[i] = values[i], have[i] = std::isfinite(values[i]);
+                if (!o.fallback && !has_fallback(o.token)) blank(o);
+                continue;
+            }
+            apply(o, i, values[i]);
+        }
         if (replay_startup) {
             replay_startup = false;
             for (const host::KeyEvent& e : startup) event(e);
@@ -205,6 +216,20 @@ struct FlightGearLink::Impl {
         // Values seen back end the trust in what was commanded.
         for (auto it = pending.begin(); it != pending.end();)
             it = now() - it->second.when >= PENDING ? pending.erase(it) : std::next(it);
+    }
+
+    static bool is_own_system(const Output& o) { return std::string_view(o.property).starts_with("/regional-twin/"); }
+    static bool has_fallback(std::uint32_t token) {
+        const auto outs = outputs();
+        return std::any_of(outs.begin(), outs.end(), [&](const Output& o) { return o.fallback && o.token == token; });
+    }
+    // A token the aircraft has no value for: 0, or no text.
+    void blank(const Output& o) {
+        if (o.form == Form::Text) {
+            if (const host::TokenSlot* s = tokens.slot(o.token); s && !s->text.empty()) tokens.set_text(o.token, "");
+        } else if (o.form == Form::Number || o.form == Form::Flag) {
+            tokens.set_number(o.token, 0);
+        }
     }
 
     void apply(const Output& o, std::size_t i, double v) {

@@ -23,6 +23,7 @@ struct Output {
     ChunkType type;
     Form form;
     double factor, offset, low, high;
+    bool fallback = false;  // FlightGear's standard property, for an aircraft not ours
 };
 
 struct Input {

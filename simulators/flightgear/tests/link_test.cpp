@@ -316,6 +316,85 @@ TEST_F(LinkTest, ClicksBeforeTheFirstRecordWaitForFlightGear) {
 }
 
 // The table itself: every token is served, every event's properties are there to change.
+TEST_F(LinkTest, AnotherAircraftGivesFlightGearsStandardPropertiesAndBlanksTheRest) {
+    std::map<std::string, double> other = {{"/regional-twin/present", 0},
+                                           {"/systems/electrical/volts", 27.5},
+                                           {"/engines/engine[0]/egt-degf", 1300},
+                                           {"/engines/engine[0]/fuel-flow-gph", 9},
+                                           {"/regional-twin/electrical/battery-volts", 24},
+                                           {"/regional-twin/engines/engine[0]/vibration", 1.2},
+                                           {"/controls/electric/battery-switch", 1}};
+    auto ours = other;
+    ours["/regional-twin/present"] = 1;
+    deliver(record(ours));
+    EXPECT_EQ(number(BATTERY_VOLTAGE), 24);
+    EXPECT_NEAR(number(VIBRATION_ENG1), 1.2, 1e-6);
+    deliver(record(other));
+    EXPECT_NEAR(number(BATTERY_VOLTAGE), 27.5, 1e-6);
+    EXPECT_NEAR(number(MAIN_BUS_VOLTAGE), 27.5, 1e-6);
+    EXPECT_NEAR(number(ITT_ENG1), 1300 + 459.67, 1e-3);
+    EXPECT_NEAR(number(FUEL_FLOW_ENG1), 9 * 6.7, 1e-3);
+    EXPECT_EQ(number(VIBRATION_ENG1), 0) << "no value of its own: blank, not the last aircraft's";
+    EXPECT_EQ(number(MASTER_BATTERY), 1) << "standard properties stay as they are";
+}
+
+TEST_F(LinkTest, FlightControlsBecomeFlightGearsControlsInItsSigns) {
+    deliver(record(parked()));
+    struct Case {
+        host::Control control;
+        double value;
+        std::map<std::string, std::string> line;
+    } cases[] = {
+        {host::Control::Pitch, 0.5, {{"/controls/flight/elevator", "-0.5"}}},
+        {host::Control::PitchTrim, 0.25, {{"/controls/flight/elevator-trim", "-0.25"}}},
+        {host::Control::Roll, -0.3, {{"/controls/flight/aileron", "-0.3"}}},
+        {host::Control::Yaw, 2, {{"/controls/flight/rudder", "1"}}},  // clamped to its range
+        {host::Control::BrakeLeft, 1, {{"/controls/gear/brake-left", "1"}}},
+        {host::Control::BrakeRight, 0.5, {{"/controls/gear/brake-right", "0.5"}}},
+        {host::Control::Steering, -1, {{"/controls/gear/steering", "-1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::control_info(c.control).name);
+        link->control(c.control, c.value);
+        cycle();
+        EXPECT_EQ(changes(), c.line);
+    }
+    // Both levers from where they are (parked at idle).
+    link->control(host::Control::Thrust, 1);
+    cycle();
+    EXPECT_EQ(changes(), (std::map<std::string, std::string>{{"/controls/engines/engine[0]/throttle", "1"},
+                                                             {"/controls/engines/engine[1]/throttle", "1"}}));
+    const std::size_t lines = sent.size();
+    link->control(host::Control::Thrust, 1);  // held: nothing more to say
+    cycle();
+    EXPECT_EQ(sent.size(), lines);
+}
+
+TEST_F(LinkTest, AFlightGearStartedAnewIsGivenThePanelsStartUpEventsAgain) {
+    link->key_event({frame::evt::ENG1_FUEL_VALVE, 0});  // panel_state's start-up pair
+    link->key_event({frame::evt::ENG2_FUEL_VALVE, 0});
+    auto values = parked();
+    values["/sim/time/elapsed-sec"] = 300;
+    deliver(record(values));
+    cycle();
+    const auto startup = changes();
+    EXPECT_EQ(startup.count("/regional-twin/panel/fuel-valve[0]"), 1u);
+    EXPECT_EQ(startup.count("/regional-twin/panel/fuel-valve[1]"), 1u);
+    for (int i = 0; i < 5; ++i) cycle();
+    link->key_event({frame::evt::LANDING_LIGHTS_TOGGLE, 0});  // flown, not the start
+    cycle();
+    values["/sim/time/elapsed-sec"] = 2;  // restarted
+    deliver(record(values));
+    cycle();
+    EXPECT_EQ(changes(), startup);
+    EXPECT_EQ(link->status().restarts, 1u);
+
+    values["/sim/crashed"] = 1;
+    deliver(record(values));
+    EXPECT_EQ(link->status().state, LinkStatus::State::Crashed);
+    EXPECT_STREQ(link->status().state_name(), "crashed");
+}
+
 TEST(LinkTable, CoversTheCatalogue) {
     std::set<std::uint32_t> served;
     for (const Output& o : outputs())
