@@ -211,6 +211,12 @@ TEST_F(LiveFlightGear, FlownFromTheModules) {
         EXPECT_EQ(lit(light), on) << name << " light";
     EXPECT_NEAR(number(SELECTED_SPEED), 160, 0.01);
     EXPECT_NEAR(number(AIRSPEED), 160, 15);
+    // The heading bug and NAV1's course on the localizer's course, magnetic as the
+    // aircraft's heading is: the aircraft on the localizer flies about that.
+    const auto apart = [](double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); };
+    EXPECT_EQ(number(SELECTED_HEADING), number(SELECTED_COURSE));
+    EXPECT_LT(apart(number(SELECTED_COURSE), number(HEADING)), 6)
+        << "course " << number(SELECTED_COURSE) << " at heading " << number(HEADING);
 
     // A panel started against a FlightGear already flying (a browser joining late, the
     // server restarted): panel_state's first draw asks for both fuel valves at once,
