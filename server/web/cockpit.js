@@ -16,6 +16,7 @@
   let night = false;
   let muted = localStorage.getItem('cockpit.muted') === '1';
   let paused = false;
+  let shownState = null;    // the simulator's state the selector was last set to
   let pointer = null;       // the pointer holding the button
   let pendingMove = null;   // the latest move, sent once per animation frame
   let drawing = Promise.resolve();  // frames and views are applied in arrival order
@@ -114,10 +115,14 @@
   function status(message) {
     seen.status = message;
     paused = message.paused;
+    // The selector follows the simulator's state when that changes (a state reached later,
+    // such as a link going live), and otherwise keeps the pilot's pick for Reset.
     const select = $('state');
-    if (select.options.length !== message.states.length) {
-      select.replaceChildren(...message.states.map((s) => new Option(s, s)));
-      select.value = message.state;
+    const rebuilt = select.options.length !== message.states.length;
+    if (rebuilt) select.replaceChildren(...message.states.map((s) => new Option(s, s)));
+    if (rebuilt || message.state !== shownState) {
+      shownState = message.state;
+      if (message.states.includes(message.state)) select.value = message.state;
     }
     showStatus();
   }
