@@ -110,7 +110,10 @@ struct FlightGearLink::Impl {
             if (auto f = current(p)) set(p, step(*f));
         };
         switch (rule->action) {
-        case Action::Toggle: add(p, 1); break;
+        case Action::Toggle:
+            add(p, 1);
+            if (*rule->other) add(rule->other, 1);
+            break;
         case Action::Step:
         case Action::Press: add(p, rule->action == Action::Press ? 1 : a); break;
         case Action::StepBoth: add(p, a), add(rule->other, a); break;
@@ -200,11 +203,17 @@ struct FlightGearLink::Impl {
         // Our aircraft gives its own systems; another gives FlightGear's standard properties.
         static const int present = output_index("/regional-twin/present");
         const bool ours = present >= 0 && values[static_cast<std::size_t>(present)] != 0;
+        // The rows another aircraft takes from a fallback row instead.
+        static const std::vector<bool> replaced = [&] {
+            std::vector<bool> r(outs.size());
+            for (std::size_t i = 0; i < outs.size(); ++i) r[i] = !outs[i].fallback && has_fallback(outs[i].token);
+            return r;
+        }();
         for (std::size_t i = 0; i < outs.size(); ++i) {
             const Output& o = outs[i];
-            if (o.token != NO_TOKEN && (o.fallback ? ours : !ours && is_own_system(o))) {
+            if (o.token != NO_TOKEN && (o.fallback ? ours : !ours && (is_own_system(o) || replaced[i]))) {
                 raw[i] = values[i], have[i] = std::isfinite(values[i]);
-                if (!o.fallback && !has_fallback(o.token)) blank(o);
+                if (!o.fallback && !replaced[i]) blank(o);
                 continue;
             }
             apply(o, i, values[i]);

@@ -238,6 +238,8 @@ TEST_F(LinkTest, EventsBecomeThePropertyChangesAPilotMeans) {
     } cases[] = {
         {GEAR_LEVER, 0, {{"/controls/gear/gear-down", "1"}}},
         {STROBE_LIGHTS_TOGGLE, 0, {{"/controls/lighting/strobe", "1"}}},
+        // FlightGear's battery switch, and the master switch of its reference aircraft.
+        {MASTER_BATTERY_TOGGLE, 0, {{"/controls/electric/battery-switch", "1"}, {"/controls/switches/master-bat", "1"}}},
         {FLAP_DETENT_20, 0, {{"/controls/flight/flaps", "0.266666667"}}},
         {FLAP_LEVER, 0, {{"/controls/flight/flaps", "-0.177777778"}}},
         {SPEED_BRAKE_LEVER, 0x2000, {{"/controls/flight/spoilers", "0.5"}}},
@@ -323,19 +325,23 @@ TEST_F(LinkTest, AnotherAircraftGivesFlightGearsStandardPropertiesAndBlanksTheRe
                                            {"/engines/engine[0]/fuel-flow-gph", 9},
                                            {"/regional-twin/electrical/battery-volts", 24},
                                            {"/regional-twin/engines/engine[0]/vibration", 1.2},
-                                           {"/controls/electric/battery-switch", 1}};
+                                           {"/controls/electric/battery-switch", 1},
+                                           {"/controls/switches/master-bat", 0},
+                                           {"/controls/lighting/landing-lights", 1}};
     auto ours = other;
     ours["/regional-twin/present"] = 1;
     deliver(record(ours));
     EXPECT_EQ(number(BATTERY_VOLTAGE), 24);
     EXPECT_NEAR(number(VIBRATION_ENG1), 1.2, 1e-6);
+    EXPECT_EQ(number(MASTER_BATTERY), 1);
     deliver(record(other));
     EXPECT_NEAR(number(BATTERY_VOLTAGE), 27.5, 1e-6);
     EXPECT_NEAR(number(MAIN_BUS_VOLTAGE), 27.5, 1e-6);
     EXPECT_NEAR(number(ITT_ENG1), 1300 + 459.67, 1e-3);
     EXPECT_NEAR(number(FUEL_FLOW_ENG1), 9 * 6.7, 1e-3);
     EXPECT_EQ(number(VIBRATION_ENG1), 0) << "no value of its own: blank, not the last aircraft's";
-    EXPECT_EQ(number(MASTER_BATTERY), 1) << "standard properties stay as they are";
+    EXPECT_EQ(number(MASTER_BATTERY), 0) << "the master switch, not FlightGear's battery switch left at its default";
+    EXPECT_EQ(number(LANDING_LIGHTS), 1) << "standard properties stay as they are";
 }
 
 TEST_F(LinkTest, FlightControlsBecomeFlightGearsControlsInItsSigns) {
