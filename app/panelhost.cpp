@@ -56,6 +56,7 @@ struct ServeOptions {
     fs::path layout = program_prefix() / "share" / "panelhost" / "layouts" / "cockpit.toml";
     fs::path script;
     std::string simulator{simulators::DEFAULT};
+    bool remote_flightgear = false;
     server::ServeOptions net{.web = program_prefix() / "share" / "panelhost" / "web",
                              .bindings = program_prefix() / "share" / "panelhost" / "bindings.toml",
                              .controls = {}};
@@ -91,7 +92,9 @@ int serve(const Options& options, const ServeOptions& serve_options) {
     // The page shows whether FlightGear is heard yet, so the cockpit starts without waiting.
     simulators::Options no_wait;
     no_wait.first_record_wait = std::chrono::milliseconds::zero();
-    const auto simulation = simulators::make(serve_options.simulator, tokens, no_wait);
+    std::string name = serve_options.simulator;
+    simulators::parse_flightgear_address(name, no_wait, serve_options.remote_flightgear);
+    const auto simulation = simulators::make(name, tokens, no_wait);
     host::Panel panel(simulation->simulator());
     host::Renderer renderer(options.fonts);
     host::PanelView view(panel, renderer, options.modules, std::cerr);
@@ -183,8 +186,13 @@ int main(int argc, char** argv) {
     CLI::App* serve_command = app.add_subcommand("serve", "run the panel in real time and serve the live cockpit to browsers");
     serve_command
         ->add_option("--sim", serve_options.simulator,
-                     "the simulator behind the tokens: " + simulators::listed() + "; or a saved flight's .toml file")
+                     "the simulator behind the tokens: " + simulators::listed() +
+                         "; flightgear:HOST[:OUT,IN] for FlightGear at HOST, its records on port OUT (5500) and its "
+                         "commands to port IN (5501); or a saved flight's .toml file")
         ->capture_default_str();
+    serve_command->add_flag("--allow-remote-flightgear", serve_options.remote_flightgear,
+                            "let --sim flightgear:HOST name another machine: anyone who reaches the link's ports could "
+                            "feed the panel or fly the aircraft");
     add_serve(*serve_command, serve_options, options);
 
     std::string replay_file;

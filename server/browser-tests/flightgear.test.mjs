@@ -1,6 +1,7 @@
 // A pilot flying the jet from the panel in the browser: a real FlightGear, headless, on
 // the ILS approach; `panelhost serve --sim flightgear` linked to it; Debian's Chromium
-// showing the page. Checks in the page that the link is live, that the primary flight
+// showing the page. Checks in the page that the panel is flagged NO DATA until the link is
+// live, that the strip then names the state plainly, that the primary flight
 // display's airspeed reads a flying aircraft, and that the gear lever clicked in the page
 // reaches FlightGear and comes back in the picture.
 //
@@ -132,9 +133,24 @@ test('a pilot flies the jet from the panel in the browser', async (t) => {
   await loadReferences(page);
   assert.equal((await page.evaluate(() => window.cockpit.view.scale)), 1, 'one page pixel per panel pixel');
 
-  await t.test('the status shows the link live', async () => {
-    await until('no live FlightGear', 90000, () => page.evaluate(() => window.cockpit.status.state === 'live'));
-    assert.match(await page.textContent('#simulator'), /^FlightGear · live · running$/);
+  await t.test('the status shows the link live, and flags the panel until then', async () => {
+    // Each look at the page: whether the link is current, and whether the strip is amber
+    // with the NO DATA flag shown over the panel.
+    const look = () => page.evaluate(() => ({
+      current: window.cockpit.status.current === true,
+      flagged: document.getElementById('status').classList.contains('warning') &&
+               document.getElementById('no-data')?.hidden === false,
+    }));
+    const unflagged = [];
+    await until('no live FlightGear', 90000, async () => {
+      const seen = await look();
+      if (!seen.current && !seen.flagged) unflagged.push(seen);
+      return seen.current;
+    });
+    assert.deepEqual(unflagged, [], 'a link not current shows as such');
+    assert.match(await page.textContent('#simulator'), /^FlightGear · flightgear · running$/);
+    assert.equal((await look()).flagged, false, 'a live link neither amber nor flagged');
+    assert.equal(await page.inputValue('#state'), 'flightgear', 'the state selector names the state');
   });
 
   await t.test('the airspeed tape reads a flying aircraft', async () => {

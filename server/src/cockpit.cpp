@@ -131,6 +131,7 @@ void Cockpit::command(Client& client, const Command& c) {
         client.send(std::make_shared<const std::string>(action_message(line, act(line, &client))), false);
     } else if (auto* p = std::get_if<command::Pause>(&c)) {
         paused_ = p->on;
+        simulator_.pause(paused_);
         note(client, paused_ ? "paused" : "running");
         broadcast(status());
     } else if (auto* r = std::get_if<command::Reset>(&c)) {
@@ -230,6 +231,7 @@ std::string Cockpit::status() const {
     return status_message({.model = simulator_.model(),
                            .state = simulator_.state(),
                            .states = simulator_.states(),
+                           .current = simulator_.current(),
                            .paused = paused_,
                            .rate = rate_,
                            .cycles = panel_.cycles(),

@@ -170,7 +170,7 @@ std::string status_message(const Status& status) {
     json.begin_object().key("type").string("status").key("model").string(status.model);
     json.key("state").string(status.state).key("states").begin_array();
     for (const std::string& s : status.states) json.string(s);
-    json.end_array().key("paused").boolean(status.paused).key("rate").number(status.rate);
+    json.end_array().key("current").boolean(status.current).key("paused").boolean(status.paused).key("rate").number(status.rate);
     json.key("cycles").integer(status.cycles).key("browsers").integer(status.browsers);
     return json.end_object().take();
 }

@@ -114,12 +114,13 @@ TEST(Protocol, MessagesAreJsonWhateverTheirValues) {
     EXPECT_EQ(status_message({.model = "aircraft model",
                               .state = "cruise",
                               .states = {"cold-and-dark", "cruise"},
+                              .current = false,
                               .paused = true,
                               .rate = 17.5,
                               .cycles = 1234,
                               .browsers = 2}),
               R"({"type":"status","model":"aircraft model","state":"cruise","states":["cold-and-dark","cruise"],)"
-              R"("paused":true,"rate":17.5,"cycles":1234,"browsers":2})");
+              R"("current":false,"paused":true,"rate":17.5,"cycles":1234,"browsers":2})");
     EXPECT_EQ(view_message(1280, 800, 0.5, "overhead", regions),
               R"({"type":"view","width":1280,"height":800,"scale":0.5,"region":"overhead",)"
               "\"regions\":[\"FlightGear \xEF\xBF\xBD\xEF\xBF\xBD \\\"live\\\"\\n\",\"overhead\"]}");

@@ -22,6 +22,7 @@
   let night = false;
   let muted = localStorage.getItem('cockpit.muted') === '1';
   let paused = false;
+  let shownState = null;    // the simulator's state the selector was last set to
   let pointer = null;       // the pointer holding the button
   let pendingMove = null;   // the latest move, sent once per animation frame
   let drawing = Promise.resolve();  // frames and views are applied in arrival order
@@ -140,10 +141,14 @@
   function status(message) {
     seen.status = message;
     paused = message.paused;
+    // The selector follows the simulator's state when that changes (a state reached later,
+    // such as a link going live), and otherwise keeps the pilot's pick for Reset.
     const select = $('state');
-    if (select.options.length !== message.states.length) {
-      select.replaceChildren(...message.states.map((s) => new Option(s, s)));
-      select.value = message.state;
+    const rebuilt = select.options.length !== message.states.length;
+    if (rebuilt) select.replaceChildren(...message.states.map((s) => new Option(s, s)));
+    if (rebuilt || message.state !== shownState) {
+      shownState = message.state;
+      if (message.states.includes(message.state)) select.value = message.state;
     }
     showStatus();
   }
@@ -156,11 +161,32 @@
       $('simulator').textContent = `${s.model} · ${s.state} · ${s.paused ? 'paused' : 'running'}`;
       $('rate').textContent = `${s.rate.toFixed(1)} cycles/s`;
     }
+    showLinkState(s);
     $('pause').textContent = paused ? 'Run' : 'Pause';
     $('night').setAttribute('aria-pressed', String(night));
     $('mute').setAttribute('aria-pressed', String(muted));
     $('mute').textContent = muted ? 'Sound off' : 'Sound on';
     $('stick').setAttribute('aria-pressed', String(Boolean(flight && flight.shown())));
+  }
+
+  // A simulator not heard, silent or crashed: the strip in the warning colour and a failure
+  // flag over the panel, as real displays flag data they no longer have; never
+  // valid-looking frozen readouts.
+  function showLinkState(s) {
+    const failed = Boolean(s && s.current === false);
+    $('status').classList.toggle('warning', failed);
+    let flag = $('no-data');
+    if (!flag) {
+      flag = document.createElement('div');
+      flag.id = 'no-data';
+      flag.setAttribute('role', 'alert');
+      document.body.append(flag);
+    }
+    flag.hidden = !failed;
+    if (!failed) return;
+    flag.textContent = `NO DATA · ${s.state}`;
+    const box = canvas.getBoundingClientRect();
+    Object.assign(flag.style, { left: `${box.left}px`, top: `${box.top}px`, width: `${box.width}px`, height: `${box.height}px` });
   }
 
   // Pointer: mouse, pen and fingers alike. A held finger repeats like a held button.

@@ -137,11 +137,13 @@ std::string view_message(int width, int height, double scale, std::string_view r
                          const std::vector<host::Region>& regions, const std::vector<ShownGauge>& gauges = {});
 
 // The status strip: the simulator's model, its state and initial states, whether the
+// panel's values are the simulator's now (false: the page flags its displays), whether the
 // panel runs, its cycles per second, its cycle count and the browsers connected.
 struct Status {
     std::string model{};
     std::string state{};
     std::vector<std::string> states{};
+    bool current = true;
     bool paused = false;
     double rate = 0;
     std::uint64_t cycles = 0;

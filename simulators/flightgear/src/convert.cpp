@@ -1,6 +1,7 @@
 #include "convert.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace flightgear_link {
 
@@ -63,6 +64,15 @@ double text_value(const std::string& text) {
     for (std::size_t i = 0; i < 7; ++i)
         bits = bits << 7 | (i < text.size() ? static_cast<std::uint64_t>(text[i] & 0x7F) : 0);
     return static_cast<double>(bits);
+}
+
+double flap_token(double surface) {
+    if (!(surface > FLAP_DETENTS[0].surface)) return FLAP_DETENTS[0].token;  // and NaN
+    for (std::size_t i = 1; i < std::size(FLAP_DETENTS); ++i) {
+        const FlapDetent &a = FLAP_DETENTS[i - 1], &b = FLAP_DETENTS[i];
+        if (surface <= b.surface) return a.token + (surface - a.surface) / (b.surface - a.surface) * (b.token - a.token);
+    }
+    return std::end(FLAP_DETENTS)[-1].token;
 }
 
 double step_megahertz(double megahertz, Band band, int steps) {

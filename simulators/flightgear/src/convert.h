@@ -24,6 +24,17 @@ std::optional<std::uint32_t> squawk_word(double code);
 std::optional<std::string> packed_text(double value);
 double text_value(const std::string& text);  // the inverse, for recordings made by tests
 
+// The flap surface, 0 up to 1 full (FlightGear's flap-pos-norm; our aircraft's detents 0,
+// 8, 20 and 45 degrees at 0, 8/45, 20/45 and 1), to the flap token: each detent at a value
+// that the engine display's readout and the flap lever's frames both read as that detent,
+// linear between detents while the flaps run, clamped outside.
+struct FlapDetent {
+    double surface;  // flap-pos-norm
+    double token;
+};
+inline constexpr FlapDetent FLAP_DETENTS[] = {{0, 0}, {8.0 / 45, 4096}, {20.0 / 45, 9557}, {1, 16383}};
+double flap_token(double surface);
+
 // Tuning, by the radio rules; a value the panel cannot show stays as it is.
 double step_megahertz(double megahertz, Band band, int steps);
 double step_fraction(double megahertz, Band band, int steps);

@@ -38,6 +38,7 @@ const char* LinkStatus::state_name() const {
     case State::Waiting: return "waiting";
     case State::Live: return "live";
     case State::Stale: return "stale";
+    case State::Crashed: return "crashed";
     }
     return "waiting";
 }
@@ -64,6 +65,10 @@ struct FlightGearLink::Impl {
     std::map<std::string, Pending> pending;  // values commanded and not yet seen back
     std::vector<double> deltas;              // the cycle's line, one field per input
     bool dirty = false;
+    std::vector<host::KeyEvent> startup;     // the events sent before the first record
+    double last_elapsed = 0;                 // FlightGear's elapsed time in the last record
+    bool replay_startup = false;             // a new FlightGear: give it the start-up events
+    std::uint64_t ticks = 0;
 
     std::optional<double> current(std::string_view property) {
         if (auto it = pending.find(std::string(property)); it != pending.end() && now() - it->second.when < PENDING)
@@ -95,6 +100,8 @@ struct FlightGearLink::Impl {
     }
 
     void event(const host::KeyEvent& e) {
+        // The panel's start: what it sends before FlightGear is heard or in its first cycles.
+        if ((!last_record || ticks < 3) && startup.size() < 64) startup.push_back(e);
         const EventRule* rule = event_rule(e.id);
         if (!rule) return;
         const std::string_view p = rule->property;
@@ -103,7 +110,10 @@ struct FlightGearLink::Impl {
             if (auto f = current(p)) set(p, step(*f));
         };
         switch (rule->action) {
-        case Action::Toggle: add(p, 1); break;
+        case Action::Toggle:
+            add(p, 1);
+            if (*rule->other) add(rule->other, 1);
+            break;
         case Action::Step:
         case Action::Press: add(p, rule->action == Action::Press ? 1 : a); break;
         case Action::StepBoth: add(p, a), add(rule->other, a); break;
@@ -178,12 +188,57 @@ struct FlightGearLink::Impl {
             ++counts.initialising;
             return;
         }
+        // Elapsed time going back is a FlightGear started anew (restarted or reset): what
+        // was known or commanded of the old one is no more.
+        if (last_record && values[0] + 1 < last_elapsed) {
+            ++counts.restarts;
+            pending.clear();
+            std::fill(deltas.begin(), deltas.end(), 0.0);
+            dirty = false;
+            replay_startup = true;
+        }
+        last_elapsed = values[0];
         ++counts.records;
         last_record = now();
-        for (std::size_t i = 0; i < outs.size(); ++i) apply(outs[i], i, values[i]);
+        // Our aircraft gives its own systems; another gives FlightGear's standard properties.
+        static const int present = output_index("/regional-twin/present");
+        const bool ours = present >= 0 && values[static_cast<std::size_t>(present)] != 0;
+        // The rows another aircraft takes from a fallback row instead.
+        static const std::vector<bool> replaced = [&] {
+            std::vector<bool> r(outs.size());
+            for (std::size_t i = 0; i < outs.size(); ++i) r[i] = !outs[i].fallback && has_fallback(outs[i].token);
+            return r;
+        }();
+        for (std::size_t i = 0; i < outs.size(); ++i) {
+            const Output& o = outs[i];
+            if (o.token != NO_TOKEN && (o.fallback ? ours : !ours && (is_own_system(o) || replaced[i]))) {
+                raw[i] = values[i], have[i] = std::isfinite(values[i]);
+                if (!o.fallback && !replaced[i]) blank(o);
+                continue;
+            }
+            apply(o, i, values[i]);
+        }
+        if (replay_startup) {
+            replay_startup = false;
+            for (const host::KeyEvent& e : startup) event(e);
+        }
         // Values seen back end the trust in what was commanded.
         for (auto it = pending.begin(); it != pending.end();)
             it = now() - it->second.when >= PENDING ? pending.erase(it) : std::next(it);
+    }
+
+    static bool is_own_system(const Output& o) { return std::string_view(o.property).starts_with("/regional-twin/"); }
+    static bool has_fallback(std::uint32_t token) {
+        const auto outs = outputs();
+        return std::any_of(outs.begin(), outs.end(), [&](const Output& o) { return o.fallback && o.token == token; });
+    }
+    // A token the aircraft has no value for: 0, or no text.
+    void blank(const Output& o) {
+        if (o.form == Form::Text) {
+            if (const host::TokenSlot* s = tokens.slot(o.token); s && !s->text.empty()) tokens.set_text(o.token, "");
+        } else if (o.form == Form::Number || o.form == Form::Flag) {
+            tokens.set_number(o.token, 0);
+        }
     }
 
     void apply(const Output& o, std::size_t i, double v) {
@@ -198,6 +253,7 @@ struct FlightGearLink::Impl {
         switch (o.form) {
         case Form::Number: tokens.set_number(o.token, std::clamp(v * o.factor + o.offset, o.low, o.high)); break;
         case Form::Flag: tokens.set_number(o.token, v != 0 ? 1.0 : 0.0); break;
+        case Form::Flaps: tokens.set_number(o.token, flap_token(v)); break;
         case Form::Com:
         case Form::Nav:
             if (auto w = radio_word(v, o.form == Form::Com ? Band::Com : Band::Nav)) tokens.set_packed(o.token, *w);
@@ -247,6 +303,37 @@ void FlightGearLink::advance_tick() {
     impl_->send();
     impl_->poll();
     impl_->tokens.advance_tick();
+    ++impl_->ticks;
+}
+
+void FlightGearLink::control(host::FlightControl control, double value) {
+    const host::FlightControlInfo& info = host::flight_control_info(control);
+    value = std::isfinite(value) ? std::clamp(value, info.low, info.high) : 0.0;
+    Impl& l = *impl_;
+    switch (control) {
+    case host::FlightControl::Pitch: l.set("/controls/flight/elevator", -value); break;
+    case host::FlightControl::Roll: l.set("/controls/flight/aileron", value); break;
+    case host::FlightControl::Yaw: l.set("/controls/flight/rudder", value); break;
+    case host::FlightControl::PitchTrim: l.set("/controls/flight/elevator-trim", -value); break;
+    case host::FlightControl::BrakeLeft: l.set("/controls/gear/brake-left", value); break;
+    case host::FlightControl::BrakeRight: l.set("/controls/gear/brake-right", value); break;
+    case host::FlightControl::Thrust:
+        l.set("/controls/engines/engine[0]/throttle", value);
+        l.set("/controls/engines/engine[1]/throttle", value);
+        break;
+    case host::FlightControl::Steering: l.set("/controls/gear/steering", value); break;
+    }
+}
+
+void FlightGearLink::freeze(bool on) {
+    impl_->set("/sim/freeze/master", on);
+    impl_->set("/sim/freeze/clock", on);
+    impl_->send();
+}
+
+void FlightGearLink::reset_flightgear() {
+    impl_->add("/regional-twin/panel/reset", 1);
+    impl_->send();
 }
 
 void FlightGearLink::poll() { impl_->poll(); }
@@ -259,6 +346,10 @@ LinkStatus FlightGearLink::status() const {
         const auto age = impl_->now() - *impl_->last_record;
         s.seconds_since_record = std::chrono::duration<double>(age).count();
         s.state = age > impl_->stale_after ? LinkStatus::State::Stale : LinkStatus::State::Live;
+        if (s.state == LinkStatus::State::Live && impl_->current("/sim/crashed").value_or(0) != 0)
+            s.state = LinkStatus::State::Crashed;
+        s.frozen = impl_->current("/sim/freeze/master").value_or(0) != 0;
+        s.above_ground_ft = impl_->current("/position/altitude-agl-ft");
     }
     return s;
 }

@@ -21,7 +21,10 @@ constexpr ChunkType float_type = ChunkType::Float, double_type = ChunkType::Doub
 
 #define FG_OUTPUT(token, property, type, form, factor, offset, low, high) \
     Output{tok::token, property, type##_type, Form::form, factor, offset, low, high},
-constexpr auto OUTPUTS = std::to_array<Output>({FLIGHTGEAR_OUTPUTS(FG_OUTPUT)});
+#define FG_FALLBACK(token, property, type, factor, offset, low, high) \
+    Output{tok::token, property, type##_type, Form::Number, factor, offset, low, high, true},
+constexpr auto OUTPUTS = std::to_array<Output>({FLIGHTGEAR_OUTPUTS(FG_OUTPUT) FLIGHTGEAR_FALLBACKS(FG_FALLBACK)});
+#undef FG_FALLBACK
 #undef FG_OUTPUT
 
 #define FG_INPUT(property, type, low, high, wrap) Input{property, type##_type, low, high, wrap},

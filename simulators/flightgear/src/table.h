@@ -8,7 +8,7 @@
 namespace flightgear_link {
 
 enum class ChunkType : std::uint8_t { Float, Double, Int, Bool };
-enum class Form : std::uint8_t { Number, Flag, Com, Nav, AdfMiddle, AdfExtra, Squawk, Text };
+enum class Form : std::uint8_t { Number, Flag, Com, Nav, AdfMiddle, AdfExtra, Squawk, Text, Flaps };
 enum class Action : std::uint8_t {
     Toggle, Step, StepBoth, Set, Flip, Lever, Press, Swap,
     TuneComMegahertz, TuneComFraction, TuneNavMegahertz, TuneNavFraction, TuneAdf, TuneSquawk,
@@ -23,6 +23,7 @@ struct Output {
     ChunkType type;
     Form form;
     double factor, offset, low, high;
+    bool fallback = false;  // FlightGear's standard property, for an aircraft not ours
 };
 
 struct Input {

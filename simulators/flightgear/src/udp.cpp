@@ -33,7 +33,9 @@ std::string where(const std::string& host, std::uint16_t port) { return host + "
 class UdpTransport final : public Transport {
 public:
     explicit UdpTransport(const LinkOptions& o)
-        : to_(address(o.flightgear_address, o.command_port)) {
+        : to_(address(o.flightgear_address, o.command_port)),
+          // Off this machine, records are taken from FlightGear's address alone.
+          only_from_(o.bind_address.starts_with("127.") ? 0 : to_.sin_addr.s_addr) {
         const sockaddr_in from = address(o.bind_address, o.record_port);
         in_ = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         out_ = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -45,8 +47,15 @@ public:
     ~UdpTransport() override { close_all(); }
 
     std::optional<std::vector<std::uint8_t>> receive() override {
-        const ssize_t n = recv(in_, buffer_.data(), buffer_.size(), MSG_TRUNC);
-        if (n < 0) return std::nullopt;  // nothing waiting (or a transient error: try next cycle)
+        sockaddr_in from{};
+        socklen_t from_size = sizeof from;
+        ssize_t n = -1;
+        int tries = 0;  // bounded: a flood of foreign datagrams cannot hold the cycle
+        do {
+            from_size = sizeof from;
+            n = recvfrom(in_, buffer_.data(), buffer_.size(), MSG_TRUNC, reinterpret_cast<sockaddr*>(&from), &from_size);
+        } while (n >= 0 && only_from_ != 0 && from.sin_addr.s_addr != only_from_ && ++tries < 256);
+        if (n < 0 || (only_from_ != 0 && from.sin_addr.s_addr != only_from_)) return std::nullopt;  // nothing waiting (or a transient error: try next cycle)
         // A datagram larger than the buffer reports its full size: keep it oversized.
         const auto size = static_cast<std::size_t>(n);
         std::vector<std::uint8_t> d(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(std::min(size, buffer_.size())));
@@ -70,6 +79,7 @@ private:
         in_ = out_ = -1;
     }
     sockaddr_in to_;
+    in_addr_t only_from_;  // 0: any sender
     int in_ = -1, out_ = -1;
     std::vector<std::uint8_t> buffer_;
 };

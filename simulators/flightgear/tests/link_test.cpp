@@ -120,7 +120,9 @@ TEST_F(LinkTest, RecordBecomesTokensInThePanelsUnitsAndForms) {
     EXPECT_EQ(text(NAV1_IDENT), "ISFO");
     EXPECT_EQ(number(GEAR_HANDLE), 16384);
     EXPECT_EQ(number(GEAR_POSITION), 16383);
-    EXPECT_NEAR(number(FLAP_POSITION), 8191.5, 0.01);
+    // Half out, between the 20 and 45 detents: still 20 on every display's ranges.
+    EXPECT_GE(number(FLAP_POSITION), 8191);
+    EXPECT_LT(number(FLAP_POSITION), 10924);
     EXPECT_NEAR(number(OIL_TEMP_ENG1), (80 + 273.15) * 1.8, 1e-3);
     EXPECT_NEAR(number(ITT_ENG1), 1459.67, 1e-3);
     EXPECT_NEAR(number(FUEL_FLOW_ENG1), 670, 1e-3);
@@ -237,6 +239,8 @@ TEST_F(LinkTest, EventsBecomeThePropertyChangesAPilotMeans) {
     } cases[] = {
         {GEAR_LEVER, 0, {{"/controls/gear/gear-down", "1"}}},
         {STROBE_LIGHTS_TOGGLE, 0, {{"/controls/lighting/strobe", "1"}}},
+        // FlightGear's battery switch, and the master switch of its reference aircraft.
+        {MASTER_BATTERY_TOGGLE, 0, {{"/controls/electric/battery-switch", "1"}, {"/controls/switches/master-bat", "1"}}},
         {FLAP_DETENT_20, 0, {{"/controls/flight/flaps", "0.266666667"}}},
         {FLAP_LEVER, 0, {{"/controls/flight/flaps", "-0.177777778"}}},
         {SPEED_BRAKE_LEVER, 0x2000, {{"/controls/flight/spoilers", "0.5"}}},
@@ -315,6 +319,89 @@ TEST_F(LinkTest, ClicksBeforeTheFirstRecordWaitForFlightGear) {
 }
 
 // The table itself: every token is served, every event's properties are there to change.
+TEST_F(LinkTest, AnotherAircraftGivesFlightGearsStandardPropertiesAndBlanksTheRest) {
+    std::map<std::string, double> other = {{"/regional-twin/present", 0},
+                                           {"/systems/electrical/volts", 27.5},
+                                           {"/engines/engine[0]/egt-degf", 1300},
+                                           {"/engines/engine[0]/fuel-flow-gph", 9},
+                                           {"/regional-twin/electrical/battery-volts", 24},
+                                           {"/regional-twin/engines/engine[0]/vibration", 1.2},
+                                           {"/controls/electric/battery-switch", 1},
+                                           {"/controls/switches/master-bat", 0},
+                                           {"/controls/lighting/landing-lights", 1}};
+    auto ours = other;
+    ours["/regional-twin/present"] = 1;
+    deliver(record(ours));
+    EXPECT_EQ(number(BATTERY_VOLTAGE), 24);
+    EXPECT_NEAR(number(VIBRATION_ENG1), 1.2, 1e-6);
+    EXPECT_EQ(number(MASTER_BATTERY), 1);
+    deliver(record(other));
+    EXPECT_NEAR(number(BATTERY_VOLTAGE), 27.5, 1e-6);
+    EXPECT_NEAR(number(MAIN_BUS_VOLTAGE), 27.5, 1e-6);
+    EXPECT_NEAR(number(ITT_ENG1), 1300 + 459.67, 1e-3);
+    EXPECT_NEAR(number(FUEL_FLOW_ENG1), 9 * 6.7, 1e-3);
+    EXPECT_EQ(number(VIBRATION_ENG1), 0) << "no value of its own: blank, not the last aircraft's";
+    EXPECT_EQ(number(MASTER_BATTERY), 0) << "the master switch, not FlightGear's battery switch left at its default";
+    EXPECT_EQ(number(LANDING_LIGHTS), 1) << "standard properties stay as they are";
+}
+
+TEST_F(LinkTest, FlightControlsBecomeFlightGearsControlsInItsSigns) {
+    deliver(record(parked()));
+    struct Case {
+        host::FlightControl control;
+        double value;
+        std::map<std::string, std::string> line;
+    } cases[] = {
+        {host::FlightControl::Pitch, 0.5, {{"/controls/flight/elevator", "-0.5"}}},
+        {host::FlightControl::PitchTrim, 0.25, {{"/controls/flight/elevator-trim", "-0.25"}}},
+        {host::FlightControl::Roll, -0.3, {{"/controls/flight/aileron", "-0.3"}}},
+        {host::FlightControl::Yaw, 2, {{"/controls/flight/rudder", "1"}}},  // clamped to its range
+        {host::FlightControl::BrakeLeft, 1, {{"/controls/gear/brake-left", "1"}}},
+        {host::FlightControl::BrakeRight, 0.5, {{"/controls/gear/brake-right", "0.5"}}},
+        {host::FlightControl::Steering, -1, {{"/controls/gear/steering", "-1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::flight_control_info(c.control).name);
+        link->control(c.control, c.value);
+        cycle();
+        EXPECT_EQ(changes(), c.line);
+    }
+    // Both levers from where they are (parked at idle).
+    link->control(host::FlightControl::Thrust, 1);
+    cycle();
+    EXPECT_EQ(changes(), (std::map<std::string, std::string>{{"/controls/engines/engine[0]/throttle", "1"},
+                                                             {"/controls/engines/engine[1]/throttle", "1"}}));
+    const std::size_t lines = sent.size();
+    link->control(host::FlightControl::Thrust, 1);  // held: nothing more to say
+    cycle();
+    EXPECT_EQ(sent.size(), lines);
+}
+
+TEST_F(LinkTest, AFlightGearStartedAnewIsGivenThePanelsStartUpEventsAgain) {
+    link->key_event({frame::evt::ENG1_FUEL_VALVE, 0});  // panel_state's start-up pair
+    link->key_event({frame::evt::ENG2_FUEL_VALVE, 0});
+    auto values = parked();
+    values["/sim/time/elapsed-sec"] = 300;
+    deliver(record(values));
+    cycle();
+    const auto startup = changes();
+    EXPECT_EQ(startup.count("/regional-twin/panel/fuel-valve[0]"), 1u);
+    EXPECT_EQ(startup.count("/regional-twin/panel/fuel-valve[1]"), 1u);
+    for (int i = 0; i < 5; ++i) cycle();
+    link->key_event({frame::evt::LANDING_LIGHTS_TOGGLE, 0});  // flown, not the start
+    cycle();
+    values["/sim/time/elapsed-sec"] = 2;  // restarted
+    deliver(record(values));
+    cycle();
+    EXPECT_EQ(changes(), startup);
+    EXPECT_EQ(link->status().restarts, 1u);
+
+    values["/sim/crashed"] = 1;
+    deliver(record(values));
+    EXPECT_EQ(link->status().state, LinkStatus::State::Crashed);
+    EXPECT_STREQ(link->status().state_name(), "crashed");
+}
+
 TEST(LinkTable, CoversTheCatalogue) {
     std::set<std::uint32_t> served;
     for (const Output& o : outputs())

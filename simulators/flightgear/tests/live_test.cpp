@@ -9,8 +9,9 @@
 // from the guidance panel and the V/S wheel, read off the pictures of both attitude
 // displays as a pilot reads them.
 //
-// ColdAndDark: on the ground with everything off: the battery, both engines started from
-// their starter knobs, the generators on line, and engine 1 shut down with its fuel valve.
+// ColdAndDark: on the runway's ground with everything off: the battery, both engines
+// started from their starter knobs, the generators on line, and engine 1 shut down with
+// its fuel valve; then a take-off by the host's flight controls and a climb.
 //
 // Runs in a loopback-only network namespace (see the CTest entries, one per suite).
 #include <gtest/gtest.h>
@@ -210,6 +211,12 @@ TEST_F(LiveFlightGear, FlownFromTheModules) {
         EXPECT_EQ(lit(light), on) << name << " light";
     EXPECT_NEAR(number(SELECTED_SPEED), 160, 0.01);
     EXPECT_NEAR(number(AIRSPEED), 160, 15);
+    // The heading bug and NAV1's course on the localizer's course, magnetic as the
+    // aircraft's heading is: the aircraft on the localizer flies about that.
+    const auto apart = [](double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); };
+    EXPECT_EQ(number(SELECTED_HEADING), number(SELECTED_COURSE));
+    EXPECT_LT(apart(number(SELECTED_COURSE), number(HEADING)), 6)
+        << "course " << number(SELECTED_COURSE) << " at heading " << number(HEADING);
 
     // A panel started against a FlightGear already flying (a browser joining late, the
     // server restarted): panel_state's first draw asks for both fuel valves at once,
@@ -408,6 +415,16 @@ protected:
 };
 
 TEST_F(ColdAndDark, EnginesStartedFromThePanel) {
+    // On the runway's solid ground, not on water: not crashed, the aircraft standing.
+    ASSERT_TRUE(run_until([&] { return link->status().above_ground_ft.has_value(); }, 5s));
+    const auto grounded = [&] {
+        const flightgear_link::LinkStatus s = link->status();
+        return s.state == flightgear_link::LinkStatus::State::Live && std::fabs(*s.above_ground_ft) < 15 &&
+               number(CABIN_RATE_AUTO_FLAP_FLAG) == 1;
+    };
+    EXPECT_FALSE(run_until([&] { return !grounded(); }, 5s))
+        << link->status().state_name() << ", " << link->status().above_ground_ft.value_or(-1) << " ft above ground";
+
     // Dark: battery off, both engines still; the panel's start-up pair opens both valves.
     ASSERT_TRUE(run_until([&] { return number(FUEL_VALVE_ENG1) == 1 && number(FUEL_VALVE_ENG2) == 1; }, 5s))
         << "fuel valves " << number(FUEL_VALVE_ENG1) << ", " << number(FUEL_VALVE_ENG2);
@@ -451,6 +468,48 @@ TEST_F(ColdAndDark, EnginesStartedFromThePanel) {
     const flightgear_link::LinkStatus s = link->status();
     EXPECT_EQ(s.state, flightgear_link::LinkStatus::State::Live);
     EXPECT_EQ(s.wrong_size + s.bad_footer, 0u);
+}
+
+// From where the engine start left it: a new panel's start-up pair opens valve 1 again,
+// engine 1 is started, and the aircraft is flown off the runway by the host's flight
+// controls alone: brakes off, full thrust, a take-off roll that accelerates, rotation
+// and a climb.
+TEST_F(ColdAndDark, TakesOffByHand) {
+    ASSERT_TRUE(run_until([&] { return number(FUEL_VALVE_ENG1) == 1 && number(FUEL_VALVE_ENG2) == 1; }, 5s));
+    if (number(N2_ENG1) < 60) start_engine(starter::LEFT, N1_ENG1);
+    if (HasFatalFailure()) return;
+    ASSERT_GT(number(N2_ENG2), 60);
+    if (number(PARKING_BRAKE) != 0) {
+        link->key_event({evt::PARKING_BRAKE, 0});
+        ASSERT_TRUE(run_until([&] { return number(PARKING_BRAKE) == 0; }, 3s));
+    }
+    const double runway_ft = number(ALTITUDE);
+    link->control(host::FlightControl::Thrust, 1);
+    link->control(host::FlightControl::PitchTrim, 0.2);
+    ASSERT_TRUE(run_until([&] { return number(THRUST_LEVER_LEFT) > 16000 && number(THRUST_LEVER_RIGHT) > 16000; }, 3s));
+
+    // The roll: the ground speed rising, ten seconds after the levers went up.
+    run_until([] { return false; }, 5s);
+    const double early = number(GROUND_SPEED);
+    run_until([] { return false; }, 10s);
+    EXPECT_GT(number(GROUND_SPEED), early + 20) << early << " -> " << number(GROUND_SPEED) << " kt";
+
+    // Rotation at 140 kt, then the nose held near 10 degrees up.
+    ASSERT_TRUE(run_until([&] { return number(AIRSPEED) > 140; }, 60s)) << number(AIRSPEED) << " kt";
+    const auto fly_pitch = [&](double degrees) {
+        const double up = -number(PITCH);  // the catalogue's pitch is + nose down
+        link->control(host::FlightControl::Pitch, std::clamp((degrees - up) * 0.08, -0.6, 0.8));
+    };
+    const bool climbed = run_until([&] {
+        fly_pitch(10);
+        return number(ALTITUDE) > runway_ft + 500 && number(CABIN_RATE_AUTO_FLAP_FLAG) == 0;
+    }, 60s);
+    EXPECT_TRUE(climbed) << "at " << number(ALTITUDE) - runway_ft << " ft above the runway, " << number(AIRSPEED)
+                         << " kt, pitch " << -number(PITCH);
+    EXPECT_GT(number(VERTICAL_SPEED), 5) << "ft/s";
+    EXPECT_NE(link->status().state, flightgear_link::LinkStatus::State::Crashed);
+    std::printf("by hand: %.0f ft above the runway at %.0f kt, pitch %.1f up, %.0f ft/min\n",
+                number(ALTITUDE) - runway_ft, number(AIRSPEED), -number(PITCH), number(VERTICAL_SPEED) * 60);
 }
 
 }  // namespace

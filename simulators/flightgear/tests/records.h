@@ -15,13 +15,16 @@ inline void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
-// Every output chunk at its property's value (0 when not given), elapsed time 1 s.
+// Every output chunk at its property's value (0 when not given), elapsed time 1 s, from
+// our aircraft unless /regional-twin/present is given as 0.
 inline std::vector<std::uint8_t> record(const std::map<std::string, double>& values) {
     std::vector<std::uint8_t> out;
     for (const Output& o : outputs()) {
         auto it = values.find(o.property);
         double v = it == values.end() ? 0 : it->second;
-        if (std::string(o.property) == "/sim/time/elapsed-sec" && it == values.end()) v = 1;
+        if (it == values.end() && (std::string(o.property) == "/sim/time/elapsed-sec" ||
+                                   std::string(o.property) == "/regional-twin/present"))
+            v = 1;
         switch (o.type) {
         case ChunkType::Bool: out.push_back(v != 0); break;
         case ChunkType::Int: put32(out, static_cast<std::uint32_t>(static_cast<std::int32_t>(v))); break;

@@ -3,6 +3,7 @@
 #include "simulators/registry.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -123,17 +124,23 @@ public:
         }
     }
     host::Simulator& simulator() override { return *link_; }
+    // A paused panel runs no cycles: the records are taken here too, so that the state
+    // shown is FlightGear's now.
     std::string state() const override {
-        switch (link_->status().state) {
+        link_->poll();
+        const flightgear_link::LinkStatus s = link_->status();
+        switch (s.state) {
             case flightgear_link::LinkStatus::State::Waiting: return "waiting for FlightGear";
-            case flightgear_link::LinkStatus::State::Live: return "live";
+            case flightgear_link::LinkStatus::State::Live: return s.frozen ? "flightgear (frozen)" : "flightgear";
             case flightgear_link::LinkStatus::State::Stale: return "stale: no record for 2 s";
+            case flightgear_link::LinkStatus::State::Crashed: return "crashed (FlightGear)";
         }
         return "";
     }
-    void reset(std::string_view) override {
-        throw std::runtime_error("FlightGear is reset in FlightGear (scripts/flightgear --state ...)");
-    }
+    bool current() const override { return link_->status().state == flightgear_link::LinkStatus::State::Live; }
+    void pause(bool on) override { link_->freeze(on); }
+    // To the start FlightGear was given (scripts/flightgear --state, --airport).
+    void reset(std::string_view) override { link_->reset_flightgear(); }
 
 private:
     std::unique_ptr<flightgear_link::FlightGearLink> link_;
@@ -243,6 +250,40 @@ std::string listed() {
     std::string text;
     for (std::size_t i = 0; i < all.size(); ++i) text += (i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + all[i];
     return text;
+}
+
+void parse_flightgear_address(std::string& name, Options& options, bool allow_remote) {
+    constexpr std::string_view PREFIX = "flightgear:";
+    if (!std::string_view(name).starts_with(PREFIX)) return;
+    const std::string spec = name.substr(PREFIX.size());
+    const auto bad = [&](const std::string& why) {
+        return std::runtime_error("--sim " + name + ": " + why + " (flightgear[:HOST[:OUT,IN]], e.g. flightgear:127.0.0.1:5500,5501)");
+    };
+    const std::size_t colon = spec.find(':');
+    const std::string host = spec.substr(0, colon);
+    flightgear_link::LinkOptions link = options.flightgear;
+    int a = 0, b = 0, c = 0, d = 0;
+    char end = 0;
+    if (std::sscanf(host.c_str(), "%d.%d.%d.%d%c", &a, &b, &c, &d, &end) != 4 ||
+        std::min({a, b, c, d}) < 0 || std::max({a, b, c, d}) > 255)
+        throw bad("'" + host + "' is no IPv4 address");
+    const bool loopback = a == 127;
+    if (!loopback && !allow_remote)
+        throw bad(host + " is not this machine: anyone who reaches the link's ports could feed the panel or fly the "
+                  "aircraft; add --allow-remote-flightgear to mean it");
+    link.flightgear_address = host;
+    link.bind_address = loopback ? "127.0.0.1" : "0.0.0.0";
+    if (colon != std::string::npos) {
+        unsigned out = 0, in = 0;
+        const std::string ports = spec.substr(colon + 1);
+        if (std::sscanf(ports.c_str(), "%u,%u%c", &out, &in, &end) != 2 || out == 0 || in == 0 || out > 65535 ||
+            in > 65535 || out == in)
+            throw bad("'" + ports + "' is not two different ports OUT,IN");
+        link.record_port = static_cast<std::uint16_t>(out);
+        link.command_port = static_cast<std::uint16_t>(in);
+    }
+    options.flightgear = link;
+    name = "flightgear";
 }
 
 const Entry& entry(std::string_view name) {

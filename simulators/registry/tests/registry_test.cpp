@@ -151,7 +151,7 @@ TEST(Registry, EachStateIsMadeOverTheTokenStore) {
         host::Panel panel(tokens);
         EXPECT_EQ(simulation->model(), simulators::entry(name).name);
         EXPECT_EQ(simulation->states(), simulators::entry(name).states);
-        EXPECT_EQ(simulation->state(), name == "flightgear"         ? "live"
+        EXPECT_EQ(simulation->state(), name == "flightgear"         ? "flightgear"
                                        : name.starts_with("replay") ? "playing approach.fgrec"
                                                                     : name);
         ASSERT_NO_THROW(panel.set_simulator(simulation->simulator()));
@@ -176,7 +176,7 @@ TEST(Registry, ResetGoesBackToAnInitialStateWhereThereIsOne) {
 
     const FakeFlightGear flightgear;
     const auto link = simulators::make("flightgear", tokens, flightgear.options);
-    EXPECT_THROW(link->reset("flightgear"), std::runtime_error);  // FlightGear is reset in FlightGear
+    EXPECT_NO_THROW(link->reset("flightgear"));  // our aircraft's reset, sent to FlightGear
 }
 
 // No good record (none at all, or only those of a FlightGear still starting): the link
@@ -343,6 +343,48 @@ TEST(Panelhost, TheReadmeListsTheRegistrysNames) {
     ASSERT_TRUE(in);
     const std::string readme{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(readme.find("simulators by name: " + simulators::listed() + "."), std::string::npos);
+}
+
+// `--sim flightgear:HOST[:OUT,IN]`: the link's addresses, loopback unless asked for.
+TEST(Registry, FlightGearAddressIsReadAndAnotherMachineOnlyWhenAskedFor) {
+    struct Case {
+        std::string spec;
+        bool allow_remote;
+        bool ok;
+        std::string bind = "", to = "";
+        std::uint16_t out = 5500, in = 5501;
+    } cases[] = {
+        {"flightgear", false, true, "127.0.0.1", "127.0.0.1"},
+        {"flightgear:127.0.0.2", false, true, "127.0.0.1", "127.0.0.2"},
+        {"flightgear:127.0.0.1:6000,6001", false, true, "127.0.0.1", "127.0.0.1", 6000, 6001},
+        {"flightgear:192.168.1.20", false, false},
+        {"flightgear:192.168.1.20:6000,6001", true, true, "0.0.0.0", "192.168.1.20", 6000, 6001},
+        {"flightgear:localhost", false, false},
+        {"flightgear:127.0.0.1:6000", false, false},
+        {"flightgear:127.0.0.1:6000,6000", false, false},
+        {"flightgear:127.0.0.1:0,6001", false, false},
+        {"flightgear:127.0.0.1:6000,70000", false, false},
+        {"flightgear:256.0.0.1", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spec);
+        std::string name = c.spec;
+        simulators::Options options;
+        if (!c.ok) {
+            EXPECT_THROW(simulators::parse_flightgear_address(name, options, c.allow_remote), std::runtime_error);
+            continue;
+        }
+        ASSERT_NO_THROW(simulators::parse_flightgear_address(name, options, c.allow_remote));
+        EXPECT_EQ(name, "flightgear");
+        EXPECT_EQ(options.flightgear.bind_address, c.bind);
+        EXPECT_EQ(options.flightgear.flightgear_address, c.to);
+        EXPECT_EQ(options.flightgear.record_port, c.out);
+        EXPECT_EQ(options.flightgear.command_port, c.in);
+    }
+    std::string model = "cruise";
+    simulators::Options options;
+    simulators::parse_flightgear_address(model, options, false);
+    EXPECT_EQ(model, "cruise");
 }
 
 }  // namespace

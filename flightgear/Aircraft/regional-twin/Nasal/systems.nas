@@ -131,6 +131,10 @@ for (var i = 0; i < 2; i += 1) {
 }
 setprop("/regional-twin/panel/fuel-selector", 0);
 setprop("/regional-twin/panel/clock-hours", 0);
+# The panel's Reset: back to the start FlightGear was given; the link gives the new start
+# the panel's start-up events again.
+setprop("/regional-twin/panel/reset", 0);
+setlistener("/regional-twin/panel/reset", func { fgcommand("reset"); }, 0, 0);
 var clock_hours = 0;
 setlistener("/regional-twin/panel/clock-hours", func(n) {
     var v = n.getValue() or 0;
@@ -188,6 +192,16 @@ setprop("/controls/gear/brake-parking", cold ? 1 : 0);
 # The approach is handed over as a crew would: gear down, flaps 20, the autopilot on the
 # localizer and glideslope (APP) with the speed held at 160 kt by the autothrottle.
 var configure = func {
+    # The heading bug and NAV1's course start on the runway, magnetic as the autopilot and
+    # the displays read them: on the approach the localizer's course (given true), on the
+    # ground the heading the aircraft stands at.
+    var course = getprop("/orientation/heading-magnetic-deg") or 0;
+    var loc_true = getprop("/regional-twin/approach/course-true-deg");
+    if (!cold and loc_true != nil)
+        course = loc_true - (getprop("/environment/magnetic-variation-deg") or 0);
+    course = math.mod(math.round(course) + 360, 360);
+    setprop("/autopilot/settings/heading-bug-deg", course);
+    setprop("/instrumentation/nav[0]/radials/selected-deg", course);
     if (cold) return;
     setprop("/controls/gear/gear-down", 1);
     setprop("/controls/flight/flaps", 20 / 45);
@@ -203,8 +217,6 @@ var configure = func {
 setprop("/autopilot/settings/target-altitude-ft", cold ? 5000 : 2000);
 setprop("/autopilot/settings/target-speed-kt", 160);
 setprop("/autopilot/settings/target-mach", 0.6);
-setprop("/autopilot/settings/heading-bug-deg", 284);
-setprop("/instrumentation/nav[0]/radials/selected-deg", 284);
 foreach (var m; ["engaged", "hdg", "nav", "app", "bc", "alt", "spd", "mach", "yaw-damper", "flight-director"])
     setprop(ap ~ m, 0);
 setprop("/regional-twin/spoilers/armed", 0);

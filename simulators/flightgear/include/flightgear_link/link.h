@@ -45,7 +45,9 @@ struct LinkOptions {
 
 // Counts since the link started.
 struct LinkStatus {
-    enum class State { Waiting, Live, Stale };
+    // Crashed: live, with FlightGear's aircraft crashed (/sim/crashed); its values are no
+    // flight's.
+    enum class State { Waiting, Live, Stale, Crashed };
     State state = State::Waiting;
     std::uint64_t records = 0;       // good records taken
     std::uint64_t initialising = 0;  // good records of a FlightGear still starting, ignored
@@ -53,6 +55,9 @@ struct LinkStatus {
     std::uint64_t bad_footer = 0;
     std::uint64_t rejected_values = 0;  // non-finite or unreadable values, last good kept
     std::uint64_t commands = 0;         // command lines sent
+    std::uint64_t restarts = 0;         // FlightGears started (or reset) anew under the link
+    bool frozen = false;                // FlightGear's simulation paused (/sim/freeze/master)
+    std::optional<double> above_ground_ft;  // the aircraft's reference point over the ground
     std::optional<double> seconds_since_record;
     const char* state_name() const;
 };
@@ -71,6 +76,17 @@ public:
     void key_event(const host::KeyEvent& event) override;
     // Sends the cycle's commands, takes the records that have arrived, advances the tick.
     void advance_tick() override;
+    // The flight controls, as the relative changes of FlightGear's control properties.
+    void control(host::FlightControl control, double value) override;
+
+    // FlightGear's simulation paused or run (its clock too), sent at once: a paused panel
+    // runs no cycles.
+    void freeze(bool on);
+    // FlightGear back to its start (our aircraft's reset button, sent at once). A FlightGear
+    // that starts anew, reset or restarted, is given the panel's start-up events again (those
+    // the panel sent before the first record: panel_state's fuel valves), so that panel and
+    // aircraft agree without the pilot.
+    void reset_flightgear();
 
     // Takes whatever records have arrived now (also done by every tick).
     void poll();

@@ -61,6 +61,15 @@ std::vector<std::string> names();
 std::string listed();
 inline constexpr std::string_view DEFAULT = "cold-and-dark";
 
+// A FlightGear elsewhere, as `--sim` writes it: "flightgear[:HOST[:OUT,IN]]", HOST
+// FlightGear's IPv4 address (commands go there, records are taken from it alone), OUT the
+// port its records come to, IN the port it reads commands on. The name without the
+// address part (`flightgear`) into `name`, the link's addresses into `options`. Loopback
+// unless `allow_remote`: anyone who reaches the ports could feed the panel or fly the
+// aircraft. Throws std::runtime_error saying what is wrong; a name of another simulator
+// is left as it is.
+void parse_flightgear_address(std::string& name, Options& options, bool allow_remote);
+
 // The entry a name chooses; throws std::runtime_error naming the names there are.
 const Entry& entry(std::string_view name);
 // The simulator a name chooses, made over `tokens`; throws std::runtime_error.

@@ -33,6 +33,11 @@ public:
     // TOML file, see registry.h), which is one of states() from then on. Throws
     // std::runtime_error where the simulator's state cannot be saved or the file written.
     virtual void save(const host::Panel& panel, const std::filesystem::path& file) = 0;
+    // Whether the panel's values are the simulator's now: false while an outside simulator
+    // is not heard, silent or crashed, and the page flags its displays.
+    virtual bool current() const { return true; }
+    // The panel paused or run: a simulator of its own clock pauses with it.
+    virtual void pause(bool) {}
 };
 
 }  // namespace simulators
