@@ -39,8 +39,7 @@ struct Options {
 };
 
 void add_common(CLI::App& command, Options& options) {
-    command.add_option("--modules", options.modules, "folder of the gauge modules (<name>.so)")
-        ->capture_default_str();
+    command.add_option("--modules", options.modules, "folder of the gauge modules (<name>.so)")->capture_default_str();
     command.add_option("--sound-library", options.sound_library, "the sound library the modules load by name")
         ->capture_default_str();
     command.add_flag("--no-sound", options.no_sound, "run with the sound library absent: every gauge stays silent");
@@ -183,7 +182,8 @@ int main(int argc, char** argv) {
     add_night(*render, options);
 
     ServeOptions serve_options;
-    CLI::App* serve_command = app.add_subcommand("serve", "run the panel in real time and serve the live cockpit to browsers");
+    CLI::App* serve_command =
+        app.add_subcommand("serve", "run the panel in real time and serve the live cockpit to browsers");
     serve_command
         ->add_option("--sim", serve_options.simulator,
                      "the simulator behind the tokens: " + simulators::listed() +

@@ -78,8 +78,7 @@ void needle(Canvas& c) { dsp::needle(c, 2.5, c.width(), 7, art::WHITE); }
 
 void drum(Canvas& c) {
     c.fill(art::SCREEN);
-    for (int d = 0; d < 3; ++d)
-        c.text_at_middle(c.width() / 2.0, 8 + d * 12, std::to_string(d), 12, art::WHITE);
+    for (int d = 0; d < 3; ++d) c.text_at_middle(c.width() / 2.0, 8 + d * 12, std::to_string(d), 12, art::WHITE);
     dsp::drum_shading(c, 8);
 }
 

@@ -196,8 +196,7 @@ public:
 void ratio(const Recorder& recorder, const char* what, const std::string& a, const std::string& b) {
     const auto x = recorder.seconds.find(a), y = recorder.seconds.find(b);
     if (x == recorder.seconds.end() || y == recorder.seconds.end()) return;
-    std::printf("  %-44s %8.2f   (%.3f ms / %.3f ms)\n", what, x->second / y->second, x->second * 1e3,
-                y->second * 1e3);
+    std::printf("  %-44s %8.2f   (%.3f ms / %.3f ms)\n", what, x->second / y->second, x->second * 1e3, y->second * 1e3);
 }
 
 int main(int argc, char** argv) {
@@ -210,16 +209,20 @@ int main(int argc, char** argv) {
     for (double s : {1.0, 2.0}) {
         const std::string at = "/scale:" + std::to_string(int(s));
         benchmark::RegisterBenchmark(("cruise_frame/full" + at).c_str(), cruise_frame, s, false)
-            ->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("cruise_frame/changed" + at).c_str(), cruise_frame, s, true)
-            ->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     }
     for (double s : {1.0, 2.0}) {
         const std::string at = "/scale:" + std::to_string(int(s));
         benchmark::RegisterBenchmark(("steady_cruise_frame/full" + at).c_str(), steady_cruise_frame, s, false)
-            ->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("steady_cruise_frame/changed" + at).c_str(), steady_cruise_frame, s, true)
-            ->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("cycle/panel", panel_cycle_with_model)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("cycle/bare_callbacks", bare_callbacks)->Unit(benchmark::kMicrosecond);

@@ -60,8 +60,10 @@ int main(int argc, char** argv) {
     int render_every = host::CYCLES_PER_SECOND;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--hours") hours = std::atof(argv[i + 1]);
-        else if (option == "--render-every") render_every = std::max(1, std::atoi(argv[i + 1]));
+        if (option == "--hours")
+            hours = std::atof(argv[i + 1]);
+        else if (option == "--render-every")
+            render_every = std::max(1, std::atoi(argv[i + 1]));
         else {
             std::cerr << "usage: soak [--hours H] [--render-every CYCLES]\n";
             return 2;

@@ -68,17 +68,50 @@ private:
 };
 
 constexpr double inf = std::numeric_limits<double>::infinity();
-const double extremes[] = {0,       1,       -1,       0.5,      0.9999,   2,        17,       17.5,     24,
-                           99.9,    100,     359.9,    360,      -360,     720,      16383,    16384,    -16384,
-                           1e4,     -1e4,    1e6,      1e9,      -1e9,     1e15,     1e308,    -1e308,   DBL_MAX,
-                           -DBL_MAX, DBL_MIN, 5e-324,  -0.0,     inf,      -inf,     NAN,      2147483648.0,
-                           -2147483649.0, 9.3e18, 1.8446744073709552e19};
+const double extremes[] = {0,
+                           1,
+                           -1,
+                           0.5,
+                           0.9999,
+                           2,
+                           17,
+                           17.5,
+                           24,
+                           99.9,
+                           100,
+                           359.9,
+                           360,
+                           -360,
+                           720,
+                           16383,
+                           16384,
+                           -16384,
+                           1e4,
+                           -1e4,
+                           1e6,
+                           1e9,
+                           -1e9,
+                           1e15,
+                           1e308,
+                           -1e308,
+                           DBL_MAX,
+                           -DBL_MAX,
+                           DBL_MIN,
+                           5e-324,
+                           -0.0,
+                           inf,
+                           -inf,
+                           NAN,
+                           2147483648.0,
+                           -2147483649.0,
+                           9.3e18,
+                           1.8446744073709552e19};
 
 double number(Input& in) {
     const std::uint8_t kind = in.byte();
     if (kind < 0xA0) return extremes[kind % std::size(extremes)];
     if (kind < 0xE0) return (in.byte() - 128) + in.byte() / 256.0;  // ordinary values
-    return in.raw<double>();                                         // any bit pattern
+    return in.raw<double>();                                        // any bit pattern
 }
 
 std::int32_t coordinate(Input& in, int extent) {

@@ -11,8 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<flightgear_link::RecordedDatagram> datagrams;
     try {
-        datagrams = flightgear_link::parse_recording(std::string_view(reinterpret_cast<const char*>(data), size),
-                                                     "fuzz.fgrec");
+        datagrams =
+            flightgear_link::parse_recording(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.fgrec");
     } catch (const std::runtime_error&) {
         return 0;
     }

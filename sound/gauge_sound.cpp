@@ -14,9 +14,7 @@ int tell(GaugeSoundCall call, const char* file) {
 }  // namespace
 
 extern "C" {
-SOUND_EXPORT int GaugePlaySound(const char* file, const char*, int) {
-    return tell(GAUGE_SOUND_PLAY, file);
-}
+SOUND_EXPORT int GaugePlaySound(const char* file, const char*, int) { return tell(GAUGE_SOUND_PLAY, file); }
 SOUND_EXPORT int GaugeStopSound(const char* file) { return tell(GAUGE_SOUND_STOP, file); }
 SOUND_EXPORT int TerminateSounds() { return tell(GAUGE_SOUND_TERMINATE, nullptr); }
 SOUND_EXPORT void GaugeSoundListen(GaugeSoundListener l, void* context) {

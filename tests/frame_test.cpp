@@ -107,10 +107,16 @@ TEST_F(FrameTest, ElementSlotsAreRefreshedBeforeTheirCallbacksOnEveryDraw) {
 
 TEST_F(FrameTest, AnIconDrawsTheImageOfItsTruncatedIndexOrNothing) {
     const std::pair<double, std::int64_t> cases[] = {
-        {0.0, probe::ICON_IMAGE},      {1.0, probe::ICON_IMAGE + 1}, {1.9, probe::ICON_IMAGE + 1},
+        {0.0, probe::ICON_IMAGE},
+        {1.0, probe::ICON_IMAGE + 1},
+        {1.9, probe::ICON_IMAGE + 1},
         {2.0, -1 /* declared, but the module holds no such image */},
-        {3.0, -1},                     {-1.0, -1},                   {-7.5, -1},
-        {NaN, -1},                     {1e300, -1},                  {-inf, -1},
+        {3.0, -1},
+        {-1.0, -1},
+        {-7.5, -1},
+        {NaN, -1},
+        {1e300, -1},
+        {-inf, -1},
     };
     for (const auto& [index, image] : cases) {
         SCOPED_TRACE(index);

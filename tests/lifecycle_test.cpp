@@ -44,8 +44,8 @@ std::string observe(const host::Panel& panel, const host::TokenStore& tokens) {
     for (const host::SharedVariable& v : panel.shared()) o << v.name << " = " << *v.storage << "\n";
     for (const auto& g : panel.gauges())
         for (std::size_t i = 0; i < g->elements().size(); ++i)
-            o << g->name() << " element " << i << ": flags 0x" << std::hex << g->elements()[i]->image_flags
-              << std::dec << " text \"" << g->text(i) << "\"\n";
+            o << g->name() << " element " << i << ": flags 0x" << std::hex << g->elements()[i]->image_flags << std::dec
+              << " text \"" << g->text(i) << "\"\n";
     o << "events " << panel.events().size() << ", sounds " << panel.sounds().size() << ", warnings "
       << panel.warnings().size() << ", received " << tokens.received().size() << "\n";
     return o.str();
@@ -63,8 +63,8 @@ TEST_F(LifecycleTest, ServiceCodesNobodyActsOnChangeNothing) {
     for (const std::string& name : panel_variables()) panel.set_shared(name, 5);
     const std::string before = observe(panel, tokens);
 
-    const std::int32_t codes[] = {0, 1, 3, 5, 7, 8, 9, 11, 13, 14, 0x7FFFFFFF, -1,
-                                  std::numeric_limits<std::int32_t>::min()};
+    const std::int32_t codes[] = {
+        0, 1, 3, 5, 7, 8, 9, 11, 13, 14, 0x7FFFFFFF, -1, std::numeric_limits<std::int32_t>::min()};
     for (const std::int32_t code : codes) {
         SCOPED_TRACE(code);
         panel.service(state, code);

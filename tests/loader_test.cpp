@@ -186,18 +186,18 @@ TEST(Loader, RecordsInReadOnlyMemoryHandedToTheServicesAreNotWritten) {
     panel.cycle(2);
     EXPECT_FALSE(panel.shared("constant")) << "registered";
     for (const char* service : {"register_shared_var", "link_shared_var", "refresh_token_var"})
-        EXPECT_EQ(count_containing(panel.warnings(), std::string("broken_readonly_records: ") + service,
-                                   "read-only memory"),
-                  1u)
+        EXPECT_EQ(
+            count_containing(panel.warnings(), std::string("broken_readonly_records: ") + service, "read-only memory"),
+            1u)
             << service;
 }
 
 TEST(Loader, ARefusedModuleDoesNotStopTheOthers) {
     host::TokenStore tokens;
     host::Panel panel(tokens);
-    const fs::path files[] = {module_file("panel_state"), test_module_file("broken_two_gauges"),
+    const fs::path files[] = {module_file("panel_state"),       test_module_file("broken_two_gauges"),
                               test_module_file("not_a_module"), module_file("panel_state"),
-                              test_module_file("probe"), test_module_file("broken_no_linkage")};
+                              test_module_file("probe"),        test_module_file("broken_no_linkage")};
     int refused = 0;
     for (const fs::path& file : files) {
         try {

@@ -30,12 +30,10 @@ TEST_F(MouseTest, TheFirstAreaInListOrderContainingThePointGetsTheClick) {
     };
     // The event area is {0, 0, 10, 10}; the silent area {5, 5, 10, 10} overlaps it and comes after it.
     const Case cases[] = {
-        {{0, 0}, STROBE_LIGHTS_TOGGLE},   {{9, 9}, STROBE_LIGHTS_TOGGLE},
-        {{5, 5}, STROBE_LIGHTS_TOGGLE},   {{10, 5}, SPEED_BRAKE_LEVER},
-        {{5, 10}, SPEED_BRAKE_LEVER},     {{14, 14}, SPEED_BRAKE_LEVER},
-        {{15, 14}, std::nullopt},         {{14, 15}, std::nullopt},
-        {{12, 4}, std::nullopt},          {{-1, 0}, std::nullopt},
-        {{0, -1}, std::nullopt},          {{79, 39}, std::nullopt},
+        {{0, 0}, STROBE_LIGHTS_TOGGLE}, {{9, 9}, STROBE_LIGHTS_TOGGLE}, {{5, 5}, STROBE_LIGHTS_TOGGLE},
+        {{10, 5}, SPEED_BRAKE_LEVER},   {{5, 10}, SPEED_BRAKE_LEVER},   {{14, 14}, SPEED_BRAKE_LEVER},
+        {{15, 14}, std::nullopt},       {{14, 15}, std::nullopt},       {{12, 4}, std::nullopt},
+        {{-1, 0}, std::nullopt},        {{0, -1}, std::nullopt},        {{79, 39}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);

@@ -53,7 +53,8 @@ TEST_F(ScriptTest, TheDemoScenarioHolds) {
 TEST_F(ScriptTest, DrivesAGaugeThroughEveryKindOfCommand) {
     ASSERT_TRUE(panel.attach_sound_library(sound_library));
     const std::string probe_file = test_module_file("probe").string();
-    EXPECT_EQ(run("load " + probe_file + "\n"
+    EXPECT_EQ(run("load " + probe_file +
+                  "\n"
                   "tick\n"
                   "token N1_ENG1 12.34\n"
                   "token 0xA 1\n"
@@ -218,7 +219,8 @@ TEST_F(ScriptTest, AnErrorNamesFileAndLineAndStopsTheRun) {
 
 TEST_F(ScriptTest, DumpWritesUtf8JsonWhateverTheTextsAre) {
     const std::string probe_file = test_module_file("probe").string();
-    EXPECT_EQ(run("load " + probe_file + "\ntoken NAV1_IDENT \"A\xFF\xC0\x80\x01\tB\"\ntick\ndump probe\n"), 0) << err.str();
+    EXPECT_EQ(run("load " + probe_file + "\ntoken NAV1_IDENT \"A\xFF\xC0\x80\x01\tB\"\ntick\ndump probe\n"), 0)
+        << err.str();
     const std::string json = out.str();
     EXPECT_TRUE(host::is_utf8(json));
     EXPECT_NE(json.find("\"text\": \"A\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\\u0001\\tB\""), std::string::npos) << json;
@@ -276,8 +278,8 @@ TEST_F(ScriptTest, FailedExpectationsAreCountedAndTheRunGoesOn) {
 // what it expected and what it found.
 TEST(ScriptExpectations, HoldOrFailNamingWhatTheyFound) {
     struct Case {
-        std::string lines;        // after the probe's start and one cycle
-        const char* failure;      // null where every expect holds
+        std::string lines;    // after the probe's start and one cycle
+        const char* failure;  // null where every expect holds
     };
     const Case cases[] = {
         // Events: exactly these, in this order, since the last cycle began.
@@ -322,7 +324,8 @@ TEST(ScriptExpectations, HoldOrFailNamingWhatTheyFound) {
         host::Script script(panel, tokens, PANEL_MODULE_DIR, out, err);
         const int failures = script.run_text("load " + test_module_file("probe").string() +
                                                  "\ntoken N1_ENG1 50\ntoken COM1_FREQUENCY bcd:2345\n"
-                                                 "token NAV1_IDENT \"KXY\"\ntick\n" + c.lines + "\n",
+                                                 "token NAV1_IDENT \"KXY\"\ntick\n" +
+                                                 c.lines + "\n",
                                              "case.panel");
         if (!c.failure) {
             EXPECT_EQ(failures, 0) << err.str();

@@ -251,12 +251,9 @@ void ImageSet::write(const std::string& blob_file, const std::string& png_dir) c
     std::memcpy(blob.data(), &directory, sizeof directory);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const Entry& e = *drawn[i].entry;
-        const frame::ImageEntry entry{e.id,
-                                      static_cast<std::uint32_t>(e.width),
-                                      static_cast<std::uint32_t>(e.height),
-                                      drawn[i].scale,
-                                      static_cast<std::uint32_t>(blob.size()),
-                                      static_cast<std::uint32_t>(drawn[i].png.size())};
+        const frame::ImageEntry entry{
+            e.id,           static_cast<std::uint32_t>(e.width),     static_cast<std::uint32_t>(e.height),
+            drawn[i].scale, static_cast<std::uint32_t>(blob.size()), static_cast<std::uint32_t>(drawn[i].png.size())};
         std::memcpy(blob.data() + sizeof directory + i * sizeof entry, &entry, sizeof entry);
         blob.insert(blob.end(), drawn[i].png.begin(), drawn[i].png.end());
     }

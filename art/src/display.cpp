@@ -60,8 +60,8 @@ void dial_face(const Canvas& c, Point centre, double r, double bezel) {
     c.arc(centre.x, centre.y, r - 0.5, 180, 360, 1, rgb(0x050607));  // the rim's shadow on the face
 }
 
-void dial_graduations(const Canvas& c, Point centre, double r, double from_deg, double to_deg, int majors,
-                      int minors, Colour colour) {
+void dial_graduations(const Canvas& c, Point centre, double r, double from_deg, double to_deg, int majors, int minors,
+                      Colour colour) {
     const bool full_turn = std::fabs(to_deg - from_deg) >= 360.0 - 1e-9;
     const int spaces = full_turn ? majors : majors - 1;
     if (spaces < 1) return;

@@ -195,8 +195,7 @@ void toggle_switch(const Canvas& c, Point pivot, Toggle position, double length)
                 c.polygon(lever, rgb(0x0b0c0d, 0.45));
                 continue;
             }
-            c.set_linear(pivot.x - end, 0, pivot.x + end, 0,
-                         {{0, CHROME_DARK}, {0.4, CHROME_LIGHT}, {1, CHROME_DARK}});
+            c.set_linear(pivot.x - end, 0, pivot.x + end, 0, {{0, CHROME_DARK}, {0.4, CHROME_LIGHT}, {1, CHROME_DARK}});
             cairo_new_path(c.cr());
             for (const Point& p : lever) cairo_line_to(c.cr(), p.x, p.y);
             cairo_close_path(c.cr());
@@ -247,8 +246,10 @@ void push_button(const Canvas& c, double x, double y, double w, double h) {
 
 void button_legend(const Canvas& c, double x, double y, double w, double h, std::string_view legend, Colour colour,
                    bool lit) {
-    if (lit) lit_glass(c, x, y, w, h, legend, colour);
-    else c.text_in(x, y + 0.3, w, h, legend, h * 0.78, UNLIT_LEGEND, Font::SansBold);
+    if (lit)
+        lit_glass(c, x, y, w, h, legend, colour);
+    else
+        c.text_in(x, y + 0.3, w, h, legend, h * 0.78, UNLIT_LEGEND, Font::SansBold);
 }
 
 void button_bar(const Canvas& c, double x, double y, double w, double h, Colour colour, bool lit) {

@@ -10,8 +10,8 @@ void radial(const Canvas& c, Point pivot, double radius_from, double radius_to, 
     c.line(a.x, a.y, b.x, b.y, width, colour);
 }
 
-void radial_ticks(const Canvas& c, Point pivot, double radius_from, double radius_to, double from_deg,
-                  double to_deg, int count, double width, Colour colour) {
+void radial_ticks(const Canvas& c, Point pivot, double radius_from, double radius_to, double from_deg, double to_deg,
+                  int count, double width, Colour colour) {
     const bool full_turn = std::fabs(to_deg - from_deg) >= 360.0 - 1e-9;
     const int spaces = full_turn ? count : count - 1;
     for (int i = 0; i < count; ++i) {

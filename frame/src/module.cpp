@@ -73,9 +73,7 @@ void gauge_callback(GaugeHeader*, std::int32_t service, std::uint32_t) {
         case GAUGE_SERVICE_INSTALL:
             if (declaration.install) declaration.install();
             break;
-        case GAUGE_SERVICE_INIT:
-            initialise();
-            break;
+        case GAUGE_SERVICE_INIT: initialise(); break;
         case GAUGE_SERVICE_UPDATE: update(); break;
         case GAUGE_SERVICE_DRAW: draw(); break;
         case GAUGE_SERVICE_KILL: kill(); break;
@@ -96,8 +94,7 @@ void register_shared_var(OwnedShared& variable) {
 }
 
 void unregister_shared_var(const OwnedShared& variable) {
-    if (PanelServices* s = services(); s && s->unregister_shared_var)
-        s->unregister_shared_var(variable.name);
+    if (PanelServices* s = services(); s && s->unregister_shared_var) s->unregister_shared_var(variable.name);
 }
 
 void play(Sound which) {
@@ -105,9 +102,7 @@ void play(Sound which) {
     sound.play(which == Sound::Click ? CLICK_WAV : SWITCH_WAV);
 }
 
-void play_system_click() {
-    platform::PlaySoundA(CLICK_WAV, nullptr, platform::SND_FILENAME | platform::SND_ASYNC);
-}
+void play_system_click() { platform::PlaySoundA(CLICK_WAV, nullptr, platform::SND_FILENAME | platform::SND_ASYNC); }
 
 // ---------------------------------------------------------------------------
 // Idioms
@@ -212,9 +207,7 @@ void advance_on_deadline(std::int32_t& count, std::int32_t& deadline, double tic
 #define FRAME_EXPORT __attribute__((visibility("default")))
 
 extern "C" {
-FRAME_EXPORT frame::ImportTableRecord ImportTable = {
-    {{frame::IMPORT_PANEL_SERVICES, nullptr}, {0, nullptr}}};
-FRAME_EXPORT frame::ModuleLinkage Linkage = {
-    frame::MODULE_ID, frame::module_init, frame::module_deinit, {0, 0},
-    frame::LINKAGE_VERSION, frame::gauge_list};
+FRAME_EXPORT frame::ImportTableRecord ImportTable = {{{frame::IMPORT_PANEL_SERVICES, nullptr}, {0, nullptr}}};
+FRAME_EXPORT frame::ModuleLinkage Linkage = {frame::MODULE_ID, frame::module_init,     frame::module_deinit,
+                                             {0, 0},           frame::LINKAGE_VERSION, frame::gauge_list};
 }

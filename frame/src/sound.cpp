@@ -5,8 +5,7 @@ namespace frame {
 void SoundLibrary::look_up() {
     play_ = reinterpret_cast<PlayFunction>(platform::GetProcAddress(handle_, "GaugePlaySound"));
     stop_ = reinterpret_cast<StopFunction>(platform::GetProcAddress(handle_, "GaugeStopSound"));
-    terminate_ =
-        reinterpret_cast<TerminateFunction>(platform::GetProcAddress(handle_, "TerminateSounds"));
+    terminate_ = reinterpret_cast<TerminateFunction>(platform::GetProcAddress(handle_, "TerminateSounds"));
 }
 
 void SoundLibrary::load() {

@@ -29,8 +29,7 @@ T read_at(const std::string& bytes, std::uint64_t offset) {
 }
 
 // A zero-terminated name in a string table that lies inside the file; "" past its end.
-std::string read_name(const std::string& bytes, std::uint64_t table, std::uint64_t table_size,
-                      std::uint64_t index) {
+std::string read_name(const std::string& bytes, std::uint64_t table, std::uint64_t table_size, std::uint64_t index) {
     if (index >= table_size) return {};
     const char* start = bytes.data() + table + index;
     return std::string(start, strnlen(start, table_size - index));
@@ -96,8 +95,7 @@ void ElfFile::check() {
                     ") lies outside the file of " + hex(size) + " bytes");
     }
     if (raw.empty()) return;
-    if (header.e_shstrndx >= raw.size() || raw[header.e_shstrndx].sh_type != SHT_STRTAB)
-        damaged("no section names");
+    if (header.e_shstrndx >= raw.size() || raw[header.e_shstrndx].sh_type != SHT_STRTAB) damaged("no section names");
     const Elf64_Shdr& names = raw[header.e_shstrndx];
     for (const Elf64_Shdr& s : raw)
         sections_.push_back({read_name(bytes_, names.sh_offset, names.sh_size, s.sh_name), s.sh_type, s.sh_offset,
@@ -131,12 +129,23 @@ void ElfFile::check_image() const {
         std::uint64_t address = 0, size = 0;
         bool seen = false;
     };
-    Table tables[] = {{DT_HASH, 0},         {DT_GNU_HASH, 0},        {DT_STRTAB, DT_STRSZ},
-                      {DT_SYMTAB, 0},       {DT_RELA, DT_RELASZ},    {DT_REL, DT_RELSZ},
-                      {DT_JMPREL, DT_PLTRELSZ}, {DT_INIT, 0},        {DT_FINI, 0},
-                      {DT_INIT_ARRAY, DT_INIT_ARRAYSZ}, {DT_FINI_ARRAY, DT_FINI_ARRAYSZ},
-                      {DT_PREINIT_ARRAY, DT_PREINIT_ARRAYSZ}, {DT_VERSYM, 0}, {DT_VERDEF, 0},
-                      {DT_VERNEED, 0},      {DT_PLTGOT, 0},          {DT_RELR, DT_RELRSZ}};
+    Table tables[] = {{DT_HASH, 0},
+                      {DT_GNU_HASH, 0},
+                      {DT_STRTAB, DT_STRSZ},
+                      {DT_SYMTAB, 0},
+                      {DT_RELA, DT_RELASZ},
+                      {DT_REL, DT_RELSZ},
+                      {DT_JMPREL, DT_PLTRELSZ},
+                      {DT_INIT, 0},
+                      {DT_FINI, 0},
+                      {DT_INIT_ARRAY, DT_INIT_ARRAYSZ},
+                      {DT_FINI_ARRAY, DT_FINI_ARRAYSZ},
+                      {DT_PREINIT_ARRAY, DT_PREINIT_ARRAYSZ},
+                      {DT_VERSYM, 0},
+                      {DT_VERDEF, 0},
+                      {DT_VERNEED, 0},
+                      {DT_PLTGOT, 0},
+                      {DT_RELR, DT_RELRSZ}};
     for (std::uint64_t at = 0; at + sizeof(Elf64_Dyn) <= dynamic->file_size; at += sizeof(Elf64_Dyn)) {
         const auto entry = read_at<Elf64_Dyn>(bytes_, dynamic->offset + at);
         if (entry.d_tag == DT_NULL) break;

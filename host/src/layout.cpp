@@ -9,8 +9,8 @@
 
 #include "host/conventions.h"
 #include "host/files.h"
-#include "host/utf8.h"
 #include "host/picture.h"
+#include "host/utf8.h"
 
 namespace host {
 namespace {
@@ -134,7 +134,8 @@ void check_toml_text(std::string_view text, const std::filesystem::path& file) {
                     // An escape, or in a multi-line string a line-ending backslash: what
                     // follows, past any white space, must be ASCII.
                     std::size_t next = i + 1;
-                    while (state == MultiBasic && next < text.size() && std::string_view(" \t\r\n").find(text[next]) != std::string_view::npos)
+                    while (state == MultiBasic && next < text.size() &&
+                           std::string_view(" \t\r\n").find(text[next]) != std::string_view::npos)
                         ++next;
                     if (next < text.size() && static_cast<unsigned char>(text[next]) >= 0x80)
                         refuse(next, "a backslash in a string must be followed by an ASCII escape");
@@ -191,8 +192,8 @@ Layout parse_layout(std::string_view text, const std::filesystem::path& file) {
                      "[[plate]]");
         p.y = ranged(*t, "y", required<double>(*t, "y", file, "[[plate]]"), -MAX_PANEL_SIDE, MAX_PANEL_SIDE, file,
                      "[[plate]]");
-        p.width = ranged(*t, "width", required<double>(*t, "width", file, "[[plate]]"), 0, MAX_PANEL_SIDE, file,
-                         "[[plate]]");
+        p.width =
+            ranged(*t, "width", required<double>(*t, "width", file, "[[plate]]"), 0, MAX_PANEL_SIDE, file, "[[plate]]");
         p.height = ranged(*t, "height", required<double>(*t, "height", file, "[[plate]]"), 0, MAX_PANEL_SIDE, file,
                           "[[plate]]");
         p.colour = colour(*t, "colour", 0x2B2F33, file);
@@ -219,7 +220,8 @@ Layout parse_layout(std::string_view text, const std::filesystem::path& file) {
         Placement p;
         p.module = required<std::string>(*g, "module", file, "[[gauge]]");
         if (!plain_module_name(p.module))
-            throw std::runtime_error(where(file, g->get("module")->source()) + ": 'module' must be a plain module name " +
+            throw std::runtime_error(where(file, g->get("module")->source()) +
+                                     ": 'module' must be a plain module name " +
                                      "(letters, digits, '_' and '-'), got '" + to_utf8(p.module) + "'");
         p.x = ranged(*g, "x", required<double>(*g, "x", file, "[[gauge]]"), -MAX_PANEL_SIDE, MAX_PANEL_SIDE, file,
                      "[[gauge]]");
@@ -303,7 +305,8 @@ void paint_backdrop(cairo_t* cr, const Layout& layout, DrawOptions options, std:
     cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
     const cairo_rectangle_int_t clip = whole_pixels(x0, y0, x1, y1);
     cairo_set_matrix(cr, &user);
-    cairo_region_t* bare = clip.width > 0 && clip.height > 0 ? cairo_region_create_rectangle(&clip) : cairo_region_create();
+    cairo_region_t* bare =
+        clip.width > 0 && clip.height > 0 ? cairo_region_create_rectangle(&clip) : cairo_region_create();
     for (const Box& b : covered) {
         if (b.empty()) continue;
         const cairo_rectangle_int_t r = whole_pixels(b.x0, b.y0, b.x1, b.y1);

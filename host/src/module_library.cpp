@@ -103,8 +103,7 @@ ModuleLibrary::ModuleLibrary(const ElfFile& elf) : file_(elf.file()) {
         refuse("'ImportTable' lies in read-only memory, where the host cannot hand over its services");
     if (linkage_->module_id != frame::MODULE_ID) refuse("wrong module identifier");
     if (linkage_->version != frame::LINKAGE_VERSION) refuse("wrong linkage version");
-    if (!linkage_->gauges || !linkage_->gauges[0] || linkage_->gauges[1])
-        refuse("does not declare exactly one gauge");
+    if (!linkage_->gauges || !linkage_->gauges[0] || linkage_->gauges[1]) refuse("does not declare exactly one gauge");
     const frame::GaugeHeader& gauge = *linkage_->gauges[0];
     if (!gauge.callback) refuse("gauge has no gauge callback");
     if (!gauge.elements || !*gauge.elements) refuse("gauge has no element chain");

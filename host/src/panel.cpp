@@ -258,8 +258,8 @@ void Panel::unregister_shared_var(const char* name) {
 void Panel::sound_called(SoundCall call, const char* file) {
     PlayedSound sound{calling_, call, {}};
     if (file) {
-        const std::string_view name = cut_utf8(std::string_view(file, strnlen(file, sound.file.size())),
-                                               sound.file.size() - 1);
+        const std::string_view name =
+            cut_utf8(std::string_view(file, strnlen(file, sound.file.size())), sound.file.size() - 1);
         std::memcpy(sound.file.data(), name.data(), name.size());
     }
     if (sounds_.size() == MAX_SOUNDS_PER_CYCLE)
@@ -298,8 +298,9 @@ bool Panel::attach_sound_library(const std::filesystem::path& file) {
         offers |= std::string_view(name) != "GaugeSoundListen";
     }
     if (!offers)
-        warn(file.string() + ": the sound library offers none of GaugePlaySound, GaugeStopSound and "
-                             "TerminateSounds; every gauge stays silent");
+        warn(file.string() +
+             ": the sound library offers none of GaugePlaySound, GaugeStopSound and "
+             "TerminateSounds; every gauge stays silent");
     if (void* listen = dlsym(library, "GaugeSoundListen"))
         reinterpret_cast<decltype(&GaugeSoundListen)>(listen)(sound_listener, nullptr);
     sound_library_ = library;

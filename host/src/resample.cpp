@@ -28,8 +28,9 @@ std::uint32_t interpolate_rows(std::uint64_t top_pair, std::uint64_t bottom_pair
     const __m128i top = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top_pair)), zero);
     const __m128i bottom = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom_pair)), zero);
     // top * (1 - wy) + bottom * wy, as top * 128 + (bottom - top) * wy: within 16 bits
-    const __m128i down = _mm_add_epi16(_mm_slli_epi16(top, WEIGHT_BITS),
-                                       _mm_mullo_epi16(_mm_sub_epi16(bottom, top), _mm_set1_epi16(static_cast<short>(wy))));
+    const __m128i down =
+        _mm_add_epi16(_mm_slli_epi16(top, WEIGHT_BITS),
+                      _mm_mullo_epi16(_mm_sub_epi16(bottom, top), _mm_set1_epi16(static_cast<short>(wy))));
     const __m128i pairs = _mm_unpacklo_epi16(down, _mm_srli_si128(down, 8));
     const __m128i across = _mm_madd_epi16(pairs, _mm_set1_epi32(static_cast<int>(wx << 16 | (WHOLE - wx))));
     const __m128i channels = _mm_srli_epi32(across, 2 * WEIGHT_BITS);
@@ -49,10 +50,9 @@ std::uint32_t interpolate(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl, 
                           std::uint64_t wy) {
     const std::uint64_t w_tl = (WHOLE - wx) * (WHOLE - wy), w_tr = wx * (WHOLE - wy);
     const std::uint64_t w_bl = (WHOLE - wx) * wy, w_br = wx * wy;
-    const std::uint64_t ag = alpha_green(tl) * w_tl + alpha_green(tr) * w_tr + alpha_green(bl) * w_bl +
-                             alpha_green(br) * w_br;
-    const std::uint64_t rb =
-        red_blue(tl) * w_tl + red_blue(tr) * w_tr + red_blue(bl) * w_bl + red_blue(br) * w_br;
+    const std::uint64_t ag =
+        alpha_green(tl) * w_tl + alpha_green(tr) * w_tr + alpha_green(bl) * w_bl + alpha_green(br) * w_br;
+    const std::uint64_t rb = red_blue(tl) * w_tl + red_blue(tr) * w_tr + red_blue(bl) * w_bl + red_blue(br) * w_br;
     constexpr int shift = 2 * WEIGHT_BITS;
     return static_cast<std::uint32_t>((ag >> (32 + shift)) << 24 | ((rb >> (32 + shift)) & 0xFF) << 16 |
                                       ((ag >> shift) & 0xFF) << 8 | ((rb >> shift) & 0xFF));
@@ -143,8 +143,10 @@ void resample_over(const PixelRows& target, PixelBox box, const PixelRows& sourc
             while (lo > first && within(lo - 1)) --lo;
             while (hi > lo && !within(hi - 1)) --hi;
             while (hi < last && within(hi)) ++hi;
-            if (lo < hi) a = lo, b = hi;
-            else a = b = first;
+            if (lo < hi)
+                a = lo, b = hi;
+            else
+                a = b = first;
         }
         std::uint32_t* row = target.data + static_cast<std::ptrdiff_t>(j) * target.stride;
         // The cover's pixels on this row, indexed like the target's; none where it has none.
@@ -155,7 +157,9 @@ void resample_over(const PixelRows& target, PixelBox box, const PixelRows& sourc
             hidden_x0 = cover->x;
             hidden_x1 = cover->x + cover->pixels.width;
         }
-        auto shows = [&](int i) { return !hidden || i < hidden_x0 || i >= hidden_x1 || hidden[i - hidden_x0] < 0xFF000000u; };
+        auto shows = [&](int i) {
+            return !hidden || i < hidden_x0 || i >= hidden_x1 || hidden[i - hidden_x0] < 0xFF000000u;
+        };
         auto run = [&](int from, int to, auto at) {
             std::int64_t u = u_row + from * ux, v = v_row + from * vx;
             for (int i = from; i < to; ++i, u += ux, v += vx) {

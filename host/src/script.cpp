@@ -93,8 +93,9 @@ std::optional<std::int64_t> to_integer(std::string_view text) {
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     constexpr std::uint64_t largest = std::numeric_limits<std::int64_t>::max();
     if (magnitude > largest + (negative ? 1 : 0)) return std::nullopt;
-    if (negative) return magnitude == largest + 1 ? std::numeric_limits<std::int64_t>::min()
-                                                  : -static_cast<std::int64_t>(magnitude);
+    if (negative)
+        return magnitude == largest + 1 ? std::numeric_limits<std::int64_t>::min()
+                                        : -static_cast<std::int64_t>(magnitude);
     return static_cast<std::int64_t>(magnitude);
 }
 
@@ -123,14 +124,11 @@ double number(const Line& line, std::size_t i, const char* what) {
 
 std::int32_t int32(const Line& line, std::size_t i, const char* what) {
     const std::int64_t value = integer(line, i, what);
-    if (value < INT32_MIN || value > UINT32_MAX)
-        line.error(std::string(what) + " out of range: " + line.words[i].text);
+    if (value < INT32_MIN || value > UINT32_MAX) line.error(std::string(what) + " out of range: " + line.words[i].text);
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-frame::Point point(const Line& line, std::size_t i) {
-    return {int32(line, i, "x"), int32(line, i + 1, "y")};
-}
+frame::Point point(const Line& line, std::size_t i) { return {int32(line, i, "x"), int32(line, i + 1, "y")}; }
 
 // bcd:<digits>: one decimal digit per 4 bits, lowest digit lowest.
 std::optional<std::uint32_t> packed(std::string_view text) {
@@ -311,9 +309,12 @@ std::string one_of(const std::vector<std::string>& names) {
     std::vector<std::string> names;
     for (const Script::Verb& v : verbs) {
         std::string name(v.name);
-        if (depth == 0) name = name.substr(0, name.find(' '));
-        else if (name.rfind(first + " ", 0) == 0) name.erase(0, first.size() + 1);
-        else continue;
+        if (depth == 0)
+            name = name.substr(0, name.find(' '));
+        else if (name.rfind(first + " ", 0) == 0)
+            name.erase(0, first.size() + 1);
+        else
+            continue;
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
     if (depth == 0) line.error("unknown command '" + first + "' (expected " + one_of(names) + ")");
@@ -356,8 +357,8 @@ std::span<const Script::Verb> Script::verbs() {
          "a callback's result: axis x (the default), y or rotation", &Script::expect_value},
         {"expect image", "<module> <element> <id>|none", "the image the element draws", &Script::expect_image},
         {"expect shared", "<name> <value>", "a shared variable's value", &Script::expect_shared},
-        {"expect token", "<token> <op> <value>",
-         "the token's value; op = < > <= >= or ~ (within 0.5 %; 0.005 at 0)", &Script::expect_token},
+        {"expect token", "<token> <op> <value>", "the token's value; op = < > <= >= or ~ (within 0.5 %; 0.005 at 0)",
+         &Script::expect_token},
         {"expect event", "<event> <value>", "this event was sent since the last cycle began", &Script::expect_event},
         {"expect events", "<event> <value> [<event> <value>]...",
          "exactly these, in this order, since the last cycle began", &Script::expect_events},
@@ -390,8 +391,8 @@ std::string Script::help(std::string_view simulators) {
     return text;
 }
 
-Script::Script(Panel& panel, TokenStore& tokens, std::filesystem::path module_dir, std::ostream& out,
-               std::ostream& err, ScriptHooks hooks)
+Script::Script(Panel& panel, TokenStore& tokens, std::filesystem::path module_dir, std::ostream& out, std::ostream& err,
+               ScriptHooks hooks)
     : panel_(panel),
       tokens_(tokens),
       module_dir_(std::move(module_dir)),
@@ -628,10 +629,14 @@ void Script::expect_value(const Line& line) {
     std::size_t axis = 0;
     if (line.words.size() > 5) {
         const std::string& a = line.words[5].text;
-        if (a == "x") axis = 0;
-        else if (a == "y") axis = 1;
-        else if (a == "rotation") axis = 2;
-        else line.error("expected axis x, y or rotation, got '" + a + "'");
+        if (a == "x")
+            axis = 0;
+        else if (a == "y")
+            axis = 1;
+        else if (a == "rotation")
+            axis = 2;
+        else
+            line.error("expected axis x, y or rotation, got '" + a + "'");
     }
     const double actual = g.states()[e].values[axis];
     if (!same(actual, expected)) fail(line, "value " + show(expected) + ", got " + show(actual));
@@ -726,8 +731,8 @@ void Script::expect_no_sound(const Line& line) {
 
 void Script::press(const Line& line, Gauge& gauge, frame::Point point) {
     if (!panel_.press(gauge, point))
-        err_ << line.file << ":" << line.number << ": warning: " << point.x << "," << point.y << " is in no mouse area of "
-             << gauge.name() << "\n";
+        err_ << line.file << ":" << line.number << ": warning: " << point.x << "," << point.y
+             << " is in no mouse area of " << gauge.name() << "\n";
 }
 
 void Script::fail(const Line& line, const std::string& what) {

@@ -38,7 +38,9 @@ void TokenStore::control(FlightControl control, double value) {
     controls_[static_cast<std::size_t>(control)] = std::clamp(value, info.low, info.high);
 }
 
-const FlightControlInfo& flight_control_info(FlightControl control) { return FLIGHT_CONTROLS[static_cast<std::size_t>(control)]; }
+const FlightControlInfo& flight_control_info(FlightControl control) {
+    return FLIGHT_CONTROLS[static_cast<std::size_t>(control)];
+}
 
 std::optional<FlightControl> flight_control_by_name(std::string_view name) {
     for (const FlightControlInfo& c : FLIGHT_CONTROLS)
@@ -96,8 +98,7 @@ std::optional<frame::Form> TokenStore::form(std::uint32_t token) const {
 
 double TokenStore::number(std::uint32_t token) const {
     auto it = slots_.find(token);
-    return it == slots_.end() || it->second.form != frame::Form::Number ? 0.0
-                                                                         : it->second.value.number;
+    return it == slots_.end() || it->second.form != frame::Form::Number ? 0.0 : it->second.value.number;
 }
 
 namespace {
@@ -128,13 +129,9 @@ std::optional<std::uint32_t> by_name(const Catalogue& catalogue, std::string_vie
 
 }  // namespace
 
-std::optional<std::uint32_t> token_by_name(std::string_view name) {
-    return by_name(frame::token_catalogue, name);
-}
+std::optional<std::uint32_t> token_by_name(std::string_view name) { return by_name(frame::token_catalogue, name); }
 
-std::optional<std::uint32_t> event_by_name(std::string_view name) {
-    return by_name(frame::event_catalogue, name);
-}
+std::optional<std::uint32_t> event_by_name(std::string_view name) { return by_name(frame::event_catalogue, name); }
 
 const char* event_name(std::uint32_t event) {
     for (const frame::EventInfo& entry : frame::event_catalogue)

@@ -2,8 +2,8 @@
 // pointer legend. Each click swaps the shared variable adfvor between 0 (the VOR2
 // pointer) and 1 (the ADF pointer); any other value another module left there
 // becomes 0.
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;

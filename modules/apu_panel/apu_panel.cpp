@@ -1,8 +1,8 @@
 // APU master knob: OFF, ON and START. START arms the start timer in simulator ticks;
 // when the tick counter reaches it the knob springs back to ON and the APU is
 // available. Everything runs through the shared variables apu, timer and avail.
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -51,11 +51,11 @@ std::int32_t start_click(Point*, std::uint32_t) {
 
 const TextStyle caption{0xFFFFFF, 0xFFFFFF, ARIAL_NARROW};
 
-StaticImage background = static_image(KNOB_OFF);                             // 0
-Icon knob = icon(KNOB_OFF, {0, 0}, POSITIONS, unsigned_index<apu>);                 // 1
-String off_text = text(OFF_LABEL, OFF_BOX, caption, label<"OFF%400.0f">);               // 2
-String on_text = text(ON_LABEL, ON_BOX, caption, label<"ON%400.0f">);                   // 3
-String start_text = text(START_LABEL, START_BOX, caption, label<"STR%400.0f">);       // 4
+StaticImage background = static_image(KNOB_OFF);                                 // 0
+Icon knob = icon(KNOB_OFF, {0, 0}, POSITIONS, unsigned_index<apu>);              // 1
+String off_text = text(OFF_LABEL, OFF_BOX, caption, label<"OFF%400.0f">);        // 2
+String on_text = text(ON_LABEL, ON_BOX, caption, label<"ON%400.0f">);            // 3
+String start_text = text(START_LABEL, START_BOX, caption, label<"STR%400.0f">);  // 4
 
 Chain<element::COUNT> chain{background, knob, off_text, on_text, start_text};
 

@@ -68,8 +68,8 @@ TEST_F(ApuPanelTest, ClickBoxesEndWhereDeclared) {
         frame::Point at;
         std::int32_t apu;  // 9: nothing took the click
     } const cases[] = {
-        {{0, 4}, OFF},  {{10, 17}, OFF},  {{11, 10}, 9},  {{5, 18}, 9},   {{5, 3}, 9},
-        {{12, 1}, ON},  {{24, 8}, ON},    {{25, 5}, 9},   {{18, 9}, 9},   {{18, 0}, 9},
+        {{0, 4}, OFF},     {{10, 17}, OFF},   {{11, 10}, 9}, {{5, 18}, 9},  {{5, 3}, 9},
+        {{12, 1}, ON},     {{24, 8}, ON},     {{25, 5}, 9},  {{18, 9}, 9},  {{18, 0}, 9},
         {{30, 11}, START}, {{38, 23}, START}, {{29, 15}, 9}, {{39, 15}, 9}, {{34, 24}, 9},
     };
     for (const Case& c : cases) {
@@ -196,12 +196,12 @@ TEST_F(ApuPanelTest, DeclaresTheElementTable) {
     const auto& elements = g.elements();
     ASSERT_EQ(elements.size(), element::COUNT);
     panel_test::expect_elements(g, {
-        {element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {40, 44}},
-        {element::KNOB, frame::KIND_ICON, 0x100, {0, 0}, {40, 44}, 3},
-        {element::OFF_TEXT, "OFF", {0, 8}, {42, 10}},
-        {element::ON_TEXT, "ON", {14, 1}, {28, 10}},
-        {element::START_TEXT, "STR", {29, 8}, {13, 10}},
-    });
+                                       {element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {40, 44}},
+                                       {element::KNOB, frame::KIND_ICON, 0x100, {0, 0}, {40, 44}, 3},
+                                       {element::OFF_TEXT, "OFF", {0, 8}, {42, 10}},
+                                       {element::ON_TEXT, "ON", {14, 1}, {28, 10}},
+                                       {element::START_TEXT, "STR", {29, 8}, {13, 10}},
+                                   });
     panel_test::expect_declared_flags(g);
     for (std::uint32_t k = 0; k < 3; ++k) EXPECT_TRUE(g.images().holds(0x100 + k)) << k;
 
@@ -215,8 +215,8 @@ TEST_F(ApuPanelTest, KnobShowsTheApuWord) {
         std::int32_t apu;
         std::int64_t image;  // -1: nothing drawn over the plate
         double value;        // what the knob's callback returns: apu read as an unsigned word
-    } const cases[] = {{OFF, KNOB_OFF, 0},  {ON, KNOB_ON, 1},         {START, KNOB_START, 2},
-                       {3, -1, 3},          {-1, -1, 4294967295.0}};
+    } const cases[] = {
+        {OFF, KNOB_OFF, 0}, {ON, KNOB_ON, 1}, {START, KNOB_START, 2}, {3, -1, 3}, {-1, -1, 4294967295.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.apu);
         panel.set_shared("apu", c.apu);

@@ -5,13 +5,6 @@
 
 namespace apu_panel::element {
 
-enum : std::size_t {
-    BACKGROUND,
-    KNOB,
-    OFF_TEXT,
-    ON_TEXT,
-    START_TEXT,
-    COUNT
-};
+enum : std::size_t { BACKGROUND, KNOB, OFF_TEXT, ON_TEXT, START_TEXT, COUNT };
 
 }  // namespace apu_panel::element

@@ -104,8 +104,6 @@ TEST_F(AutoFlaps, NeverTouchesTheSoundLibrary) {
     EXPECT_EQ(panel_test::sounds(panel, host::SoundCall::Terminate, &gauge("panel_state")).size(), 1u);
 }
 
-TEST_F(AutoFlaps, Picture) {
-    EXPECT_TRUE(panel_test::matches_golden(flaps(), MODULE_SOURCE_DIR "/golden/plate.png"));
-}
+TEST_F(AutoFlaps, Picture) { EXPECT_TRUE(panel_test::matches_golden(flaps(), MODULE_SOURCE_DIR "/golden/plate.png")); }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Barometric knob: two invisible halves over the primary flight display's barometric
 // setting. Held down, the left half steps the setting down and the right half up, one
 // event and one click at each repeat.
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;

@@ -33,9 +33,9 @@ TEST_F(BaroButton, DeclaresOneTransparentImage) {
 
 TEST_F(BaroButton, DeclaresTwoRepeatingHalves) {
     panel_test::expect_area_rows(knob(), {
-        {{1, 1, 17, 30}, frame::CURSOR_DOWN_ARROW, frame::TRIGGER_LEFT_REPEAT},
-        {{21, 1, 17, 29}, frame::CURSOR_UP_ARROW, frame::TRIGGER_LEFT_REPEAT},
-    });
+                                             {{1, 1, 17, 30}, frame::CURSOR_DOWN_ARROW, frame::TRIGGER_LEFT_REPEAT},
+                                             {{21, 1, 17, 29}, frame::CURSOR_UP_ARROW, frame::TRIGGER_LEFT_REPEAT},
+                                         });
 }
 
 // Each half sends its event, then clicks; held, it repeats after the host's delay.

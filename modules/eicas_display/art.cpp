@@ -202,12 +202,21 @@ void draw(art::ImageSet& images) {
         int window_height;  // 0: a slider, no window
     };
     const Marker markers[] = {
-        {0x1700, true, RED, 0},      {0x2100, true, GREEN, 0},    {0x2200, true, AMBER, 10},
-        {0x1600, true, RED, 10},     {0x1800, false, RED, 0},     {0x2500, false, GREEN, 0},
-        {0x4600, false, AMBER, 10},  {0x2600, false, RED, 10},
+        {0x1700, true, RED, 0},
+        {0x2100, true, GREEN, 0},
+        {0x2200, true, AMBER, 10},
+        {0x1600, true, RED, 10},
+        {0x1800, false, RED, 0},
+        {0x2500, false, GREEN, 0},
+        {0x4600, false, AMBER, 10},
+        {0x2600, false, RED, 10},
         // Oil temperature.
-        {0x3200, true, AMBER, 13},   {0x2400, true, GREEN, 23},   {0x3000, true, AMBER, 10},
-        {0x3100, true, RED, 9},      {0x3400, false, AMBER, 10},  {0x2800, false, GREEN, 23},
+        {0x3200, true, AMBER, 13},
+        {0x2400, true, GREEN, 23},
+        {0x3000, true, AMBER, 10},
+        {0x3100, true, RED, 9},
+        {0x3400, false, AMBER, 10},
+        {0x2800, false, GREEN, 23},
         {0x3600, false, RED, 9},
     };
     for (const Marker& m : markers) {
@@ -219,9 +228,10 @@ void draw(art::ImageSet& images) {
     }
 
     // Vibration markers and their windows.
-    const std::pair<std::uint32_t, const WindowMarker*> vibration[] = {
-        {0x3800, &VIBRATION_LP_ENG1}, {0x4000, &VIBRATION_LP_ENG2},
-        {0x4400, &VIBRATION_HP_ENG1}, {0x4200, &VIBRATION_HP_ENG2}};
+    const std::pair<std::uint32_t, const WindowMarker*> vibration[] = {{0x3800, &VIBRATION_LP_ENG1},
+                                                                       {0x4000, &VIBRATION_LP_ENG2},
+                                                                       {0x4400, &VIBRATION_HP_ENG1},
+                                                                       {0x4200, &VIBRATION_HP_ENG2}};
     for (const auto& [id, m] : vibration) {
         const bool right = m == &VIBRATION_LP_ENG1 || m == &VIBRATION_HP_ENG1;
         images.add(id, MARKER_WIDTH, m->height, [right](Canvas& c) { pointer(c, right, WHITE); });

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry.h"
 #include "elements.h"
+#include "geometry.h"
 #include "panel_test.h"
 
 namespace {
@@ -25,21 +25,78 @@ const std::string EICAS = "eicas_display";
 // Element indexes.
 enum : std::size_t {
     SYMBOLOGY = 1,
-    N1_NEEDLE_1 = 2, N1_NEEDLE_2, ITT_NEEDLE_1, ITT_NEEDLE_2,
-    N1_READOUT_1 = 6, N1_READOUT_2, ITT_READOUT_1, ITT_READOUT_2, N2_READOUT_1, N2_UNIT_1, N2_READOUT_2,
-    FF_READOUT_1 = 17, FF_READOUT_2 = 20, FQ_LEFT = 22, FQ_RIGHT = 25,
+    N1_NEEDLE_1 = 2,
+    N1_NEEDLE_2,
+    ITT_NEEDLE_1,
+    ITT_NEEDLE_2,
+    N1_READOUT_1 = 6,
+    N1_READOUT_2,
+    ITT_READOUT_1,
+    ITT_READOUT_2,
+    N2_READOUT_1,
+    N2_UNIT_1,
+    N2_READOUT_2,
+    FF_READOUT_1 = 17,
+    FF_READOUT_2 = 20,
+    FQ_LEFT = 22,
+    FQ_RIGHT = 25,
     // Oil pressure, engine 1 and engine 2.
-    P1_LOW = 34, P1_GREEN, P1_AMBER, P1_HIGH, P1_RED_BOX, P1_AMBER_BOX, P1_RED_TEXT, P1_AMBER_TEXT, P1_GREEN_TEXT,
-    P2_LOW = 43, P2_GREEN, P2_AMBER, P2_HIGH, P2_AMBER_BOX, P2_RED_BOX,
-    P2_RED_TEXT = 63, P2_GREEN_TEXT, P2_AMBER_TEXT,
+    P1_LOW = 34,
+    P1_GREEN,
+    P1_AMBER,
+    P1_HIGH,
+    P1_RED_BOX,
+    P1_AMBER_BOX,
+    P1_RED_TEXT,
+    P1_AMBER_TEXT,
+    P1_GREEN_TEXT,
+    P2_LOW = 43,
+    P2_GREEN,
+    P2_AMBER,
+    P2_HIGH,
+    P2_AMBER_BOX,
+    P2_RED_BOX,
+    P2_RED_TEXT = 63,
+    P2_GREEN_TEXT,
+    P2_AMBER_TEXT,
     // Oil temperature.
-    T1_COLD_BOX = 49, T1_WARM_BOX, T1_COLD, T1_GREEN, T1_WARM, T1_RED, T1_RED_BOX,
-    T2_RED_BOX = 56, T2_WARM_BOX, T2_COLD_BOX, T2_COLD, T2_GREEN, T2_WARM, T2_RED,
-    T1_COLD_TEXT = 66, T1_GREEN_TEXT, T1_WARM_TEXT, T1_RED_TEXT,
-    T2_COLD_TEXT = 70, T2_GREEN_TEXT, T2_WARM_TEXT, T2_RED_TEXT,
-    VIB_LP_1 = 74, VIB_LP_2, VIB_HP_1, VIB_HP_2,
-    GEAR = 78, FLAP_READOUT, FLAPS_LABEL, CLD, OPN, SPLRS_LABEL, ENG1_SHUTOFF, ENG2_SHUTOFF,
-    FLAP_COVER = 86, SPOILER_COVER, POWER_COVER,
+    T1_COLD_BOX = 49,
+    T1_WARM_BOX,
+    T1_COLD,
+    T1_GREEN,
+    T1_WARM,
+    T1_RED,
+    T1_RED_BOX,
+    T2_RED_BOX = 56,
+    T2_WARM_BOX,
+    T2_COLD_BOX,
+    T2_COLD,
+    T2_GREEN,
+    T2_WARM,
+    T2_RED,
+    T1_COLD_TEXT = 66,
+    T1_GREEN_TEXT,
+    T1_WARM_TEXT,
+    T1_RED_TEXT,
+    T2_COLD_TEXT = 70,
+    T2_GREEN_TEXT,
+    T2_WARM_TEXT,
+    T2_RED_TEXT,
+    VIB_LP_1 = 74,
+    VIB_LP_2,
+    VIB_HP_1,
+    VIB_HP_2,
+    GEAR = 78,
+    FLAP_READOUT,
+    FLAPS_LABEL,
+    CLD,
+    OPN,
+    SPLRS_LABEL,
+    ENG1_SHUTOFF,
+    ENG2_SHUTOFF,
+    FLAP_COVER = 86,
+    SPOILER_COVER,
+    POWER_COVER,
     ELEMENT_COUNT = 89,
 };
 
@@ -76,28 +133,30 @@ TEST_F(Eicas, OilTemperatureTruncatesClampsAndPicksItsBand) {
         const char* text;  // "%2.0f" of the whole degrees
         Band band;
     } const cases[] = {
-        {491.0, " 0", Cold},     // -0.56 truncates toward zero, not down to -1
-        {509.99, " 9", Cold},   {510.0, "10", Cold},     {511.8, "11", Green},
-        {582.0, "50", Green},   {584.0, "51", Warm},     {636.0, "80", Warm},
-        {638.0, "81", Red},
-        {455.0, "-20", Cold},   // -20.6 truncates to -20
-        {400.0, "-20", Cold},   // clamped
-        {672.0, "100", Red},    {2000.0, "100", Red},    // clamped
-        {NaN, " 0", Cold},      // no number reads as 0
+        {491.0, " 0", Cold},  // -0.56 truncates toward zero, not down to -1
+        {509.99, " 9", Cold}, {510.0, "10", Cold},  {511.8, "11", Green}, {582.0, "50", Green}, {584.0, "51", Warm},
+        {636.0, "80", Warm},  {638.0, "81", Red},   {455.0, "-20", Cold},  // -20.6 truncates to -20
+        {400.0, "-20", Cold},                                              // clamped
+        {672.0, "100", Red},  {2000.0, "100", Red},                        // clamped
+        {NaN, " 0", Cold},                                                 // no number reads as 0
     };
     struct Engine {
         std::uint32_t token;
         std::size_t marker[4], text[4], box[4];  // by band; 0: the band has no box
     } const engines[] = {
-        {OIL_TEMP_ENG1, {T1_COLD, T1_GREEN, T1_WARM, T1_RED}, {T1_COLD_TEXT, T1_GREEN_TEXT, T1_WARM_TEXT, T1_RED_TEXT},
+        {OIL_TEMP_ENG1,
+         {T1_COLD, T1_GREEN, T1_WARM, T1_RED},
+         {T1_COLD_TEXT, T1_GREEN_TEXT, T1_WARM_TEXT, T1_RED_TEXT},
          {T1_COLD_BOX, 0, T1_WARM_BOX, T1_RED_BOX}},
-        {OIL_TEMP_ENG2, {T2_COLD, T2_GREEN, T2_WARM, T2_RED}, {T2_COLD_TEXT, T2_GREEN_TEXT, T2_WARM_TEXT, T2_RED_TEXT},
+        {OIL_TEMP_ENG2,
+         {T2_COLD, T2_GREEN, T2_WARM, T2_RED},
+         {T2_COLD_TEXT, T2_GREEN_TEXT, T2_WARM_TEXT, T2_RED_TEXT},
          {T2_COLD_BOX, 0, T2_WARM_BOX, T2_RED_BOX}},
     };
     for (const Engine& engine : engines) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << "token 0x" << std::hex << engine.token << std::dec << " at "
-                                            << c.rankine << " R");
+            SCOPED_TRACE(testing::Message()
+                         << "token 0x" << std::hex << engine.token << std::dec << " at " << c.rankine << " R");
             tokens.set_number(engine.token, c.rankine);
             panel.cycle();
             for (int band = Cold; band <= Red; ++band) {
@@ -125,29 +184,31 @@ TEST_F(Eicas, OilPressureBandsOverlapBetweenWholeNumbers) {
         std::set<int> bands;
         const char* text;  // "%2.0f" of pressure / 147
     } const cases[] = {
-        {0.0, {Low}, " 0"},
-        {1000.0, {Low}, " 7"},
-        {1000.5, {Low, Green}, " 7"},
-        {1001.0, {Green}, " 7"},
-        {9350.0, {Green}, "64"},
-        {9350.5, {Green, Amber}, "64"},
-        {9351.0, {Amber}, "64"},
-        {9400.0, {Amber}, "64"},
-        {9400.5, {Amber, High}, "64"},
-        {9401.0, {High}, "64"},
-        {1690.49998, {Green}, "12"},  // 11.4999999 is 11.5 in single precision
-        {20000.0, {High}, "136"},
-        {NaN, {}, nullptr},  // in no band: the indicator shows nothing
+        {0.0, {Low}, " 0"},       {1000.0, {Low}, " 7"},       {1000.5, {Low, Green}, " 7"},
+        {1001.0, {Green}, " 7"},  {9350.0, {Green}, "64"},     {9350.5, {Green, Amber}, "64"},
+        {9351.0, {Amber}, "64"},  {9400.0, {Amber}, "64"},     {9400.5, {Amber, High}, "64"},
+        {9401.0, {High}, "64"},   {1690.49998, {Green}, "12"},  // 11.4999999 is 11.5 in single precision
+        {20000.0, {High}, "136"}, {NaN, {}, nullptr},           // in no band: the indicator shows nothing
     };
     struct Engine {
         std::uint32_t token;
         std::size_t marker[4];
         std::size_t red_box, amber_box, red_text, amber_text, green_text;
     } const engines[] = {
-        {OIL_PRESSURE_ENG1, {P1_LOW, P1_GREEN, P1_AMBER, P1_HIGH}, P1_RED_BOX, P1_AMBER_BOX, P1_RED_TEXT,
-         P1_AMBER_TEXT, P1_GREEN_TEXT},
-        {OIL_PRESSURE_ENG2, {P2_LOW, P2_GREEN, P2_AMBER, P2_HIGH}, P2_RED_BOX, P2_AMBER_BOX, P2_RED_TEXT,
-         P2_AMBER_TEXT, P2_GREEN_TEXT},
+        {OIL_PRESSURE_ENG1,
+         {P1_LOW, P1_GREEN, P1_AMBER, P1_HIGH},
+         P1_RED_BOX,
+         P1_AMBER_BOX,
+         P1_RED_TEXT,
+         P1_AMBER_TEXT,
+         P1_GREEN_TEXT},
+        {OIL_PRESSURE_ENG2,
+         {P2_LOW, P2_GREEN, P2_AMBER, P2_HIGH},
+         P2_RED_BOX,
+         P2_AMBER_BOX,
+         P2_RED_TEXT,
+         P2_AMBER_TEXT,
+         P2_GREEN_TEXT},
     };
     for (const Engine& e : engines) {
         for (const Case& c : cases) {
@@ -184,9 +245,9 @@ TEST_F(Eicas, FlapReadoutStepsAtTheDetents) {
         double flaps;
         const char* text;
     } const cases[] = {
-        {0.0, " 0"},     {2729.9, " 0"},  {2730.0, " 8"},  {8190.9, " 8"},  {8191.0, "20"},
-        {13650.9, "20"}, {13651.0, "40"}, {16383.0, "40"}, {-100.0, " 0"},  {NaN, " 0"},
-        {2729.9999, " 8"},  // 2730 in single precision
+        {0.0, " 0"},     {2729.9, " 0"},  {2730.0, " 8"}, {8190.9, " 8"}, {8191.0, "20"},    {13650.9, "20"},
+        {13651.0, "40"}, {16383.0, "40"}, {-100.0, " 0"}, {NaN, " 0"},    {2729.9999, " 8"},  // 2730 in single
+                                                                                              // precision
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flaps);
@@ -201,8 +262,8 @@ TEST_F(Eicas, GearPictureShowsUpTransitAndDown) {
         double gear;
         std::int64_t image;
     } const cases[] = {
-        {0.0, 0x4700},     {1.0, 0x4701},     {8000.0, 0x4701}, {16382.0, 0x4701}, {16382.9, 0x4701},
-        {16383.0, 0x4702}, {-50.0, 0x4700},   {20000.0, 0x4702}, {NaN, 0x4701},
+        {0.0, 0x4700},     {1.0, 0x4701},   {8000.0, 0x4701},  {16382.0, 0x4701}, {16382.9, 0x4701},
+        {16383.0, 0x4702}, {-50.0, 0x4700}, {20000.0, 0x4702}, {NaN, 0x4701},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gear);
@@ -217,10 +278,8 @@ TEST_F(Eicas, SpoilerStateAndShutoffMessages) {
         double spoilers, n2_eng1, n2_eng2;
         bool cld, opn, eng1_shutoff, eng2_shutoff;
     } const cases[] = {
-        {0.0, 0.0, 0.0, true, false, true, true},
-        {0.5, 39.99, 40.0, false, true, true, false},
-        {16384.0, 40.0, 39.99, false, true, false, true},
-        {-1.0, 96.0, 96.0, false, false, false, false},
+        {0.0, 0.0, 0.0, true, false, true, true},         {0.5, 39.99, 40.0, false, true, true, false},
+        {16384.0, 40.0, 39.99, false, true, false, true}, {-1.0, 96.0, 96.0, false, false, false, false},
         {NaN, NaN, NaN, false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -397,9 +456,9 @@ TEST_F(Eicas, ReadoutsConvertAndPassThroughSinglePrecision) {
         {FUEL_LEFT, 1500.0, FQ_LEFT, "4575"},
         {FUEL_RIGHT, 1000.1, FQ_RIGHT, "3050"},
         // Just below a half in double precision, the half in single precision.
-        {ITT_ENG1, 674.69999998, ITT_READOUT_1, "102"},     // 101.49999999
+        {ITT_ENG1, 674.69999998, ITT_READOUT_1, "102"},       // 101.49999999
         {FUEL_FLOW_ENG2, 663.2999998, FF_READOUT_2, " 302"},  // 301.4999999
-        {FUEL_LEFT, 328.3606525, FQ_LEFT, "1002"},          // 1001.49999
+        {FUEL_LEFT, 328.3606525, FQ_LEFT, "1002"},            // 1001.49999
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "token 0x" << std::hex << c.token << std::dec << " = " << c.value);
@@ -414,97 +473,98 @@ TEST_F(Eicas, DeclaresTheElementTable) {
     namespace el = eicas::element;
     using frame::KIND_ICON, frame::KIND_MOVING_IMAGE, frame::KIND_NEEDLE, frame::KIND_SLIDER, frame::KIND_STATIC_IMAGE;
     ASSERT_EQ(gauge(EICAS).elements().size(), el::COUNT);
-    panel_test::expect_elements(gauge(EICAS), {
-        {el::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {216, 223}},
-        {el::SYMBOLOGY, KIND_ICON, 0x1100, {0, 0}, {216, 223}, 2},
-        {el::N1_ENG1, KIND_NEEDLE, 0x1200, {30, 33}, {29, 5}},
-        {el::N1_ENG2, KIND_NEEDLE, 0x1300, {102, 33}, {29, 5}},
-        {el::ITT_ENG1, KIND_NEEDLE, 0x1400, {31, 94}, {29, 5}},
-        {el::ITT_ENG2, KIND_NEEDLE, 0x1500, {103, 94}, {29, 5}},
-        {el::N1_ENG1_READOUT, nullptr, {14, 6}, {204, 18}},
-        {el::N1_ENG2_READOUT, nullptr, {85, 6}, {133, 18}},
-        {el::ITT_ENG1_READOUT, nullptr, {19, 67}, {199, 18}},
-        {el::ITT_ENG2_READOUT, nullptr, {90, 67}, {128, 18}},
-        {el::N2_ENG1_READOUT, nullptr, {6, 123}, {212, 15}},
-        {el::N2_ENG1_UNIT, "o/o", {36, 123}, {182, 15}},
-        {el::N2_ENG2_READOUT, nullptr, {82, 123}, {136, 15}},
-        {el::N2_ENG2_UNIT, "o/o", {113, 123}, {105, 15}},
-        {el::N2_CAPTION, "N2", {62, 123}, {156, 15}},
-        {el::N1_CAPTION, "N1", {60, 7}, {158, 16}},
-        {el::ITT_CAPTION, "ITT", {58, 68}, {160, 16}},
-        {el::FF_ENG1_READOUT, nullptr, {6, 133}, {212, 15}},
-        {el::FF_ENG1_UNIT, "KPH", {36, 133}, {182, 15}},
-        {el::FF_CAPTION, "FF", {62, 133}, {156, 15}},
-        {el::FF_ENG2_READOUT, nullptr, {82, 133}, {136, 15}},
-        {el::FF_ENG2_UNIT, "KPH", {113, 133}, {105, 15}},
-        {el::FQ_LEFT_READOUT, nullptr, {6, 143}, {212, 15}},
-        {el::FQ_LEFT_UNIT, "KG", {36, 143}, {182, 15}},
-        {el::FQ_CAPTION, "FQ", {62, 143}, {156, 15}},
-        {el::FQ_RIGHT_READOUT, nullptr, {82, 143}, {136, 15}},
-        {el::FQ_RIGHT_UNIT, "KG", {113, 143}, {105, 15}},
-        {el::OIL_CAPTION, "OIL", {35, 153}, {183, 15}},
-        {el::VIB_CAPTION, "VIB", {104, 153}, {114, 15}},
-        {el::GEAR_CAPTION, "LDG GEAR", {155, 143}, {63, 15}},
-        {el::PRESS_CAPTION, "PRESS", {6, 211}, {212, 13}},
-        {el::TEMP_CAPTION, "TEMP", {56, 211}, {162, 13}},
-        {el::LP_CAPTION, "LP", {93, 211}, {125, 13}},
-        {el::HP_CAPTION, "HP", {117, 211}, {101, 13}},
-        {el::PRESSURE1_LOW, KIND_SLIDER, 0x1700, {14, 189}, {6, 7}},
-        {el::PRESSURE1_GREEN, KIND_SLIDER, 0x2100, {14, 185}, {6, 7}},
-        {el::PRESSURE1_AMBER, KIND_MOVING_IMAGE, 0x2200, {14, 163}, {6, 7}},
-        {el::PRESSURE1_HIGH, KIND_MOVING_IMAGE, 0x1600, {14, 159}, {6, 7}},
-        {el::PRESSURE1_RED_BOX, KIND_ICON, 0x1900, {0, 196}, {23, 15}, 1},
-        {el::PRESSURE1_AMBER_BOX, KIND_ICON, 0x2000, {0, 196}, {23, 15}, 1},
-        {el::PRESSURE1_RED_READOUT, nullptr, {6, 198}, {212, 14}},
-        {el::PRESSURE1_AMBER_READOUT, nullptr, {6, 198}, {212, 14}},
-        {el::PRESSURE1_GREEN_READOUT, nullptr, {6, 198}, {212, 14}},
-        {el::PRESSURE2_LOW, KIND_SLIDER, 0x1800, {25, 189}, {6, 7}},
-        {el::PRESSURE2_GREEN, KIND_SLIDER, 0x2500, {25, 185}, {6, 7}},
-        {el::PRESSURE2_AMBER, KIND_MOVING_IMAGE, 0x4600, {25, 163}, {6, 7}},
-        {el::PRESSURE2_HIGH, KIND_MOVING_IMAGE, 0x2600, {25, 159}, {6, 7}},
-        {el::PRESSURE2_AMBER_BOX, KIND_ICON, 0x2000, {22, 196}, {23, 15}, 1},
-        {el::PRESSURE2_RED_BOX, KIND_ICON, 0x1900, {22, 196}, {23, 15}, 1},
-        {el::TEMPERATURE1_COLD_BOX, KIND_ICON, 0x2000, {46, 196}, {23, 15}, 1},
-        {el::TEMPERATURE1_WARM_BOX, KIND_ICON, 0x2000, {46, 196}, {23, 15}, 1},
-        {el::TEMPERATURE1_COLD, KIND_MOVING_IMAGE, 0x3200, {59, 183}, {6, 7}},
-        {el::TEMPERATURE1_GREEN, KIND_MOVING_IMAGE, 0x2400, {59, 166}, {6, 7}},
-        {el::TEMPERATURE1_WARM, KIND_MOVING_IMAGE, 0x3000, {59, 163}, {6, 7}},
-        {el::TEMPERATURE1_RED, KIND_MOVING_IMAGE, 0x3100, {59, 160}, {6, 7}},
-        {el::TEMPERATURE1_RED_BOX, KIND_ICON, 0x1900, {46, 196}, {23, 15}, 1},
-        {el::TEMPERATURE2_RED_BOX, KIND_ICON, 0x1900, {68, 196}, {23, 15}, 1},
-        {el::TEMPERATURE2_WARM_BOX, KIND_ICON, 0x2000, {68, 196}, {23, 15}, 1},
-        {el::TEMPERATURE2_COLD_BOX, KIND_ICON, 0x2000, {68, 196}, {23, 15}, 1},
-        {el::TEMPERATURE2_COLD, KIND_MOVING_IMAGE, 0x3400, {72, 183}, {6, 7}},
-        {el::TEMPERATURE2_GREEN, KIND_MOVING_IMAGE, 0x2800, {72, 166}, {6, 7}},
-        {el::TEMPERATURE2_WARM, KIND_MOVING_IMAGE, 0x3400, {72, 163}, {6, 7}},
-        {el::TEMPERATURE2_RED, KIND_MOVING_IMAGE, 0x3600, {72, 160}, {6, 7}},
-        {el::PRESSURE2_RED_READOUT, nullptr, {28, 198}, {190, 14}},
-        {el::PRESSURE2_GREEN_READOUT, nullptr, {28, 198}, {190, 14}},
-        {el::PRESSURE2_AMBER_READOUT, nullptr, {28, 198}, {190, 14}},
-        {el::TEMPERATURE1_COLD_READOUT, nullptr, {51, 198}, {167, 14}},
-        {el::TEMPERATURE1_GREEN_READOUT, nullptr, {51, 198}, {167, 14}},
-        {el::TEMPERATURE1_WARM_READOUT, nullptr, {52, 198}, {166, 14}},
-        {el::TEMPERATURE1_RED_READOUT, nullptr, {52, 198}, {166, 14}},
-        {el::TEMPERATURE2_COLD_READOUT, nullptr, {74, 198}, {144, 14}},
-        {el::TEMPERATURE2_GREEN_READOUT, nullptr, {74, 198}, {144, 14}},
-        {el::TEMPERATURE2_WARM_READOUT, nullptr, {74, 198}, {144, 14}},
-        {el::TEMPERATURE2_RED_READOUT, nullptr, {74, 198}, {144, 14}},
-        {el::VIBRATION_LP1, KIND_MOVING_IMAGE, 0x3800, {93, 180}, {6, 5}},
-        {el::VIBRATION_LP2, KIND_MOVING_IMAGE, 0x4000, {106, 180}, {6, 5}},
-        {el::VIBRATION_HP1, KIND_MOVING_IMAGE, 0x4400, {112, 189}, {6, 5}},
-        {el::VIBRATION_HP2, KIND_MOVING_IMAGE, 0x4200, {124, 189}, {6, 5}},
-        {el::GEAR_PICTURE, KIND_ICON, 0x4700, {145, 157}, {66, 18}, 3},
-        {el::FLAP_DETENT, nullptr, {187, 181}, {31, 16}},
-        {el::FLAPS_CAPTION, "FLAPS", {143, 182}, {75, 14}},
-        {el::SPOILERS_CLD, "CLD", {182, 203}, {36, 14}},
-        {el::SPOILERS_OPN, "OPN", {182, 203}, {36, 14}},
-        {el::SPLRS_CAPTION, "SPLRS", {143, 204}, {75, 14}},
-        {el::ENG1_SHUTOFF_MESSAGE, "ENG 1 SHUTOFF", {139, 6}, {79, 15}},
-        {el::ENG2_SHUTOFF_MESSAGE, "ENG 2 SHUTOFF", {139, 19}, {79, 15}},
-        {el::FLAP_COVER_IMAGE, KIND_ICON, 0x4800, {138, 175}, {73, 22}, 2},
-        {el::SPOILER_COVER_IMAGE, KIND_ICON, 0x4900, {138, 198}, {73, 22}, 2},
-        {el::POWER_OFF_COVER, KIND_ICON, 0x100, {0, 0}, {216, 223}, 2},
-    });
+    panel_test::expect_elements(gauge(EICAS),
+                                {
+                                    {el::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {216, 223}},
+                                    {el::SYMBOLOGY, KIND_ICON, 0x1100, {0, 0}, {216, 223}, 2},
+                                    {el::N1_ENG1, KIND_NEEDLE, 0x1200, {30, 33}, {29, 5}},
+                                    {el::N1_ENG2, KIND_NEEDLE, 0x1300, {102, 33}, {29, 5}},
+                                    {el::ITT_ENG1, KIND_NEEDLE, 0x1400, {31, 94}, {29, 5}},
+                                    {el::ITT_ENG2, KIND_NEEDLE, 0x1500, {103, 94}, {29, 5}},
+                                    {el::N1_ENG1_READOUT, nullptr, {14, 6}, {204, 18}},
+                                    {el::N1_ENG2_READOUT, nullptr, {85, 6}, {133, 18}},
+                                    {el::ITT_ENG1_READOUT, nullptr, {19, 67}, {199, 18}},
+                                    {el::ITT_ENG2_READOUT, nullptr, {90, 67}, {128, 18}},
+                                    {el::N2_ENG1_READOUT, nullptr, {6, 123}, {212, 15}},
+                                    {el::N2_ENG1_UNIT, "o/o", {36, 123}, {182, 15}},
+                                    {el::N2_ENG2_READOUT, nullptr, {82, 123}, {136, 15}},
+                                    {el::N2_ENG2_UNIT, "o/o", {113, 123}, {105, 15}},
+                                    {el::N2_CAPTION, "N2", {62, 123}, {156, 15}},
+                                    {el::N1_CAPTION, "N1", {60, 7}, {158, 16}},
+                                    {el::ITT_CAPTION, "ITT", {58, 68}, {160, 16}},
+                                    {el::FF_ENG1_READOUT, nullptr, {6, 133}, {212, 15}},
+                                    {el::FF_ENG1_UNIT, "KPH", {36, 133}, {182, 15}},
+                                    {el::FF_CAPTION, "FF", {62, 133}, {156, 15}},
+                                    {el::FF_ENG2_READOUT, nullptr, {82, 133}, {136, 15}},
+                                    {el::FF_ENG2_UNIT, "KPH", {113, 133}, {105, 15}},
+                                    {el::FQ_LEFT_READOUT, nullptr, {6, 143}, {212, 15}},
+                                    {el::FQ_LEFT_UNIT, "KG", {36, 143}, {182, 15}},
+                                    {el::FQ_CAPTION, "FQ", {62, 143}, {156, 15}},
+                                    {el::FQ_RIGHT_READOUT, nullptr, {82, 143}, {136, 15}},
+                                    {el::FQ_RIGHT_UNIT, "KG", {113, 143}, {105, 15}},
+                                    {el::OIL_CAPTION, "OIL", {35, 153}, {183, 15}},
+                                    {el::VIB_CAPTION, "VIB", {104, 153}, {114, 15}},
+                                    {el::GEAR_CAPTION, "LDG GEAR", {155, 143}, {63, 15}},
+                                    {el::PRESS_CAPTION, "PRESS", {6, 211}, {212, 13}},
+                                    {el::TEMP_CAPTION, "TEMP", {56, 211}, {162, 13}},
+                                    {el::LP_CAPTION, "LP", {93, 211}, {125, 13}},
+                                    {el::HP_CAPTION, "HP", {117, 211}, {101, 13}},
+                                    {el::PRESSURE1_LOW, KIND_SLIDER, 0x1700, {14, 189}, {6, 7}},
+                                    {el::PRESSURE1_GREEN, KIND_SLIDER, 0x2100, {14, 185}, {6, 7}},
+                                    {el::PRESSURE1_AMBER, KIND_MOVING_IMAGE, 0x2200, {14, 163}, {6, 7}},
+                                    {el::PRESSURE1_HIGH, KIND_MOVING_IMAGE, 0x1600, {14, 159}, {6, 7}},
+                                    {el::PRESSURE1_RED_BOX, KIND_ICON, 0x1900, {0, 196}, {23, 15}, 1},
+                                    {el::PRESSURE1_AMBER_BOX, KIND_ICON, 0x2000, {0, 196}, {23, 15}, 1},
+                                    {el::PRESSURE1_RED_READOUT, nullptr, {6, 198}, {212, 14}},
+                                    {el::PRESSURE1_AMBER_READOUT, nullptr, {6, 198}, {212, 14}},
+                                    {el::PRESSURE1_GREEN_READOUT, nullptr, {6, 198}, {212, 14}},
+                                    {el::PRESSURE2_LOW, KIND_SLIDER, 0x1800, {25, 189}, {6, 7}},
+                                    {el::PRESSURE2_GREEN, KIND_SLIDER, 0x2500, {25, 185}, {6, 7}},
+                                    {el::PRESSURE2_AMBER, KIND_MOVING_IMAGE, 0x4600, {25, 163}, {6, 7}},
+                                    {el::PRESSURE2_HIGH, KIND_MOVING_IMAGE, 0x2600, {25, 159}, {6, 7}},
+                                    {el::PRESSURE2_AMBER_BOX, KIND_ICON, 0x2000, {22, 196}, {23, 15}, 1},
+                                    {el::PRESSURE2_RED_BOX, KIND_ICON, 0x1900, {22, 196}, {23, 15}, 1},
+                                    {el::TEMPERATURE1_COLD_BOX, KIND_ICON, 0x2000, {46, 196}, {23, 15}, 1},
+                                    {el::TEMPERATURE1_WARM_BOX, KIND_ICON, 0x2000, {46, 196}, {23, 15}, 1},
+                                    {el::TEMPERATURE1_COLD, KIND_MOVING_IMAGE, 0x3200, {59, 183}, {6, 7}},
+                                    {el::TEMPERATURE1_GREEN, KIND_MOVING_IMAGE, 0x2400, {59, 166}, {6, 7}},
+                                    {el::TEMPERATURE1_WARM, KIND_MOVING_IMAGE, 0x3000, {59, 163}, {6, 7}},
+                                    {el::TEMPERATURE1_RED, KIND_MOVING_IMAGE, 0x3100, {59, 160}, {6, 7}},
+                                    {el::TEMPERATURE1_RED_BOX, KIND_ICON, 0x1900, {46, 196}, {23, 15}, 1},
+                                    {el::TEMPERATURE2_RED_BOX, KIND_ICON, 0x1900, {68, 196}, {23, 15}, 1},
+                                    {el::TEMPERATURE2_WARM_BOX, KIND_ICON, 0x2000, {68, 196}, {23, 15}, 1},
+                                    {el::TEMPERATURE2_COLD_BOX, KIND_ICON, 0x2000, {68, 196}, {23, 15}, 1},
+                                    {el::TEMPERATURE2_COLD, KIND_MOVING_IMAGE, 0x3400, {72, 183}, {6, 7}},
+                                    {el::TEMPERATURE2_GREEN, KIND_MOVING_IMAGE, 0x2800, {72, 166}, {6, 7}},
+                                    {el::TEMPERATURE2_WARM, KIND_MOVING_IMAGE, 0x3400, {72, 163}, {6, 7}},
+                                    {el::TEMPERATURE2_RED, KIND_MOVING_IMAGE, 0x3600, {72, 160}, {6, 7}},
+                                    {el::PRESSURE2_RED_READOUT, nullptr, {28, 198}, {190, 14}},
+                                    {el::PRESSURE2_GREEN_READOUT, nullptr, {28, 198}, {190, 14}},
+                                    {el::PRESSURE2_AMBER_READOUT, nullptr, {28, 198}, {190, 14}},
+                                    {el::TEMPERATURE1_COLD_READOUT, nullptr, {51, 198}, {167, 14}},
+                                    {el::TEMPERATURE1_GREEN_READOUT, nullptr, {51, 198}, {167, 14}},
+                                    {el::TEMPERATURE1_WARM_READOUT, nullptr, {52, 198}, {166, 14}},
+                                    {el::TEMPERATURE1_RED_READOUT, nullptr, {52, 198}, {166, 14}},
+                                    {el::TEMPERATURE2_COLD_READOUT, nullptr, {74, 198}, {144, 14}},
+                                    {el::TEMPERATURE2_GREEN_READOUT, nullptr, {74, 198}, {144, 14}},
+                                    {el::TEMPERATURE2_WARM_READOUT, nullptr, {74, 198}, {144, 14}},
+                                    {el::TEMPERATURE2_RED_READOUT, nullptr, {74, 198}, {144, 14}},
+                                    {el::VIBRATION_LP1, KIND_MOVING_IMAGE, 0x3800, {93, 180}, {6, 5}},
+                                    {el::VIBRATION_LP2, KIND_MOVING_IMAGE, 0x4000, {106, 180}, {6, 5}},
+                                    {el::VIBRATION_HP1, KIND_MOVING_IMAGE, 0x4400, {112, 189}, {6, 5}},
+                                    {el::VIBRATION_HP2, KIND_MOVING_IMAGE, 0x4200, {124, 189}, {6, 5}},
+                                    {el::GEAR_PICTURE, KIND_ICON, 0x4700, {145, 157}, {66, 18}, 3},
+                                    {el::FLAP_DETENT, nullptr, {187, 181}, {31, 16}},
+                                    {el::FLAPS_CAPTION, "FLAPS", {143, 182}, {75, 14}},
+                                    {el::SPOILERS_CLD, "CLD", {182, 203}, {36, 14}},
+                                    {el::SPOILERS_OPN, "OPN", {182, 203}, {36, 14}},
+                                    {el::SPLRS_CAPTION, "SPLRS", {143, 204}, {75, 14}},
+                                    {el::ENG1_SHUTOFF_MESSAGE, "ENG 1 SHUTOFF", {139, 6}, {79, 15}},
+                                    {el::ENG2_SHUTOFF_MESSAGE, "ENG 2 SHUTOFF", {139, 19}, {79, 15}},
+                                    {el::FLAP_COVER_IMAGE, KIND_ICON, 0x4800, {138, 175}, {73, 22}, 2},
+                                    {el::SPOILER_COVER_IMAGE, KIND_ICON, 0x4900, {138, 198}, {73, 22}, 2},
+                                    {el::POWER_OFF_COVER, KIND_ICON, 0x100, {0, 0}, {216, 223}, 2},
+                                });
 }
 
 TEST_F(Eicas, NeedlesPointWhereTheScaleMarksStand) {

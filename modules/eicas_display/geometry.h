@@ -55,16 +55,16 @@ struct DialScale {
     double red_line;
 };
 
-inline constexpr DialScale N1_SCALE{10.0, 20.0,
-                                    {{20.0, 96.0, DialRange::Green},
-                                     {96.0, 101.0, DialRange::Amber},
-                                     {101.0, 114.0, DialRange::Red}},
-                                    101.0};
-inline constexpr DialScale ITT_SCALE{100.0, 200.0,
-                                     {{200.0, 790.0, DialRange::Green},
-                                      {790.0, 830.0, DialRange::Amber},
-                                      {830.0, 852.0, DialRange::Red}},
-                                     830.0};
+inline constexpr DialScale N1_SCALE{
+    10.0,
+    20.0,
+    {{20.0, 96.0, DialRange::Green}, {96.0, 101.0, DialRange::Amber}, {101.0, 114.0, DialRange::Red}},
+    101.0};
+inline constexpr DialScale ITT_SCALE{
+    100.0,
+    200.0,
+    {{200.0, 790.0, DialRange::Green}, {790.0, 830.0, DialRange::Amber}, {830.0, 852.0, DialRange::Red}},
+    830.0};
 
 // Radius of the white arc; the needle's tip reaches it from inside.
 inline constexpr double DIAL_RADIUS = 29.0;

@@ -2,8 +2,8 @@
 // the cabin figures (altitude, differential pressure, rate) and the APU state; right,
 // the trims (roll needle, yaw marker, pitch marker with its readout and UP or DN).
 // Dark behind its power-off cover while power is 0.
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -43,8 +43,7 @@ bool apu_available() { return avail == 2; }
 
 // Cabin differential pressure, never below 0.
 double differential_pressure() {
-    const double d =
-        single((1012.0 - cabin_altitude / 46.63 - 0.0625 * cabin_pressure_input.number()) / 1012.0 * 14.8);
+    const double d = single((1012.0 - cabin_altitude / 46.63 - 0.0625 * cabin_pressure_input.number()) / 1012.0 * 14.8);
     return d < 0 ? 0.0 : d;
 }
 
@@ -70,27 +69,31 @@ const TextStyle green{0x00FF00, 0x00FF00};
 
 NeedlePoint roll_points[] = {ROLL_POINTS[0], ROLL_POINTS[1], ROLL_POINTS[2]};
 
-StaticImage background = static_image(BACKGROUND);                                                    // 0
-Icon symbology = icon(SYMBOLS, {0, 0}, 2, bright_pass_through<Icon>);                                                   // 1
-String cab_alt_label = text({3, 2}, {215, 13}, caption, label<"CAB  ALT%400.0f">);                    // 2
-String cab_dp_label = text({3, 12}, {215, 13}, caption, label<"CAB DP%400.0f">);                      // 3
-String cab_rate_label = text({3, 22}, {215, 13}, caption, label<"CAB RATE%400.0f">);                  // 4
-String apu_label = text({3, 32}, {215, 13}, caption, label<"APU%400.0f">);                            // 5
-String cab_alt = text({62, 2}, {156, 13}, green, readout<"%4.0f", cabin_altitude>);                   // 6
-String cab_dp = text({62, 12}, {156, 13}, green, readout<"%.1f", differential_pressure>);             // 7
-String ft_label = text({94, 2}, {124, 13}, caption, label<"FT%400.0f">);                              // 8
-String psi_label = text({94, 12}, {124, 13}, caption, label<"PSI%400.0f">);                           // 9
-String fpm_label = text({94, 22}, {124, 13}, caption, label<"FPM%400.0f">);                           // 10
-String cab_rate = text({62, 22}, {156, 13}, green, readout<"%3.0f", cabin_rate>);                     // 11
-Needle roll = needle(ROLL_NEEDLE, ROLL_PIVOT, NEEDLE_IMAGE_PIVOT, roll_points, roll_needle);          // 12
-String roll_label = text({140, 1}, {78, 12}, caption, label<"ROLL%400.0f">);                          // 13
-String yaw_label = text({144, 27}, {74, 12}, caption, label<"YAW%400.0f">);                           // 14
-String pitch_label = text({189, 1}, {29, 12}, caption, label<"PITCH%400.0f">);                        // 15
-MovingImage yaw = moving_image({.image = YAW_MARKER, .at = YAW_AT, .x = {YAW_MIN, YAW_MAX},  // 16
+StaticImage background = static_image(BACKGROUND);                                            // 0
+Icon symbology = icon(SYMBOLS, {0, 0}, 2, bright_pass_through<Icon>);                         // 1
+String cab_alt_label = text({3, 2}, {215, 13}, caption, label<"CAB  ALT%400.0f">);            // 2
+String cab_dp_label = text({3, 12}, {215, 13}, caption, label<"CAB DP%400.0f">);              // 3
+String cab_rate_label = text({3, 22}, {215, 13}, caption, label<"CAB RATE%400.0f">);          // 4
+String apu_label = text({3, 32}, {215, 13}, caption, label<"APU%400.0f">);                    // 5
+String cab_alt = text({62, 2}, {156, 13}, green, readout<"%4.0f", cabin_altitude>);           // 6
+String cab_dp = text({62, 12}, {156, 13}, green, readout<"%.1f", differential_pressure>);     // 7
+String ft_label = text({94, 2}, {124, 13}, caption, label<"FT%400.0f">);                      // 8
+String psi_label = text({94, 12}, {124, 13}, caption, label<"PSI%400.0f">);                   // 9
+String fpm_label = text({94, 22}, {124, 13}, caption, label<"FPM%400.0f">);                   // 10
+String cab_rate = text({62, 22}, {156, 13}, green, readout<"%3.0f", cabin_rate>);             // 11
+Needle roll = needle(ROLL_NEEDLE, ROLL_PIVOT, NEEDLE_IMAGE_PIVOT, roll_points, roll_needle);  // 12
+String roll_label = text({140, 1}, {78, 12}, caption, label<"ROLL%400.0f">);                  // 13
+String yaw_label = text({144, 27}, {74, 12}, caption, label<"YAW%400.0f">);                   // 14
+String pitch_label = text({189, 1}, {29, 12}, caption, label<"PITCH%400.0f">);                // 15
+MovingImage yaw = moving_image({.image = YAW_MARKER,
+                                .at = YAW_AT,
+                                .x = {YAW_MIN, YAW_MAX},  // 16
                                 .x_callback = bright_pass_through_x,
                                 .y_callback = bright_pass_through_y,
                                 .x_token = tok::YAW_TRIM});
-MovingImage pitch = moving_image({.image = PITCH_MARKER, .at = PITCH_AT, .y = {PITCH_TOP, PITCH_BOTTOM},  // 17
+MovingImage pitch = moving_image({.image = PITCH_MARKER,
+                                  .at = PITCH_AT,
+                                  .y = {PITCH_TOP, PITCH_BOTTOM},  // 17
                                   .x_callback = bright_pass_through_x,
                                   .y_callback = bright_pass_through_y,
                                   .y_token = tok::PITCH_TRIM});
@@ -100,12 +103,13 @@ String dn_label = text({197, 34}, {21, 13}, green, label_while<"DN%400.0f", pitc
 String pitch_down_readout = text({198, 19}, {20, 15}, green, readout<"%2.0f", nose_down_units, nose_down>);   // 21
 String on_label = text({62, 32}, {156, 13}, green, label_while<"ON%400.0f", apu_on>);                         // 22
 String avail_label = text({62, 32}, {156, 13}, green, label_while<"AVAIL%400.0f", apu_available>);            // 23
-Icon cover = power_cover<power>(BACKGROUND);                                                // 24
+Icon cover = power_cover<power>(BACKGROUND);                                                                  // 24
 
-Chain<element::COUNT> chain{background, symbology,  cab_alt_label, cab_dp_label, cab_rate_label,    apu_label, cab_alt,
-            cab_dp,     ft_label,   psi_label,     fpm_label,    cab_rate,          roll,      roll_label,
-            yaw_label,  pitch_label, yaw,          pitch,        pitch_up_readout,  up_label,  dn_label,
-            pitch_down_readout, on_label, avail_label, cover};
+Chain<element::COUNT> chain{
+    background, symbology, cab_alt_label,    cab_dp_label, cab_rate_label, apu_label,          cab_alt,   cab_dp,
+    ft_label,   psi_label, fpm_label,        cab_rate,     roll,           roll_label,         yaw_label, pitch_label,
+    yaw,        pitch,     pitch_up_readout, up_label,     dn_label,       pitch_down_readout, on_label,  avail_label,
+    cover};
 
 MouseAreas mouse_areas{};
 

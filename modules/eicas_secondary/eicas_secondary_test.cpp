@@ -23,8 +23,20 @@ const char* const PAGE = "eicas_secondary";
 
 // Element indexes.
 enum : std::size_t {
-    SYMBOLOGY = 1, CAB_ALT = 6, CAB_DP = 7, CAB_RATE = 11, ROLL = 12, YAW = 16, PITCH = 17,
-    PITCH_UP_UNITS = 18, UP = 19, DN = 20, PITCH_DOWN_UNITS = 21, ON = 22, AVAIL = 23, COVER = 24,
+    SYMBOLOGY = 1,
+    CAB_ALT = 6,
+    CAB_DP = 7,
+    CAB_RATE = 11,
+    ROLL = 12,
+    YAW = 16,
+    PITCH = 17,
+    PITCH_UP_UNITS = 18,
+    UP = 19,
+    DN = 20,
+    PITCH_DOWN_UNITS = 21,
+    ON = 22,
+    AVAIL = 23,
+    COVER = 24,
 };
 
 struct EicasSecondaryStarted : panel_test::PanelFixture {
@@ -103,11 +115,11 @@ TEST_F(EicasSecondaryTest, PitchTrimReadout) {
         const char* down_units;  // nullptr: hidden
         bool up, dn;
     } const cases[] = {
-        {0.0, " 0", nullptr, false, false},       {0.005, " 0", nullptr, false, false},
-        {-0.005, nullptr, " 0", false, false},    {0.01, " 0", nullptr, false, false},
-        {-0.01, nullptr, " 0", false, false},     {0.0101, " 0", nullptr, true, false},
-        {-0.0101, nullptr, " 0", false, true},    {0.42, "10", nullptr, true, false},
-        {-0.42, nullptr, "10", false, true},      {0.21, " 5", nullptr, true, false},
+        {0.0, " 0", nullptr, false, false},    {0.005, " 0", nullptr, false, false},
+        {-0.005, nullptr, " 0", false, false}, {0.01, " 0", nullptr, false, false},
+        {-0.01, nullptr, " 0", false, false},  {0.0101, " 0", nullptr, true, false},
+        {-0.0101, nullptr, " 0", false, true}, {0.42, "10", nullptr, true, false},
+        {-0.42, nullptr, "10", false, true},   {0.21, " 5", nullptr, true, false},
         {-0.1, nullptr, " 2", false, true},
     };
     for (const Case& c : cases) {
@@ -162,32 +174,32 @@ TEST_F(EicasSecondaryTest, DeclaresTheElementTable) {
     const auto& elements = gauge(PAGE).elements();
     ASSERT_EQ(elements.size(), el::COUNT);
     panel_test::expect_elements(gauge(PAGE), {
-        {el::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {216, 48}},
-        {el::SYMBOLOGY, KIND_ICON, 0x1100, {0, 0}, {216, 48}, 2},
-        {el::CAB_ALT_LABEL, "CAB  ALT", {3, 2}, {215, 13}},
-        {el::CAB_DP_LABEL, "CAB DP", {3, 12}, {215, 13}},
-        {el::CAB_RATE_LABEL, "CAB RATE", {3, 22}, {215, 13}},
-        {el::APU_LABEL, "APU", {3, 32}, {215, 13}},
-        {el::CAB_ALT, nullptr, {62, 2}, {156, 13}},
-        {el::CAB_DP, nullptr, {62, 12}, {156, 13}},
-        {el::FT_LABEL, "FT", {94, 2}, {124, 13}},
-        {el::PSI_LABEL, "PSI", {94, 12}, {124, 13}},
-        {el::FPM_LABEL, "FPM", {94, 22}, {124, 13}},
-        {el::CAB_RATE, nullptr, {62, 22}, {156, 13}},
-        {el::ROLL, KIND_NEEDLE, 0x1200, {149, 29}, {20, 9}},
-        {el::ROLL_LABEL, "ROLL", {140, 1}, {78, 12}},
-        {el::YAW_LABEL, "YAW", {144, 27}, {74, 12}},
-        {el::PITCH_LABEL, "PITCH", {189, 1}, {29, 12}},
-        {el::YAW, KIND_MOVING_IMAGE, 0x1600, {128, 38}, {7, 5}},
-        {el::PITCH, KIND_MOVING_IMAGE, 0x1400, {177, 2}, {5, 7}},
-        {el::PITCH_UP_READOUT, nullptr, {198, 19}, {20, 15}},
-        {el::UP_LABEL, "UP", {197, 7}, {21, 13}},
-        {el::DN_LABEL, "DN", {197, 34}, {21, 13}},
-        {el::PITCH_DOWN_READOUT, nullptr, {198, 19}, {20, 15}},
-        {el::ON_LABEL, "ON", {62, 32}, {156, 13}},
-        {el::AVAIL_LABEL, "AVAIL", {62, 32}, {156, 13}},
-        {el::COVER, KIND_ICON, 0x100, {0, 0}, {216, 48}, 2},
-    });
+                                                 {el::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {216, 48}},
+                                                 {el::SYMBOLOGY, KIND_ICON, 0x1100, {0, 0}, {216, 48}, 2},
+                                                 {el::CAB_ALT_LABEL, "CAB  ALT", {3, 2}, {215, 13}},
+                                                 {el::CAB_DP_LABEL, "CAB DP", {3, 12}, {215, 13}},
+                                                 {el::CAB_RATE_LABEL, "CAB RATE", {3, 22}, {215, 13}},
+                                                 {el::APU_LABEL, "APU", {3, 32}, {215, 13}},
+                                                 {el::CAB_ALT, nullptr, {62, 2}, {156, 13}},
+                                                 {el::CAB_DP, nullptr, {62, 12}, {156, 13}},
+                                                 {el::FT_LABEL, "FT", {94, 2}, {124, 13}},
+                                                 {el::PSI_LABEL, "PSI", {94, 12}, {124, 13}},
+                                                 {el::FPM_LABEL, "FPM", {94, 22}, {124, 13}},
+                                                 {el::CAB_RATE, nullptr, {62, 22}, {156, 13}},
+                                                 {el::ROLL, KIND_NEEDLE, 0x1200, {149, 29}, {20, 9}},
+                                                 {el::ROLL_LABEL, "ROLL", {140, 1}, {78, 12}},
+                                                 {el::YAW_LABEL, "YAW", {144, 27}, {74, 12}},
+                                                 {el::PITCH_LABEL, "PITCH", {189, 1}, {29, 12}},
+                                                 {el::YAW, KIND_MOVING_IMAGE, 0x1600, {128, 38}, {7, 5}},
+                                                 {el::PITCH, KIND_MOVING_IMAGE, 0x1400, {177, 2}, {5, 7}},
+                                                 {el::PITCH_UP_READOUT, nullptr, {198, 19}, {20, 15}},
+                                                 {el::UP_LABEL, "UP", {197, 7}, {21, 13}},
+                                                 {el::DN_LABEL, "DN", {197, 34}, {21, 13}},
+                                                 {el::PITCH_DOWN_READOUT, nullptr, {198, 19}, {20, 15}},
+                                                 {el::ON_LABEL, "ON", {62, 32}, {156, 13}},
+                                                 {el::AVAIL_LABEL, "AVAIL", {62, 32}, {156, 13}},
+                                                 {el::COVER, KIND_ICON, 0x100, {0, 0}, {216, 48}, 2},
+                                             });
     panel_test::expect_declared_flags(gauge(PAGE));
     for (std::size_t i : {SYMBOLOGY, COVER}) EXPECT_EQ(checked<frame::Icon>(elements[i])->var.id, frame::TOKEN_NONE);
 
@@ -210,9 +222,9 @@ TEST_F(EicasSecondaryTest, DeclaresTheElementTable) {
 }
 
 TEST_F(EicasSecondaryTest, LabelsAndBrightness) {
-    const std::pair<std::size_t, const char*> labels[] = {
-        {2, "CAB  ALT"}, {3, "CAB DP"}, {4, "CAB RATE"}, {5, "APU"},  {8, "FT"},
-        {9, "PSI"},      {10, "FPM"},   {13, "ROLL"},    {14, "YAW"}, {15, "PITCH"}};
+    const std::pair<std::size_t, const char*> labels[] = {{2, "CAB  ALT"}, {3, "CAB DP"}, {4, "CAB RATE"}, {5, "APU"},
+                                                          {8, "FT"},       {9, "PSI"},    {10, "FPM"},     {13, "ROLL"},
+                                                          {14, "YAW"},     {15, "PITCH"}};
     ASSERT_EQ(gauge(PAGE).elements().size(), 25u);
     EXPECT_TRUE(gauge(PAGE).areas().empty());
     for (const auto& [index, label] : labels) EXPECT_EQ(text(PAGE, index), label) << index;
@@ -318,14 +330,17 @@ TEST_F(EicasSecondaryTest, RollNeedlePointsAtItsScaleTicks) {
         // The scale's tick is drawn at that mark.
         const double a = mark.degrees * M_PI / 180.0, d = mark.distance - 1.0;
         EXPECT_TRUE(scale_white(picture, static_cast<int>(ROLL_PIVOT.x + std::cos(a) * d),
-                                        static_cast<int>(ROLL_PIVOT.y + std::sin(a) * d)));
+                                static_cast<int>(ROLL_PIVOT.y + std::sin(a) * d)));
     }
 }
 
 TEST_F(EicasSecondaryTest, YawAndPitchMarkersStandOnTheirScaleTicks) {
     struct Case {
         double yaw, pitch;
-    } const cases[] = {{YAW_MIN, PITCH_TOP}, {0.0, 0.0}, {YAW_MAX, PITCH_BOTTOM}, {YAW_MAX / 2, PITCH_TOP / 2},
+    } const cases[] = {{YAW_MIN, PITCH_TOP},
+                       {0.0, 0.0},
+                       {YAW_MAX, PITCH_BOTTOM},
+                       {YAW_MAX / 2, PITCH_TOP / 2},
                        {1.0, -1.0}};  // beyond the ranges: held at the ends
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.yaw << " " << c.pitch);
@@ -334,15 +349,14 @@ TEST_F(EicasSecondaryTest, YawAndPitchMarkersStandOnTheirScaleTicks) {
         panel.cycle();
         const Picture picture(gauge(PAGE));
 
-        const Centroid yaw = green_centroid(picture, YAW_AT.x, YAW_AT.y, YAW_AT.x + YAW_WINDOW_WIDTH,
-                                            YAW_AT.y + YAW_WINDOW_HEIGHT);
+        const Centroid yaw =
+            green_centroid(picture, YAW_AT.x, YAW_AT.y, YAW_AT.x + YAW_WINDOW_WIDTH, YAW_AT.y + YAW_WINDOW_HEIGHT);
         ASSERT_GT(yaw.count, 4);
         const double yaw_x = yaw_marker_x(std::clamp(c.yaw, YAW_MIN, YAW_MAX));
         EXPECT_NEAR(yaw.x, yaw_x, 0.75);
         EXPECT_TRUE(scale_white(picture, static_cast<int>(yaw_x), YAW_AT.y + YAW_WINDOW_HEIGHT + 2)) << "tick";
 
-        const Centroid pitch = green_centroid(picture, PITCH_AT.x, PITCH_AT.y, PITCH_AT.x + PITCH_WINDOW_WIDTH,
-                                              HEIGHT);
+        const Centroid pitch = green_centroid(picture, PITCH_AT.x, PITCH_AT.y, PITCH_AT.x + PITCH_WINDOW_WIDTH, HEIGHT);
         ASSERT_GT(pitch.count, 4);
         const double pitch_y = pitch_marker_y(std::clamp(c.pitch, PITCH_BOTTOM, PITCH_TOP));
         EXPECT_NEAR(pitch.y, pitch_y, 0.75);
@@ -370,7 +384,8 @@ TEST_F(EicasSecondaryTest, Pictures) {
         panel.cycle();
         EXPECT_EQ(gauge(PAGE).width(), WIDTH);
         EXPECT_EQ(gauge(PAGE).height(), HEIGHT);
-        EXPECT_TRUE(panel_test::matches_golden(gauge(PAGE), MODULE_SOURCE_DIR "/golden/" + std::string(c.name) + ".png"));
+        EXPECT_TRUE(
+            panel_test::matches_golden(gauge(PAGE), MODULE_SOURCE_DIR "/golden/" + std::string(c.name) + ".png"));
     }
 }
 

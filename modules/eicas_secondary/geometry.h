@@ -41,7 +41,8 @@ inline constexpr double PITCH_TOP = 0.42, PITCH_BOTTOM = -0.42;
 
 // Centre of the yaw marker for a yaw trim value, gauge x.
 constexpr double yaw_marker_x(double yaw) {
-    return YAW_AT.x + frame::travel_offset(yaw, YAW_MIN, YAW_MAX, YAW_WINDOW_WIDTH, YAW_MARKER_WIDTH) + YAW_MARKER_WIDTH / 2.0;
+    return YAW_AT.x + frame::travel_offset(yaw, YAW_MIN, YAW_MAX, YAW_WINDOW_WIDTH, YAW_MARKER_WIDTH) +
+           YAW_MARKER_WIDTH / 2.0;
 }
 // Centre of the pitch marker for a pitch trim value, gauge y.
 constexpr double pitch_marker_y(double pitch) {

@@ -67,7 +67,8 @@ void draw(art::ImageSet& images) {
     images.add(BACKGROUND, WIDTH, HEIGHT, background);
     for (int on = 0; on < 2; ++on) {
         images.add(GEN_KNOB + on, GEN_KNOB_W, GEN_KNOB_H, bar_knob_image(KNOB_RADIUS, GEN_POINTER_DEG[on]));
-        images.add(BATTERY_KNOB + on, BATTERY_KNOB_W, BATTERY_KNOB_H, bar_knob_image(KNOB_RADIUS, BATTERY_POINTER_DEG[on]));
+        images.add(BATTERY_KNOB + on, BATTERY_KNOB_W, BATTERY_KNOB_H,
+                   bar_knob_image(KNOB_RADIUS, BATTERY_POINTER_DEG[on]));
     }
     images.add(GEN_LIGHT, LIGHT_W, LIGHT_H, [](art::Canvas& c) { art::overhead::lit_light(c, "GEN", LIGHT_GREEN); });
 }

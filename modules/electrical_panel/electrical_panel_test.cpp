@@ -27,9 +27,7 @@ struct ElectricalPanel : panel_test::PanelFixture {
         panel.cycle();
     }
     host::Gauge& electrical() { return gauge(GAUGE); }
-    void click(const frame::Rect& area) {
-        click_middle(GAUGE, area);
-    }
+    void click(const frame::Rect& area) { click_middle(GAUGE, area); }
 };
 
 TEST_F(ElectricalPanel, DeclaresTheElementTable) {
@@ -40,29 +38,31 @@ TEST_F(ElectricalPanel, DeclaresTheElementTable) {
     const auto& elements = electrical().elements();
     ASSERT_EQ(elements.size(), el::COUNT);
     panel_test::expect_elements(electrical(), {
-        {el::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {112, 146}},
-        {el::GEN1_KNOB, KIND_ICON, 0x1100, {14, 89}, {27, 26}, 2},
-        {el::GEN2_KNOB, KIND_ICON, 0x1100, {77, 89}, {27, 26}, 2},
-        {el::BATTERY_KNOB, KIND_ICON, 0x1300, {10, 121}, {27, 24}, 2},
-        {el::TITLE, "ELECTRICAL", {36, 0}, {78, 11}},
-        {el::GEN1_CAPTION, "GEN1", {20, 79}, {94, 11}},
-        {el::GEN2_CAPTION, "GEN2", {82, 80}, {32, 11}},
-        {el::GEN1_OFF, "OFF", {10, 85}, {104, 10}},
-        {el::GEN1_ON, "ON", {39, 85}, {75, 10}},
-        {el::GEN2_OFF, "OFF", {72, 85}, {42, 10}},
-        {el::GEN2_ON, "ON", {98, 85}, {16, 10}},
-        {el::BATTERY_CAPTION, "M. BAT.", {37, 135}, {77, 11}},
-        {el::BATTERY_OFF, "OFF", {1, 123}, {113, 10}},
-        {el::BATTERY_ON, "ON", {37, 123}, {77, 10}},
-        {el::GEN1_LAMP, KIND_ICON, 0x1400, {16, 23}, {16, 9}, 2},
-        {el::GEN2_LAMP, KIND_ICON, 0x1400, {85, 23}, {16, 9}, 2},
-    });
+                                                  {el::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {112, 146}},
+                                                  {el::GEN1_KNOB, KIND_ICON, 0x1100, {14, 89}, {27, 26}, 2},
+                                                  {el::GEN2_KNOB, KIND_ICON, 0x1100, {77, 89}, {27, 26}, 2},
+                                                  {el::BATTERY_KNOB, KIND_ICON, 0x1300, {10, 121}, {27, 24}, 2},
+                                                  {el::TITLE, "ELECTRICAL", {36, 0}, {78, 11}},
+                                                  {el::GEN1_CAPTION, "GEN1", {20, 79}, {94, 11}},
+                                                  {el::GEN2_CAPTION, "GEN2", {82, 80}, {32, 11}},
+                                                  {el::GEN1_OFF, "OFF", {10, 85}, {104, 10}},
+                                                  {el::GEN1_ON, "ON", {39, 85}, {75, 10}},
+                                                  {el::GEN2_OFF, "OFF", {72, 85}, {42, 10}},
+                                                  {el::GEN2_ON, "ON", {98, 85}, {16, 10}},
+                                                  {el::BATTERY_CAPTION, "M. BAT.", {37, 135}, {77, 11}},
+                                                  {el::BATTERY_OFF, "OFF", {1, 123}, {113, 10}},
+                                                  {el::BATTERY_ON, "ON", {37, 123}, {77, 10}},
+                                                  {el::GEN1_LAMP, KIND_ICON, 0x1400, {16, 23}, {16, 9}, 2},
+                                                  {el::GEN2_LAMP, KIND_ICON, 0x1400, {85, 23}, {16, 9}, 2},
+                                              });
 
     // What the rows leave out: the declared flags, the knobs' tokens and the label styles.
     panel_test::expect_declared_flags(electrical());
-    const std::pair<std::size_t, std::uint32_t> tokens_read[] = {
-        {el::GEN1_KNOB, 0x236}, {el::GEN2_KNOB, 0x240}, {el::BATTERY_KNOB, 0x16C},
-        {el::GEN1_LAMP, frame::TOKEN_NONE}, {el::GEN2_LAMP, frame::TOKEN_NONE}};
+    const std::pair<std::size_t, std::uint32_t> tokens_read[] = {{el::GEN1_KNOB, 0x236},
+                                                                 {el::GEN2_KNOB, 0x240},
+                                                                 {el::BATTERY_KNOB, 0x16C},
+                                                                 {el::GEN1_LAMP, frame::TOKEN_NONE},
+                                                                 {el::GEN2_LAMP, frame::TOKEN_NONE}};
     for (const auto& [i, token] : tokens_read) EXPECT_EQ(checked<frame::Icon>(elements[i])->var.id, token) << i;
     const panel_test::TextStyle plain{}, narrow{.font = "Arial Narrow"},
         narrow_on{.font = "Arial Narrow", .background = 0x80FFFF};
@@ -116,8 +116,7 @@ TEST_F(ElectricalPanel, GenLightsLightOnlyAtExactlyOne) {
         const char* what;
         std::size_t element;
         std::uint32_t token;
-    } const lights[] = {{"GEN1", GEN1_LAMP, frame::tok::GENERATOR1},
-                        {"GEN2", GEN2_LAMP, frame::tok::GENERATOR2}};
+    } const lights[] = {{"GEN1", GEN1_LAMP, frame::tok::GENERATOR1}, {"GEN2", GEN2_LAMP, frame::tok::GENERATOR2}};
     struct Value {
         double value;
         bool lit;

@@ -7,10 +7,10 @@
 namespace electrical_panel {
 
 // Images.
-inline constexpr std::uint32_t BACKGROUND = 0x100;    // 112 x 146, the panel face
-inline constexpr std::uint32_t GEN_KNOB = 0x1100;     // 27 x 26: +0 off, +1 on (both GEN knobs)
-inline constexpr std::uint32_t BATTERY_KNOB = 0x1300; // 27 x 24: +0 off, +1 on
-inline constexpr std::uint32_t GEN_LIGHT = 0x1400;    // 16 x 9, the lit GEN light (both lights)
+inline constexpr std::uint32_t BACKGROUND = 0x100;     // 112 x 146, the panel face
+inline constexpr std::uint32_t GEN_KNOB = 0x1100;      // 27 x 26: +0 off, +1 on (both GEN knobs)
+inline constexpr std::uint32_t BATTERY_KNOB = 0x1300;  // 27 x 24: +0 off, +1 on
+inline constexpr std::uint32_t GEN_LIGHT = 0x1400;     // 16 x 9, the lit GEN light (both lights)
 
 inline constexpr int WIDTH = 112, HEIGHT = 146;
 inline constexpr int GEN_KNOB_W = 27, GEN_KNOB_H = 26;

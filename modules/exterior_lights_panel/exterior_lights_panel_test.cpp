@@ -26,23 +26,23 @@ TEST_F(ExteriorLights, DeclaresTheElementTable) {
     using frame::KIND_ICON, frame::KIND_STATIC_IMAGE;
     ASSERT_EQ(switches().elements().size(), element::COUNT);
     panel_test::expect_elements(switches(), {
-        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {102, 43}},
-        {element::TITLE, "EXTERIOR LIGHTS", {19, 2}, {85, 11}},
-        {element::BCN_CAPTION, "BCN", {87, 35}, {17, 11}},
-        {element::STRB_CAPTION, "STRB", {56, 35}, {48, 11}},
-        {element::NAV_CAPTION, "NAV", {28, 35}, {76, 11}},
-        {element::LOGO_CAPTION, "LOGO", {3, 35}, {101, 11}},
-        {element::LOGO, KIND_ICON, 0x1100, {4, 4}, {11, 40}, 2},
-        {element::NAV, KIND_ICON, 0x1100, {29, 4}, {11, 40}, 2},
-        {element::STRB, KIND_ICON, 0x1100, {58, 4}, {11, 40}, 2},
-        {element::BCN, KIND_ICON, 0x1100, {86, 4}, {11, 40}, 2},
-        {element::LOGO_OFF, "OFF", {18, 28}, {86, 10}},
-        {element::NAV_OFF, "OFF", {44, 28}, {60, 10}},
-        {element::STRB_OFF, "OFF", {73, 28}, {31, 10}},
-        {element::LOGO_ON, "ON", {18, 16}, {86, 10}},
-        {element::NAV_ON, "ON", {44, 16}, {60, 10}},
-        {element::STRB_ON, "ON", {74, 16}, {30, 10}},
-    });
+                                                {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {102, 43}},
+                                                {element::TITLE, "EXTERIOR LIGHTS", {19, 2}, {85, 11}},
+                                                {element::BCN_CAPTION, "BCN", {87, 35}, {17, 11}},
+                                                {element::STRB_CAPTION, "STRB", {56, 35}, {48, 11}},
+                                                {element::NAV_CAPTION, "NAV", {28, 35}, {76, 11}},
+                                                {element::LOGO_CAPTION, "LOGO", {3, 35}, {101, 11}},
+                                                {element::LOGO, KIND_ICON, 0x1100, {4, 4}, {11, 40}, 2},
+                                                {element::NAV, KIND_ICON, 0x1100, {29, 4}, {11, 40}, 2},
+                                                {element::STRB, KIND_ICON, 0x1100, {58, 4}, {11, 40}, 2},
+                                                {element::BCN, KIND_ICON, 0x1100, {86, 4}, {11, 40}, 2},
+                                                {element::LOGO_OFF, "OFF", {18, 28}, {86, 10}},
+                                                {element::NAV_OFF, "OFF", {44, 28}, {60, 10}},
+                                                {element::STRB_OFF, "OFF", {73, 28}, {31, 10}},
+                                                {element::LOGO_ON, "ON", {18, 16}, {86, 10}},
+                                                {element::NAV_ON, "ON", {44, 16}, {60, 10}},
+                                                {element::STRB_ON, "ON", {74, 16}, {30, 10}},
+                                            });
 
     // What the rows leave out: the flags, the switches' tokens and second images, and
     // the caption style (the ON and OFF legends in the narrow face).

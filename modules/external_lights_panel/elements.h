@@ -5,16 +5,6 @@
 
 namespace external_lights_panel::element {
 
-enum : std::size_t {
-    BACKGROUND,
-    TITLE,
-    REC_CAPTION,
-    WING_CAPTION,
-    REC,
-    WING,
-    ON_CAPTION,
-    OFF_CAPTION,
-    COUNT
-};
+enum : std::size_t { BACKGROUND, TITLE, REC_CAPTION, WING_CAPTION, REC, WING, ON_CAPTION, OFF_CAPTION, COUNT };
 
 }  // namespace external_lights_panel::element

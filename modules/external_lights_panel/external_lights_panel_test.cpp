@@ -24,16 +24,16 @@ TEST_F(ExternalLights, DeclaresTheElementTable) {
     using frame::KIND_ICON, frame::KIND_STATIC_IMAGE;
     ASSERT_EQ(switches().elements().size(), element::COUNT);
     panel_test::expect_elements(switches(), {
-        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {139, 48}},
-        {element::TITLE, "EXTERNAL LIGHTS", {42, 4}, {99, 11}},
-        {element::REC_CAPTION, "REC", {23, 37}, {118, 10}},
-        {element::WING_CAPTION, "WING", {51, 37}, {90, 10}},
-        {element::REC, KIND_ICON, 0x1200, {23, 5}, {11, 40}, 2},
-        {element::WING, KIND_ICON, 0x1200, {51, 5}, {11, 40}, 2},
-        {element::ON_CAPTION, "ON", {38, 19}, {103, 10}},
-        // The lower legend starts with a zero, not the letter O.
-        {element::OFF_CAPTION, "0FF", {37, 31}, {104, 10}},
-    });
+                                                {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {139, 48}},
+                                                {element::TITLE, "EXTERNAL LIGHTS", {42, 4}, {99, 11}},
+                                                {element::REC_CAPTION, "REC", {23, 37}, {118, 10}},
+                                                {element::WING_CAPTION, "WING", {51, 37}, {90, 10}},
+                                                {element::REC, KIND_ICON, 0x1200, {23, 5}, {11, 40}, 2},
+                                                {element::WING, KIND_ICON, 0x1200, {51, 5}, {11, 40}, 2},
+                                                {element::ON_CAPTION, "ON", {38, 19}, {103, 10}},
+                                                // The lower legend starts with a zero, not the letter O.
+                                                {element::OFF_CAPTION, "0FF", {37, 31}, {104, 10}},
+                                            });
 
     expect_switch_declarations(switches_of_the_panel);
     EXPECT_TRUE(switches().images().holds(0x1201));

@@ -80,8 +80,10 @@ void discharge_arrow(const art::Canvas& c, double side, const char* bottle) {
         c.set(ink);
         cairo_set_line_width(cr, 1.3);
         cairo_new_path(cr);
-        if (side < 0) cairo_arc_negative(cr, acx + d, acy + d, r, art::radians(from), art::radians(to));
-        else cairo_arc(cr, acx + d, acy + d, r, art::radians(from), art::radians(to));
+        if (side < 0)
+            cairo_arc_negative(cr, acx + d, acy + d, r, art::radians(from), art::radians(to));
+        else
+            cairo_arc(cr, acx + d, acy + d, r, art::radians(from), art::radians(to));
         cairo_stroke(cr);
         // The arrowhead at the end, along the tangent.
         const double a = art::radians(to);
@@ -93,7 +95,7 @@ void discharge_arrow(const art::Canvas& c, double side, const char* bottle) {
     }
     const double a = art::radians(to);
     art::overhead::engraved(c, acx + r * std::cos(a) + side * 1.5, acy + r * std::sin(a) - 4, bottle, 8.5,
-                       art::Align::Centre, art::Font::SansBold);
+                            art::Align::Centre, art::Font::SansBold);
 }
 
 void stowed(art::Canvas& c) {

@@ -5,10 +5,6 @@
 
 namespace extinguisher::element {
 
-enum : std::size_t {
-    BACKGROUND,
-    HANDLE,
-    COUNT
-};
+enum : std::size_t { BACKGROUND, HANDLE, COUNT };
 
 }  // namespace extinguisher::element

@@ -19,10 +19,10 @@ inline constexpr int WIDTH = 89, HEIGHT = 95;
 
 struct Handle {
     const char* module;
-    const char* number;      // the number on the handle
-    std::uint32_t event;     // sent on pulling: the engine's fuel valve / fire handle
-    frame::Rect area;        // the handle's click box
-    bool refreshes_valve;    // handle 1 refreshes the engine 1 valve record (never read)
+    const char* number;    // the number on the handle
+    std::uint32_t event;   // sent on pulling: the engine's fuel valve / fire handle
+    frame::Rect area;      // the handle's click box
+    bool refreshes_valve;  // handle 1 refreshes the engine 1 valve record (never read)
 };
 
 inline constexpr Handle HANDLES[2] = {

@@ -48,10 +48,11 @@ TEST_F(Extinguisher, DeclaresItsHandle) {
 
     const auto& elements = panel_gauge().elements();
     ASSERT_EQ(elements.size(), element::COUNT);
-    panel_test::expect_elements(panel_gauge(), {
-        {element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {89, 95}},
-        {element::HANDLE, frame::KIND_ICON, 0x100, {0, 0}, {89, 95}, 2},
-    });
+    panel_test::expect_elements(panel_gauge(),
+                                {
+                                    {element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {89, 95}},
+                                    {element::HANDLE, frame::KIND_ICON, 0x100, {0, 0}, {89, 95}, 2},
+                                });
     EXPECT_EQ(checked<frame::Icon>(elements[element::HANDLE])->switch_type, 3u);
     for (const frame::ElementHeader* h : elements) EXPECT_EQ(h->image_flags, 0x83u) << "no flag is ever set";
     EXPECT_TRUE(panel_gauge().images().holds(0x101));
@@ -86,13 +87,11 @@ TEST_F(Extinguisher, TwoClicksSendOneEvent) {
 
 // The handle shows the panel's own state: the simulator's valve does not move it.
 TEST_F(Extinguisher, HandleIgnoresTheValveToken) {
-    for (std::uint32_t token : {frame::tok::FUEL_VALVE_ENG1, frame::tok::FUEL_VALVE_ENG2})
-        tokens.set_number(token, 1);
+    for (std::uint32_t token : {frame::tok::FUEL_VALVE_ENG1, frame::tok::FUEL_VALVE_ENG2}) tokens.set_number(token, 1);
     panel.cycle();
     EXPECT_FALSE(pulled());
     click_handle();
-    for (std::uint32_t token : {frame::tok::FUEL_VALVE_ENG1, frame::tok::FUEL_VALVE_ENG2})
-        tokens.set_number(token, 0);
+    for (std::uint32_t token : {frame::tok::FUEL_VALVE_ENG1, frame::tok::FUEL_VALVE_ENG2}) tokens.set_number(token, 0);
     panel.cycle();
     EXPECT_TRUE(pulled());
 }

@@ -40,19 +40,19 @@ TEST_F(FlapLever, DeclaresTheElementTable) {
     using frame::KIND_ICON, frame::KIND_STATIC_IMAGE;
     ASSERT_EQ(lever().elements().size(), element::COUNT);
     panel_test::expect_elements(lever(), {
-        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {74, 234}},
-        {element::UP_TEXT, "UP", {33, 42}, {43, 13}},
-        {element::DOWN_TEXT, "DOWN", {24, 213}, {52, 13}},
-        {element::RIGHT_0, "0", {55, 65}, {21, 13}},
-        {element::RIGHT_8, "8", {55, 95}, {21, 13}},
-        {element::RIGHT_20, "20", {55, 121}, {21, 13}},
-        {element::RIGHT_45, "45", {55, 148}, {21, 13}},
-        {element::LEFT_0, "0", {16, 65}, {60, 13}},
-        {element::LEFT_8, "8", {16, 95}, {60, 13}},
-        {element::LEFT_20, "20", {12, 121}, {64, 13}},
-        {element::LEFT_45, "45", {12, 148}, {64, 13}},
-        {element::LEVER, KIND_ICON, 0x1100, {0, 0}, {74, 234}, 4},
-    });
+                                             {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {74, 234}},
+                                             {element::UP_TEXT, "UP", {33, 42}, {43, 13}},
+                                             {element::DOWN_TEXT, "DOWN", {24, 213}, {52, 13}},
+                                             {element::RIGHT_0, "0", {55, 65}, {21, 13}},
+                                             {element::RIGHT_8, "8", {55, 95}, {21, 13}},
+                                             {element::RIGHT_20, "20", {55, 121}, {21, 13}},
+                                             {element::RIGHT_45, "45", {55, 148}, {21, 13}},
+                                             {element::LEFT_0, "0", {16, 65}, {60, 13}},
+                                             {element::LEFT_8, "8", {16, 95}, {60, 13}},
+                                             {element::LEFT_20, "20", {12, 121}, {64, 13}},
+                                             {element::LEFT_45, "45", {12, 148}, {64, 13}},
+                                             {element::LEVER, KIND_ICON, 0x1100, {0, 0}, {74, 234}, 4},
+                                         });
     panel_test::expect_declared_flags(lever());
     EXPECT_EQ(panel_test::element<frame::Icon>(lever(), element::LEVER).var.id, 0x148u);
     for (std::uint32_t k = 0; k < 4; ++k) EXPECT_TRUE(lever().images().holds(0x1100 + k)) << k;
@@ -75,9 +75,9 @@ TEST_F(FlapLever, FlapFrameRule) {
         double index;
         std::int64_t frame;
     } const cases[] = {
-        {0, 0, 0},         {0.5, 1, 1},        {1, 1, 1},         {5461, 1, 1},      {5461.5, 1, 1},
-        {5462, 2, 2},      {10922, 2, 2},      {10923, 2, 2},     {10923.5, 2, 2},   {10924, 3, 3},
-        {16383, 3, 3},     {1e9, 3, 3},        {-1, -1, NONE},    {-5000, -5000, NONE},
+        {0, 0, 0},     {0.5, 1, 1},   {1, 1, 1},      {5461, 1, 1},         {5461.5, 1, 1},
+        {5462, 2, 2},  {10922, 2, 2}, {10923, 2, 2},  {10923.5, 2, 2},      {10924, 3, 3},
+        {16383, 3, 3}, {1e9, 3, 3},   {-1, -1, NONE}, {-5000, -5000, NONE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

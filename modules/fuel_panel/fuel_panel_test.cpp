@@ -21,9 +21,7 @@ constexpr std::size_t SELECTOR_ICON = element::SELECTOR;
 struct FuelPanelStarted : panel_test::PanelFixture {
     void SetUp() override { start({"panel_state", GAUGE}); }
     host::Gauge& fuel() { return gauge(GAUGE); }
-    void click(const frame::Rect& area) {
-        click_middle(GAUGE, area);
-    }
+    void click(const frame::Rect& area) { click_middle(GAUGE, area); }
     // Battery power through panel_state's rule (on or off).
     void powered(bool on) {
         tokens.set_number(frame::tok::MASTER_BATTERY, on ? 1 : 0);
@@ -61,29 +59,29 @@ TEST_F(FuelPanel, DeclaresTheElementTable) {
     using frame::KIND_ICON, frame::KIND_STATIC_IMAGE;
     ASSERT_EQ(fuel().elements().size(), element::COUNT);
     panel_test::expect_elements(fuel(), {
-        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {102, 117}},
-        {element::PUMP_A, KIND_ICON, 0x1400, {7, 42}, {31, 30}, 2},
-        {element::PUMP_B, KIND_ICON, 0x1600, {61, 42}, {31, 30}, 2},
-        {element::VALVE_1, KIND_ICON, 0x1200, {6, 79}, {36, 34}, 2},
-        {element::VALVE_2, KIND_ICON, 0x1200, {60, 79}, {36, 34}, 2},
-        {element::TITLE, "FUEL", {39, 1}, {65, 11}},
-        {element::ALL_CAPTION, "ALL", {42, 9}, {62, 11}},
-        {element::PUMP_A_OFF, "OFF", {19, 37}, {85, 10}},
-        {element::PUMP_B_OFF, "OFF", {71, 37}, {33, 10}},
-        {element::PUMP_A_ON, "ON", {38, 49}, {66, 10}},
-        {element::PUMP_B_ON, "ON", {90, 49}, {14, 10}},
-        {element::PUMP_A_CAPTION, "PUMP A", {13, 71}, {91, 11}},
-        {element::PUMP_B_CAPTION, "PUMP B", {70, 71}, {34, 11}},
-        {element::VALVE_1_OFF, "OFF", {6, 79}, {98, 10}},
-        {element::VALVE_1_ON, "ON", {40, 79}, {64, 10}},
-        {element::VALVE_2_OFF, "OFF", {54, 79}, {50, 10}},
-        {element::VALVE_2_ON, "ON", {93, 79}, {11, 10}},
-        {element::VALVE_1_CAPTION, "VALVE 1", {12, 108}, {92, 11}},
-        {element::VALVE_2_CAPTION, "VALVE 2", {64, 108}, {40, 11}},
-        {element::RIGHT_CAPTION, "R", {63, 17}, {41, 11}},
-        {element::LEFT_CAPTION, "L", {26, 17}, {78, 11}},
-        {element::SELECTOR, KIND_ICON, 0x1300, {32, 14}, {31, 30}, 3},
-    });
+                                            {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {102, 117}},
+                                            {element::PUMP_A, KIND_ICON, 0x1400, {7, 42}, {31, 30}, 2},
+                                            {element::PUMP_B, KIND_ICON, 0x1600, {61, 42}, {31, 30}, 2},
+                                            {element::VALVE_1, KIND_ICON, 0x1200, {6, 79}, {36, 34}, 2},
+                                            {element::VALVE_2, KIND_ICON, 0x1200, {60, 79}, {36, 34}, 2},
+                                            {element::TITLE, "FUEL", {39, 1}, {65, 11}},
+                                            {element::ALL_CAPTION, "ALL", {42, 9}, {62, 11}},
+                                            {element::PUMP_A_OFF, "OFF", {19, 37}, {85, 10}},
+                                            {element::PUMP_B_OFF, "OFF", {71, 37}, {33, 10}},
+                                            {element::PUMP_A_ON, "ON", {38, 49}, {66, 10}},
+                                            {element::PUMP_B_ON, "ON", {90, 49}, {14, 10}},
+                                            {element::PUMP_A_CAPTION, "PUMP A", {13, 71}, {91, 11}},
+                                            {element::PUMP_B_CAPTION, "PUMP B", {70, 71}, {34, 11}},
+                                            {element::VALVE_1_OFF, "OFF", {6, 79}, {98, 10}},
+                                            {element::VALVE_1_ON, "ON", {40, 79}, {64, 10}},
+                                            {element::VALVE_2_OFF, "OFF", {54, 79}, {50, 10}},
+                                            {element::VALVE_2_ON, "ON", {93, 79}, {11, 10}},
+                                            {element::VALVE_1_CAPTION, "VALVE 1", {12, 108}, {92, 11}},
+                                            {element::VALVE_2_CAPTION, "VALVE 2", {64, 108}, {40, 11}},
+                                            {element::RIGHT_CAPTION, "R", {63, 17}, {41, 11}},
+                                            {element::LEFT_CAPTION, "L", {26, 17}, {78, 11}},
+                                            {element::SELECTOR, KIND_ICON, 0x1300, {32, 14}, {31, 30}, 3},
+                                        });
 
     // What the rows leave out: the declared flags, the valve knobs' tokens, every image
     // an icon can show, and the caption style (one caption on a pale background).
@@ -100,8 +98,13 @@ TEST_F(FuelPanel, DeclaresTheElementTable) {
 }
 
 TEST_F(FuelPanel, DeclaresSevenHandClickAreas) {
-    panel_test::expect_areas(fuel(), {{9, 43, 28, 26}, {62, 43, 28, 26}, {9, 81, 30, 28}, {64, 81, 29, 27},
-                                      {22, 15, 12, 14}, {40, 5, 15, 11}, {62, 17, 14, 14}});
+    panel_test::expect_areas(fuel(), {{9, 43, 28, 26},
+                                      {62, 43, 28, 26},
+                                      {9, 81, 30, 28},
+                                      {64, 81, 29, 27},
+                                      {22, 15, 12, 14},
+                                      {40, 5, 15, 11},
+                                      {62, 17, 14, 14}});
 }
 
 // A pump runs while its switch is on and power is exactly 1; the two are independent.
@@ -249,8 +252,11 @@ TEST_F(FuelPanel, ValveKnobsShowTheSimulatorsValves) {
     struct Case {
         double valve_1, valve_2;
         std::int64_t image_1, image_2;
-    } const cases[] = {{0, 0, 0x1200, 0x1200}, {1, 0, 0x1201, 0x1200}, {0, 1, 0x1200, 0x1201},
-                       {0.5, 1.9, 0x1200, 0x1201}, {2, NaN, -1, -1}};
+    } const cases[] = {{0, 0, 0x1200, 0x1200},
+                       {1, 0, 0x1201, 0x1200},
+                       {0, 1, 0x1200, 0x1201},
+                       {0.5, 1.9, 0x1200, 0x1201},
+                       {2, NaN, -1, -1}};
     tokens.set_number(frame::tok::N2_ENG1, 80);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.valve_1 << ", " << c.valve_2);
@@ -274,7 +280,7 @@ TEST_F(FuelPanel, SelectorClicks) {
         std::uint32_t event;
         std::int64_t image;
     } const cases[] = {
-        {"ALL", SELECTOR_ALL_AREA, 0x101A4, 0x1301}, {"R", SELECTOR_RIGHT_AREA, 0x101A6, 0x1302},
+        {"ALL", SELECTOR_ALL_AREA, 0x101A4, 0x1301},       {"R", SELECTOR_RIGHT_AREA, 0x101A6, 0x1302},
         {"R again", SELECTOR_RIGHT_AREA, 0x101A6, 0x1302}, {"L", SELECTOR_LEFT_AREA, 0x101A5, 0x1300},
         {"L again", SELECTOR_LEFT_AREA, 0x101A5, 0x1300},  {"ALL from L", SELECTOR_ALL_AREA, 0x101A4, 0x1301},
     };

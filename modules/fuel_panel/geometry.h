@@ -7,11 +7,11 @@
 namespace fuel_panel {
 
 // Images.
-inline constexpr std::uint32_t BACKGROUND = 0x100;   // 102 x 117, the panel face
-inline constexpr std::uint32_t VALVE_KNOB = 0x1200;  // 36 x 34: +0 state 0, +1 state 1 (both valves)
-inline constexpr std::uint32_t SELECTOR = 0x1300;    // 31 x 30: +0 L, +1 ALL, +2 R
-inline constexpr std::uint32_t PUMP_A_KNOB = 0x1400; // 31 x 30: +0 off, +1 on
-inline constexpr std::uint32_t PUMP_B_KNOB = 0x1600; // 31 x 30: +0 off, +1 on
+inline constexpr std::uint32_t BACKGROUND = 0x100;    // 102 x 117, the panel face
+inline constexpr std::uint32_t VALVE_KNOB = 0x1200;   // 36 x 34: +0 state 0, +1 state 1 (both valves)
+inline constexpr std::uint32_t SELECTOR = 0x1300;     // 31 x 30: +0 L, +1 ALL, +2 R
+inline constexpr std::uint32_t PUMP_A_KNOB = 0x1400;  // 31 x 30: +0 off, +1 on
+inline constexpr std::uint32_t PUMP_B_KNOB = 0x1600;  // 31 x 30: +0 off, +1 on
 
 inline constexpr int WIDTH = 102, HEIGHT = 117;
 inline constexpr int VALVE_W = 36, VALVE_H = 34;
@@ -58,8 +58,8 @@ inline constexpr frame::Rect SELECTOR_RIGHT_AREA{62, 17, 14, 14};
 // The knobs turn about the centre of their images; the pointer stands at these screen
 // angles (0 right, clockwise), toward the captions of the positions.
 inline constexpr double PUMP_RADIUS = 8.5, VALVE_RADIUS = 9.5, SELECTOR_RADIUS = 8.0;
-inline constexpr double PUMP_POINTER_DEG[2] = {280.0, 350.0};   // off, on
-inline constexpr double VALVE_POINTER_DEG[2] = {230.0, 330.0};  // state 0, state 1
+inline constexpr double PUMP_POINTER_DEG[2] = {280.0, 350.0};                              // off, on
+inline constexpr double VALVE_POINTER_DEG[2] = {230.0, 330.0};                             // state 0, state 1
 inline constexpr double SELECTOR_POINTER_DEG[SELECTOR_POSITIONS] = {200.0, 270.0, 340.0};  // L, ALL, R
 
 // A valve may be worked while either engine turns above this N2, in percent (or a pump runs).

@@ -5,15 +5,6 @@
 
 namespace gear_lever::element {
 
-enum : std::size_t {
-    BACKGROUND,
-    KNOB,
-    UP_TEXT,
-    DN_TEXT,
-    RELEASE_DN,
-    RELEASE_LOCK,
-    RELEASE_REL,
-    COUNT
-};
+enum : std::size_t { BACKGROUND, KNOB, UP_TEXT, DN_TEXT, RELEASE_DN, RELEASE_LOCK, RELEASE_REL, COUNT };
 
 }  // namespace gear_lever::element

@@ -14,7 +14,8 @@ namespace {
 const TextStyle caption{0xFFFFFF, 0x80FFFF};
 
 StaticImage background = static_image(BACKGROUND);  // 0
-Slider knob = slider({  // 1
+Slider knob = slider({
+    // 1
     .image = KNOB,
     .at = KNOB_AT,
     .x_scale = 0,

@@ -38,14 +38,14 @@ TEST_F(GearLever, DeclaresTheElementTable) {
     using frame::KIND_SLIDER, frame::KIND_STATIC_IMAGE;
     ASSERT_EQ(lever().elements().size(), element::COUNT);
     panel_test::expect_elements(lever(), {
-        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {103, 149}},
-        {element::KNOB, KIND_SLIDER, 0x1100, {41, 29}, {21, 20}},
-        {element::UP_TEXT, "UP", {45, 10}, {60, 13}},
-        {element::DN_TEXT, "DN", {46, 120}, {59, 13}},
-        {element::RELEASE_DN, "DN", {19, 14}, {86, 12}},
-        {element::RELEASE_LOCK, "LOCK", {16, 22}, {89, 12}},
-        {element::RELEASE_REL, "REL", {19, 29}, {86, 12}},
-    });
+                                             {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {103, 149}},
+                                             {element::KNOB, KIND_SLIDER, 0x1100, {41, 29}, {21, 20}},
+                                             {element::UP_TEXT, "UP", {45, 10}, {60, 13}},
+                                             {element::DN_TEXT, "DN", {46, 120}, {59, 13}},
+                                             {element::RELEASE_DN, "DN", {19, 14}, {86, 12}},
+                                             {element::RELEASE_LOCK, "LOCK", {16, 22}, {89, 12}},
+                                             {element::RELEASE_REL, "REL", {19, 29}, {86, 12}},
+                                         });
     panel_test::expect_declared_flags(lever());
     const auto& knob = panel_test::element<frame::Slider>(lever(), element::KNOB);
     EXPECT_EQ(knob.x_var.id, frame::TOKEN_NONE);
@@ -89,7 +89,8 @@ TEST_F(GearLever, TheKnobIsDrawnWhereTheTokenPutsIt) {
         SCOPED_TRACE(c.token);
         handle(c.token);
         const panel_test::Picture picture(lever());
-        for (const Case& other : cases) EXPECT_EQ(hub_at(picture, x, other.hub_y), other.hub_y == c.hub_y) << other.hub_y;
+        for (const Case& other : cases)
+            EXPECT_EQ(hub_at(picture, x, other.hub_y), other.hub_y == c.hub_y) << other.hub_y;
     }
 }
 

@@ -2,8 +2,8 @@
 // simulator reports (token 0x350: 0 NAV, 1 GPS; any other value shows neither). A
 // click asks the simulator to change the source; the legend follows the token, not
 // the click.
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -20,9 +20,9 @@ bool gps_source() { return source.number() == 1.0; }
 
 const TextStyle legend{0xFFFFFF, 0xFFFFFF, ARIAL_NARROW};
 
-StaticImage background = static_image(BACKGROUND);                                 // 0
-String nav_label = text(LEGEND_TEXT, legend, label_while<"NAV", nav_source>);      // 1
-String gps_label = text(LEGEND_TEXT, legend, label_while<"GPS", gps_source>);      // 2
+StaticImage background = static_image(BACKGROUND);                             // 0
+String nav_label = text(LEGEND_TEXT, legend, label_while<"NAV", nav_source>);  // 1
+String gps_label = text(LEGEND_TEXT, legend, label_while<"GPS", gps_source>);  // 2
 
 Chain<element::COUNT> chain{background, nav_label, gps_label};
 

@@ -29,10 +29,10 @@ struct GpsNavSelector : panel_test::PanelFixture {
 TEST_F(GpsNavSelector, DeclaresTheElementTable) {
     ASSERT_EQ(button().elements().size(), element::COUNT);
     panel_test::expect_elements(button(), {
-        {element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {23, 22}},
-        {element::NAV_LABEL, "NAV", {5, 7}, {20, 11}},
-        {element::GPS_LABEL, "GPS", {5, 7}, {20, 11}},
-    });
+                                              {element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {23, 22}},
+                                              {element::NAV_LABEL, "NAV", {5, 7}, {20, 11}},
+                                              {element::GPS_LABEL, "GPS", {5, 7}, {20, 11}},
+                                          });
     panel_test::expect_declared_flags(button());
     panel_test::expect_text_style(button(), {element::NAV_LABEL, element::GPS_LABEL}, {.font = "Arial Narrow"});
     for (std::size_t i : {element::NAV_LABEL, element::GPS_LABEL})
@@ -51,8 +51,8 @@ TEST_F(GpsNavSelector, LegendShowsTheReportedSource) {
         double source;
         bool nav, gps;
     } const cases[] = {
-        {0, true, false},    {1, false, true},   {-0.0, true, false}, {0.5, false, false},
-        {2, false, false},   {-1, false, false}, {0.9999, false, false}, {NaN, false, false},
+        {0, true, false},  {1, false, true},   {-0.0, true, false},    {0.5, false, false},
+        {2, false, false}, {-1, false, false}, {0.9999, false, false}, {NaN, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -96,7 +96,7 @@ TEST_F(GpsNavSelector, ClickSendsTheToggleWhateverTheSource) {
 // button's last column and row still take the click, its first four do not.
 TEST_F(GpsNavSelector, AreaCoversTheButtonFromItsFourthPixel) {
     const std::pair<frame::Point, bool> cases[] = {
-        {{4, 4}, true}, {{22, 21}, true}, {{12, 21}, true}, {{22, 10}, true},
+        {{4, 4}, true},   {{22, 21}, true}, {{12, 21}, true}, {{22, 10}, true},
         {{3, 10}, false}, {{10, 3}, false}, {{0, 0}, false},
     };
     for (const auto& [at, inside] : cases) {

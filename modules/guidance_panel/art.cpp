@@ -24,10 +24,10 @@ const art::Colour SHADOW = art::rgb(0x060708, 0.7);  // near-black: pure black i
 // A push button raised from the face: a dark key in a bevelled collar, lit from above.
 void key(const art::Canvas& c, const frame::Rect& k) {
     const double x = k.x, y = k.y, w = k.width, h = k.height;
-    c.rounded_rect(x - 1, y - 1, w + 2, h + 2, 2.5, art::rgb(0x121316));       // the collar's cut
-    c.rounded_rect(x + 0.6, y + 1.4, w, h, 2, SHADOW);                          // drop shadow
-    c.rounded_rect(x, y, w, h, 2, art::rgb(0x3a3e43));                          // lit upper bevel
-    c.rounded_rect(x + 0.8, y + 0.8, w - 1.6, h - 1.2, 1.6, art::rgb(0x101214)); // dark lower bevel
+    c.rounded_rect(x - 1, y - 1, w + 2, h + 2, 2.5, art::rgb(0x121316));          // the collar's cut
+    c.rounded_rect(x + 0.6, y + 1.4, w, h, 2, SHADOW);                            // drop shadow
+    c.rounded_rect(x, y, w, h, 2, art::rgb(0x3a3e43));                            // lit upper bevel
+    c.rounded_rect(x + 0.8, y + 0.8, w - 1.6, h - 1.2, 1.6, art::rgb(0x101214));  // dark lower bevel
     c.rounded_rect(x + 1, y + 1, w - 2, h - 2, 1.4, KEY_FACE);
     cairo_t* cr = c.cr();
     cairo_pattern_t* sheen = cairo_pattern_create_linear(0, y, 0, y + h);
@@ -110,15 +110,14 @@ void background(art::Canvas& c) {
     divider(c, 318);
     divider(c, 375);
 
-    for (const frame::Rect& k : {FD1_KEY, HDG_KEY, NAV_KEY, APP_KEY, BC_KEY, AP_KEY, CPL_KEY, YD_KEY, SPD_KEY,
-                                 MAC_KEY, VS_KEY, ALT_KEY, FD2_KEY})
+    for (const frame::Rect& k : {FD1_KEY, HDG_KEY, NAV_KEY, APP_KEY, BC_KEY, AP_KEY, CPL_KEY, YD_KEY, SPD_KEY, MAC_KEY,
+                                 VS_KEY, ALT_KEY, FD2_KEY})
         key(c, k);
     for (frame::Point at : {FD1_LIGHT_AT, HDG_LIGHT_AT, NAV_LIGHT_AT, APP_LIGHT_AT, BC_LIGHT_AT, AP_LIGHT_AT,
                             SPD_LIGHT_AT, MAC_LIGHT_AT, ALT_LIGHT_AT, YD_LIGHT_AT, FD2_SLOT_AT})
         slot(c, at);
 
-    for (const Knob& k : {CRS1_KNOB, HDG_KNOB, SPEED_KNOB, ASEL_KNOB})
-        knob_seat(c, k.centre.x, k.centre.y, k.radius);
+    for (const Knob& k : {CRS1_KNOB, HDG_KNOB, SPEED_KNOB, ASEL_KNOB}) knob_seat(c, k.centre.x, k.centre.y, k.radius);
     // The second course knob, which this panel only carries.
     knob_seat(c, CRS2_KNOB_CENTRE.x, CRS2_KNOB_CENTRE.y, CRS1_KNOB.radius);
     knob_cap(c, CRS2_KNOB_CENTRE.x, CRS2_KNOB_CENTRE.y, CRS1_KNOB.radius, 0, false);
@@ -139,7 +138,8 @@ void lit_bar(art::Canvas& c) {
 }
 
 art::Draw texture(const Knob& k) {
-    return [k](art::Canvas& c) { knob_cap(c, k.size / 2.0, k.size / 2.0, k.radius, 0, k.texture == SPEED_KNOB.texture); };
+    return
+        [k](art::Canvas& c) { knob_cap(c, k.size / 2.0, k.size / 2.0, k.radius, 0, k.texture == SPEED_KNOB.texture); };
 }
 
 art::Draw window(const Knob& k) {
@@ -148,8 +148,8 @@ art::Draw window(const Knob& k) {
 
 void draw(art::ImageSet& images) {
     images.add(BACKGROUND, WIDTH, HEIGHT, background);
-    for (std::uint32_t light : {FD1_LIGHT, HDG_LIGHT, NAV_LIGHT, APP_LIGHT, BC_LIGHT, AP_LIGHT, SPD_LIGHT, MAC_LIGHT,
-                                ALT_LIGHT, YD_LIGHT})
+    for (std::uint32_t light :
+         {FD1_LIGHT, HDG_LIGHT, NAV_LIGHT, APP_LIGHT, BC_LIGHT, AP_LIGHT, SPD_LIGHT, MAC_LIGHT, ALT_LIGHT, YD_LIGHT})
         images.add(light, LIGHT_W, LIGHT_H, lit_bar);
     for (const Knob* k : {&CRS1_KNOB, &HDG_KNOB, &SPEED_KNOB, &ASEL_KNOB}) {
         images.add(k->texture, k->size, k->size, texture(*k));

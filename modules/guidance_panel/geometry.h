@@ -41,10 +41,10 @@ inline constexpr frame::Point FD2_SLOT_AT{389, 12};
 // which the host lays at the gauge's top left.
 struct Knob {
     std::uint32_t texture;
-    int size;                    // the texture is size x size
-    frame::Point centre;         // texture centre on the gauge
-    int window_w, window_h;      // the window image, at 0,0
-    double radius;               // of the knob drawn in the texture
+    int size;                // the texture is size x size
+    frame::Point centre;     // texture centre on the gauge
+    int window_w, window_h;  // the window image, at 0,0
+    double radius;           // of the knob drawn in the texture
 };
 inline constexpr Knob CRS1_KNOB{0x1200, 27, {43, 53}, 59, 69, 12.5};
 inline constexpr Knob HDG_KNOB{0x2100, 27, {106, 54}, 126, 74, 12.5};

@@ -108,13 +108,12 @@ String crs2_label = legend_at<"CRS2%400.0f">({393, 29});                        
 String asel_label = legend_at<"ASEL%400.0f">({334, 27});                          // 34
 String crs2_push_label = legend_at<"PUSH SYNC%400.0f">({384, 70});                // 35
 
-Chain<element::COUNT> chain{background, fd1_light, crs1_knob, hdg_light, nav_light, app_light,
-                            bc_light, ap_light, spd_light, mac_light, alt_light, hdg_knob,
-                            speed_knob, asel_knob, yd_light, fd1_label, hdg_label, nav_label,
-                            app_label, bc_label, crs1_label, crs1_push_label, hdg_push_label,
-                            ap_label, cpl_label, yd_label, spd_label, speed_knob_label,
-                            mac_label, vs_label, speed_push_label, alt_label, fd2_label,
-                            crs2_label, asel_label, crs2_push_label};
+Chain<element::COUNT> chain{background,       fd1_light, crs1_knob,  hdg_light,        nav_light,      app_light,
+                            bc_light,         ap_light,  spd_light,  mac_light,        alt_light,      hdg_knob,
+                            speed_knob,       asel_knob, yd_light,   fd1_label,        hdg_label,      nav_label,
+                            app_label,        bc_label,  crs1_label, crs1_push_label,  hdg_push_label, ap_label,
+                            cpl_label,        yd_label,  spd_label,  speed_knob_label, mac_label,      vs_label,
+                            speed_push_label, alt_label, fd2_label,  crs2_label,       asel_label,     crs2_push_label};
 
 constexpr std::uint32_t CLICK = TRIGGER_LEFT_SINGLE, HELD = TRIGGER_LEFT_REPEAT;
 
@@ -143,8 +142,8 @@ MouseAreas mouse_areas{
 Module module{{
     .root = chain.root(),
     .mouse_areas = mouse_areas.list(),
-    .refreshed = {&fd1, &hdg_mode, &nav_mode, &app_mode, &bc_mode, &ap_engaged, &spd_mode, &mach_mode,
-                  &alt_mode, &selected_speed, &selected_mach, &autothrottle, &yaw_damper, &selected_altitude},
+    .refreshed = {&fd1, &hdg_mode, &nav_mode, &app_mode, &bc_mode, &ap_engaged, &spd_mode, &mach_mode, &alt_mode,
+                  &selected_speed, &selected_mach, &autothrottle, &yaw_damper, &selected_altitude},
 }};
 
 }  // namespace

@@ -50,43 +50,43 @@ TEST_F(GuidancePanel, DeclaresTheElementTable) {
     ASSERT_EQ(fgp().elements().size(), e::COUNT);
     const frame::Point light{2, 10}, knob{27, 27};
     panel_test::expect_elements(fgp(), {
-        {e::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {442, 87}},
-        {e::FD1_LIGHT, KIND_ICON, 0x1100, {32, 12}, light, 2},
-        {e::CRS1_KNOB, KIND_SPRITE, 0x1200, {43, 53}, knob},
-        {e::HDG_LIGHT, KIND_ICON, 0x1300, {93, 12}, light, 2},
-        {e::NAV_LIGHT, KIND_ICON, 0x1400, {137, 12}, light, 2},
-        {e::APP_LIGHT, KIND_ICON, 0x1500, {137, 38}, light, 2},
-        {e::BC_LIGHT, KIND_ICON, 0x1600, {137, 63}, light, 2},
-        {e::AP_LIGHT, KIND_ICON, 0x1700, {188, 12}, light, 2},
-        {e::SPD_LIGHT, KIND_ICON, 0x1800, {239, 12}, light, 2},
-        {e::MAC_LIGHT, KIND_ICON, 0x1900, {285, 12}, light, 2},
-        {e::ALT_LIGHT, KIND_ICON, 0x2000, {331, 12}, light, 2},
-        {e::HDG_KNOB, KIND_SPRITE, 0x2100, {106, 54}, knob},
-        {e::SPEED_KNOB, KIND_SPRITE, 0x2200, {251, 54}, knob},
-        {e::ASEL_KNOB, KIND_SPRITE, 0x2600, {343, 53}, {33, 33}},
-        {e::YD_LIGHT, KIND_ICON, 0x2500, {188, 63}, light, 2},
-        {e::FD1_LABEL, "FD1", {41, 10}, {403, 13}},
-        {e::HDG_LABEL, "HDG", {99, 10}, {345, 13}},
-        {e::NAV_LABEL, "NAV", {145, 10}, {299, 13}},
-        {e::APP_LABEL, "APP", {145, 36}, {299, 13}},
-        {e::BC_LABEL, "BC", {145, 61}, {299, 13}},
-        {e::CRS1_LABEL, "CRS1", {36, 28}, {408, 13}},
-        {e::CRS1_PUSH_LABEL, "PUSH SYNC", {25, 70}, {419, 13}},
-        {e::HDG_PUSH_LABEL, "PUSH SYNC", {87, 70}, {357, 13}},
-        {e::AP_LABEL, "AP", {197, 10}, {247, 13}},
-        {e::CPL_LABEL, "CPL", {196, 36}, {248, 13}},
-        {e::YD_LABEL, "Y/D", {197, 61}, {247, 13}},
-        {e::SPD_LABEL, "SPD", {248, 10}, {196, 13}},
-        {e::SPEED_KNOB_LABEL, "SPD", {244, 30}, {200, 13}},
-        {e::MAC_LABEL, "MAC", {292, 10}, {152, 13}},
-        {e::VS_LABEL, "VS", {293, 36}, {151, 13}},
-        {e::SPEED_PUSH_LABEL, "PUSH DS-IN", {236, 70}, {208, 13}},
-        {e::ALT_LABEL, "ALT", {339, 10}, {105, 13}},
-        {e::FD2_LABEL, "FD2", {398, 10}, {46, 13}},
-        {e::CRS2_LABEL, "CRS2", {393, 29}, {51, 13}},
-        {e::ASEL_LABEL, "ASEL", {334, 27}, {110, 13}},
-        {e::CRS2_PUSH_LABEL, "PUSH SYNC", {384, 70}, {60, 13}},
-    });
+                                           {e::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {442, 87}},
+                                           {e::FD1_LIGHT, KIND_ICON, 0x1100, {32, 12}, light, 2},
+                                           {e::CRS1_KNOB, KIND_SPRITE, 0x1200, {43, 53}, knob},
+                                           {e::HDG_LIGHT, KIND_ICON, 0x1300, {93, 12}, light, 2},
+                                           {e::NAV_LIGHT, KIND_ICON, 0x1400, {137, 12}, light, 2},
+                                           {e::APP_LIGHT, KIND_ICON, 0x1500, {137, 38}, light, 2},
+                                           {e::BC_LIGHT, KIND_ICON, 0x1600, {137, 63}, light, 2},
+                                           {e::AP_LIGHT, KIND_ICON, 0x1700, {188, 12}, light, 2},
+                                           {e::SPD_LIGHT, KIND_ICON, 0x1800, {239, 12}, light, 2},
+                                           {e::MAC_LIGHT, KIND_ICON, 0x1900, {285, 12}, light, 2},
+                                           {e::ALT_LIGHT, KIND_ICON, 0x2000, {331, 12}, light, 2},
+                                           {e::HDG_KNOB, KIND_SPRITE, 0x2100, {106, 54}, knob},
+                                           {e::SPEED_KNOB, KIND_SPRITE, 0x2200, {251, 54}, knob},
+                                           {e::ASEL_KNOB, KIND_SPRITE, 0x2600, {343, 53}, {33, 33}},
+                                           {e::YD_LIGHT, KIND_ICON, 0x2500, {188, 63}, light, 2},
+                                           {e::FD1_LABEL, "FD1", {41, 10}, {403, 13}},
+                                           {e::HDG_LABEL, "HDG", {99, 10}, {345, 13}},
+                                           {e::NAV_LABEL, "NAV", {145, 10}, {299, 13}},
+                                           {e::APP_LABEL, "APP", {145, 36}, {299, 13}},
+                                           {e::BC_LABEL, "BC", {145, 61}, {299, 13}},
+                                           {e::CRS1_LABEL, "CRS1", {36, 28}, {408, 13}},
+                                           {e::CRS1_PUSH_LABEL, "PUSH SYNC", {25, 70}, {419, 13}},
+                                           {e::HDG_PUSH_LABEL, "PUSH SYNC", {87, 70}, {357, 13}},
+                                           {e::AP_LABEL, "AP", {197, 10}, {247, 13}},
+                                           {e::CPL_LABEL, "CPL", {196, 36}, {248, 13}},
+                                           {e::YD_LABEL, "Y/D", {197, 61}, {247, 13}},
+                                           {e::SPD_LABEL, "SPD", {248, 10}, {196, 13}},
+                                           {e::SPEED_KNOB_LABEL, "SPD", {244, 30}, {200, 13}},
+                                           {e::MAC_LABEL, "MAC", {292, 10}, {152, 13}},
+                                           {e::VS_LABEL, "VS", {293, 36}, {151, 13}},
+                                           {e::SPEED_PUSH_LABEL, "PUSH DS-IN", {236, 70}, {208, 13}},
+                                           {e::ALT_LABEL, "ALT", {339, 10}, {105, 13}},
+                                           {e::FD2_LABEL, "FD2", {398, 10}, {46, 13}},
+                                           {e::CRS2_LABEL, "CRS2", {393, 29}, {51, 13}},
+                                           {e::ASEL_LABEL, "ASEL", {334, 27}, {110, 13}},
+                                           {e::CRS2_PUSH_LABEL, "PUSH SYNC", {384, 70}, {60, 13}},
+                                       });
 
     // What the rows leave out: the declared flags, the knobs' positions, scales, tokens
     // and windows, and the legend style.
@@ -116,11 +116,11 @@ TEST_F(GuidancePanel, DeclaresTheElementTable) {
 }
 
 TEST_F(GuidancePanel, RefreshesItsFourteenRecordsInOrder) {
-    EXPECT_EQ(panel_test::refresh_order(panel_test::module_file(GAUGE)),
-              (std::vector<std::uint32_t>{tok::FLIGHT_DIRECTOR, tok::HDG_MODE, tok::NAV_MODE, tok::APP_MODE,
-                                          tok::BC_MODE, tok::AP_ENGAGED, tok::SPD_MODE, tok::MACH_MODE, tok::ALT_MODE,
-                                          tok::SELECTED_SPEED, tok::SELECTED_MACH, tok::AUTOTHROTTLE,
-                                          tok::YAW_DAMPER, tok::SELECTED_ALTITUDE}));
+    EXPECT_EQ(
+        panel_test::refresh_order(panel_test::module_file(GAUGE)),
+        (std::vector<std::uint32_t>{tok::FLIGHT_DIRECTOR, tok::HDG_MODE, tok::NAV_MODE, tok::APP_MODE, tok::BC_MODE,
+                                    tok::AP_ENGAGED, tok::SPD_MODE, tok::MACH_MODE, tok::ALT_MODE, tok::SELECTED_SPEED,
+                                    tok::SELECTED_MACH, tok::AUTOTHROTTLE, tok::YAW_DAMPER, tok::SELECTED_ALTITUDE}));
 }
 
 // Each light follows its own token, and only an exact 1.0 lights it.
@@ -132,7 +132,7 @@ TEST_F(GuidancePanel, EachLightShowsOnlyWhileItsTokenIsExactlyOne) {
         {element::SPD_LIGHT, tok::SPD_MODE},        {element::MAC_LIGHT, tok::MACH_MODE},
         {element::ALT_LIGHT, tok::ALT_MODE},        {element::YD_LIGHT, tok::YAW_DAMPER},
     };
-    const std::pair<double, bool> values[] = {{1.0, true}, {0.0, false}, {0.999, false}, {0.9999999, false},
+    const std::pair<double, bool> values[] = {{1.0, true},  {0.0, false},  {0.999, false}, {0.9999999, false},
                                               {2.0, false}, {-1.0, false}, {NaN, false}};
     for (const auto& [light, token] : lights) {
         for (const auto& [value, lit] : values) {
@@ -170,8 +170,11 @@ TEST_F(GuidancePanel, SpeedKnobAngleByMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        set({{tok::SPD_MODE, c.spd}, {tok::MACH_MODE, c.mac}, {tok::AUTOTHROTTLE, c.autothrottle},
-             {tok::SELECTED_SPEED, 250}, {tok::SELECTED_MACH, 0.75}});
+        set({{tok::SPD_MODE, c.spd},
+             {tok::MACH_MODE, c.mac},
+             {tok::AUTOTHROTTLE, c.autothrottle},
+             {tok::SELECTED_SPEED, 250},
+             {tok::SELECTED_MACH, 0.75}});
         EXPECT_DOUBLE_EQ(value(GAUGE, element::SPEED_KNOB, 2), c.angle);
     }
 }
@@ -181,11 +184,16 @@ TEST_F(GuidancePanel, OtherKnobAnglesFollowTheirTokens) {
         double course, heading, altitude;
         double asel_angle;
     } const cases[] = {
-        {0, 0, 0, 0}, {45, 90, 11000, 100}, {359, 271.5, 41000, 41000.0 / 110}, {-10, 720, -1100, -10},
+        {0, 0, 0, 0},
+        {45, 90, 11000, 100},
+        {359, 271.5, 41000, 41000.0 / 110},
+        {-10, 720, -1100, -10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.altitude);
-        set({{tok::SELECTED_COURSE, c.course}, {tok::SELECTED_HEADING, c.heading}, {tok::SELECTED_ALTITUDE, c.altitude}});
+        set({{tok::SELECTED_COURSE, c.course},
+             {tok::SELECTED_HEADING, c.heading},
+             {tok::SELECTED_ALTITUDE, c.altitude}});
         EXPECT_EQ(value(GAUGE, element::CRS1_KNOB, 2), c.course);
         EXPECT_EQ(value(GAUGE, element::HDG_KNOB, 2), c.heading);
         EXPECT_DOUBLE_EQ(value(GAUGE, element::ASEL_KNOB, 2), c.asel_angle);
@@ -199,31 +207,40 @@ TEST_F(GuidancePanel, OtherKnobAnglesFollowTheirTokens) {
 TEST_F(GuidancePanel, DeclaresNineteenAreas) {
     using frame::CURSOR_DOWN_ARROW, frame::CURSOR_HAND, frame::CURSOR_UP_ARROW;
     constexpr std::uint32_t CLICK = frame::TRIGGER_LEFT_SINGLE, HELD = frame::TRIGGER_LEFT_REPEAT;
-    panel_test::expect_area_rows(fgp(), {
-        {{28, 8, 32, 18}, CURSOR_HAND, CLICK},       {{16, 36, 21, 35}, CURSOR_DOWN_ARROW, HELD},
-        {{46, 37, 20, 35}, CURSOR_UP_ARROW, HELD},   {{90, 9, 30, 15}, CURSOR_HAND, CLICK},
-        {{82, 34, 20, 35}, CURSOR_DOWN_ARROW, HELD}, {{105, 32, 20, 40}, CURSOR_UP_ARROW, HELD},
-        {{134, 9, 30, 17}, CURSOR_HAND, CLICK},      {{134, 35, 29, 17}, CURSOR_HAND, CLICK},
-        {{132, 58, 32, 19}, CURSOR_HAND, CLICK},     {{184, 8, 31, 18}, CURSOR_HAND, CLICK},
-        {{184, 59, 33, 17}, CURSOR_HAND, CLICK},     {{233, 7, 33, 19}, CURSOR_HAND, CLICK},
-        {{281, 7, 31, 18}, CURSOR_HAND, CLICK},      {{326, 6, 32, 19}, CURSOR_HAND, CLICK},
-        {{242, 43, 18, 20}, CURSOR_HAND, CLICK},     {{227, 35, 13, 37}, CURSOR_DOWN_ARROW, HELD},
-        {{263, 34, 14, 37}, CURSOR_UP_ARROW, HELD},  {{319, 32, 19, 40}, CURSOR_DOWN_ARROW, HELD},
-        {{344, 32, 21, 45}, CURSOR_UP_ARROW, HELD},
-    });
+    panel_test::expect_area_rows(
+        fgp(), {
+                   {{28, 8, 32, 18}, CURSOR_HAND, CLICK},       {{16, 36, 21, 35}, CURSOR_DOWN_ARROW, HELD},
+                   {{46, 37, 20, 35}, CURSOR_UP_ARROW, HELD},   {{90, 9, 30, 15}, CURSOR_HAND, CLICK},
+                   {{82, 34, 20, 35}, CURSOR_DOWN_ARROW, HELD}, {{105, 32, 20, 40}, CURSOR_UP_ARROW, HELD},
+                   {{134, 9, 30, 17}, CURSOR_HAND, CLICK},      {{134, 35, 29, 17}, CURSOR_HAND, CLICK},
+                   {{132, 58, 32, 19}, CURSOR_HAND, CLICK},     {{184, 8, 31, 18}, CURSOR_HAND, CLICK},
+                   {{184, 59, 33, 17}, CURSOR_HAND, CLICK},     {{233, 7, 33, 19}, CURSOR_HAND, CLICK},
+                   {{281, 7, 31, 18}, CURSOR_HAND, CLICK},      {{326, 6, 32, 19}, CURSOR_HAND, CLICK},
+                   {{242, 43, 18, 20}, CURSOR_HAND, CLICK},     {{227, 35, 13, 37}, CURSOR_DOWN_ARROW, HELD},
+                   {{263, 34, 14, 37}, CURSOR_UP_ARROW, HELD},  {{319, 32, 19, 40}, CURSOR_DOWN_ARROW, HELD},
+                   {{344, 32, 21, 45}, CURSOR_UP_ARROW, HELD},
+               });
 }
 
 // Every button and plain knob side: its one event with value 0, then the click.
 TEST_F(GuidancePanel, ButtonsAndKnobSidesSendTheirEventThenClick) {
     const std::pair<frame::Rect, std::uint32_t> areas[] = {
-        {FD1_AREA, evt::FD1_BUTTON},           {CRS1_DOWN_AREA, evt::COURSE_DOWN},
-        {CRS1_UP_AREA, evt::COURSE_UP},        {HDG_AREA, evt::HDG_BUTTON},
-        {HDG_DOWN_AREA, evt::HEADING_DOWN},    {HDG_UP_AREA, evt::HEADING_UP},
-        {NAV_AREA, evt::NAV_BUTTON},           {APP_AREA, evt::APP_BUTTON},
-        {BC_AREA, evt::BC_BUTTON},             {AP_AREA, evt::AP_BUTTON},
-        {YD_AREA, evt::YD_BUTTON},             {SPD_AREA, evt::SPD_BUTTON},
-        {MAC_AREA, evt::MAC_BUTTON},           {ALT_AREA, evt::ALT_BUTTON},
-        {SPEED_PUSH_AREA, evt::SPEED_KNOB_PUSH}, {ASEL_DOWN_AREA, evt::SELECTED_ALTITUDE_DOWN},
+        {FD1_AREA, evt::FD1_BUTTON},
+        {CRS1_DOWN_AREA, evt::COURSE_DOWN},
+        {CRS1_UP_AREA, evt::COURSE_UP},
+        {HDG_AREA, evt::HDG_BUTTON},
+        {HDG_DOWN_AREA, evt::HEADING_DOWN},
+        {HDG_UP_AREA, evt::HEADING_UP},
+        {NAV_AREA, evt::NAV_BUTTON},
+        {APP_AREA, evt::APP_BUTTON},
+        {BC_AREA, evt::BC_BUTTON},
+        {AP_AREA, evt::AP_BUTTON},
+        {YD_AREA, evt::YD_BUTTON},
+        {SPD_AREA, evt::SPD_BUTTON},
+        {MAC_AREA, evt::MAC_BUTTON},
+        {ALT_AREA, evt::ALT_BUTTON},
+        {SPEED_PUSH_AREA, evt::SPEED_KNOB_PUSH},
+        {ASEL_DOWN_AREA, evt::SELECTED_ALTITUDE_DOWN},
         {ASEL_UP_AREA, evt::SELECTED_ALTITUDE_UP},
     };
     for (const auto& [area, event] : areas) {
@@ -279,12 +296,18 @@ TEST_F(GuidancePanel, KnobSidesRepeatWhileHeldButtonsDoNot) {
         std::uint32_t event;
         std::size_t sent;  // over a press held for 12 cycles: on press, then from the 9th cycle
     } const cases[] = {
-        {CRS1_DOWN_AREA, evt::COURSE_DOWN, 5},     {CRS1_UP_AREA, evt::COURSE_UP, 5},
-        {HDG_DOWN_AREA, evt::HEADING_DOWN, 5},     {HDG_UP_AREA, evt::HEADING_UP, 5},
-        {SPEED_DOWN_AREA, evt::SELECTED_SPEED_DOWN, 5}, {SPEED_UP_AREA, evt::SELECTED_SPEED_UP, 5},
-        {ASEL_DOWN_AREA, evt::SELECTED_ALTITUDE_DOWN, 5}, {ASEL_UP_AREA, evt::SELECTED_ALTITUDE_UP, 5},
-        {FD1_AREA, evt::FD1_BUTTON, 1},            {AP_AREA, evt::AP_BUTTON, 1},
-        {SPEED_PUSH_AREA, evt::SPEED_KNOB_PUSH, 1}, {ALT_AREA, evt::ALT_BUTTON, 1},
+        {CRS1_DOWN_AREA, evt::COURSE_DOWN, 5},
+        {CRS1_UP_AREA, evt::COURSE_UP, 5},
+        {HDG_DOWN_AREA, evt::HEADING_DOWN, 5},
+        {HDG_UP_AREA, evt::HEADING_UP, 5},
+        {SPEED_DOWN_AREA, evt::SELECTED_SPEED_DOWN, 5},
+        {SPEED_UP_AREA, evt::SELECTED_SPEED_UP, 5},
+        {ASEL_DOWN_AREA, evt::SELECTED_ALTITUDE_DOWN, 5},
+        {ASEL_UP_AREA, evt::SELECTED_ALTITUDE_UP, 5},
+        {FD1_AREA, evt::FD1_BUTTON, 1},
+        {AP_AREA, evt::AP_BUTTON, 1},
+        {SPEED_PUSH_AREA, evt::SPEED_KNOB_PUSH, 1},
+        {ALT_AREA, evt::ALT_BUTTON, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << "event 0x" << c.event);
@@ -316,14 +339,14 @@ TEST_F(GuidancePanel, NeighbouringAreasMeetWithoutOverlap) {
         {{101, 50}, {{evt::HEADING_DOWN, 0}}},
         {{103, 50}, {}},
         {{105, 50}, {{evt::HEADING_UP, 0}}},
-        {{241, 50}, {}},                      // between the speed knob's left side and its push
+        {{241, 50}, {}},  // between the speed knob's left side and its push
         {{242, 50}, {{evt::SPEED_KNOB_PUSH, 0}}},
         {{259, 50}, {{evt::SPEED_KNOB_PUSH, 0}}},
         {{260, 50}, {}},
         {{337, 50}, {{evt::SELECTED_ALTITUDE_DOWN, 0}}},
         {{340, 50}, {}},
         {{344, 76}, {{evt::SELECTED_ALTITUDE_UP, 0}}},
-        {{400, 50}, {}},                      // the second course knob is only painted
+        {{400, 50}, {}},  // the second course knob is only painted
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
@@ -337,14 +360,28 @@ TEST_F(GuidancePanel, NeighbouringAreasMeetWithoutOverlap) {
 
 TEST_F(GuidancePanel, Pictures) {
     EXPECT_TRUE(panel_test::matches_golden(fgp(), MODULE_SOURCE_DIR "/golden/all_off.png"));
-    set({{tok::FLIGHT_DIRECTOR, 1}, {tok::HDG_MODE, 1}, {tok::AP_ENGAGED, 1}, {tok::YAW_DAMPER, 1},
-         {tok::SPD_MODE, 1}, {tok::AUTOTHROTTLE, 1}, {tok::ALT_MODE, 1}, {tok::SELECTED_SPEED, 210},
-         {tok::SELECTED_HEADING, 90}, {tok::SELECTED_COURSE, 45}, {tok::SELECTED_ALTITUDE, 11000}});
+    set({{tok::FLIGHT_DIRECTOR, 1},
+         {tok::HDG_MODE, 1},
+         {tok::AP_ENGAGED, 1},
+         {tok::YAW_DAMPER, 1},
+         {tok::SPD_MODE, 1},
+         {tok::AUTOTHROTTLE, 1},
+         {tok::ALT_MODE, 1},
+         {tok::SELECTED_SPEED, 210},
+         {tok::SELECTED_HEADING, 90},
+         {tok::SELECTED_COURSE, 45},
+         {tok::SELECTED_ALTITUDE, 11000}});
     EXPECT_TRUE(panel_test::matches_golden(fgp(), MODULE_SOURCE_DIR "/golden/heading_and_speed.png"));
-    set({{tok::HDG_MODE, 0}, {tok::NAV_MODE, 1}, {tok::APP_MODE, 1}, {tok::BC_MODE, 1}, {tok::SPD_MODE, 0},
-         {tok::MACH_MODE, 1}, {tok::SELECTED_MACH, 0.78}, {tok::ALT_MODE, 0}});
-    EXPECT_TRUE(panel_test::matches_golden(fgp(), MODULE_SOURCE_DIR "/golden/approach_mach_night.png", 8,
-                                           {.night = true}));
+    set({{tok::HDG_MODE, 0},
+         {tok::NAV_MODE, 1},
+         {tok::APP_MODE, 1},
+         {tok::BC_MODE, 1},
+         {tok::SPD_MODE, 0},
+         {tok::MACH_MODE, 1},
+         {tok::SELECTED_MACH, 0.78},
+         {tok::ALT_MODE, 0}});
+    EXPECT_TRUE(
+        panel_test::matches_golden(fgp(), MODULE_SOURCE_DIR "/golden/approach_mach_night.png", 8, {.night = true}));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // PED, OVH, GPS, FUEL and ELEC labels. PED, GPS and OVH send their key events; FUEL and
 // ELEC choose the display's system page through the shared variable electric, which
 // the display's own click area toggles as well.
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;

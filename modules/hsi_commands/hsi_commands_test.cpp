@@ -38,8 +38,8 @@ TEST_F(HsiCommands, DeclaresOneTransparentImage) {
 }
 
 TEST_F(HsiCommands, DeclaresFiveHandClickAreas) {
-    panel_test::expect_areas(strip(), {{6, 1, 17, 11}, {52, 0, 18, 13}, {28, 0, 18, 13}, {74, 0, 20, 12},
-                                       {98, 1, 19, 12}});
+    panel_test::expect_areas(strip(),
+                             {{6, 1, 17, 11}, {52, 0, 18, 13}, {28, 0, 18, 13}, {74, 0, 20, 12}, {98, 1, 19, 12}});
 }
 
 // PED, GPS and OVH send their events and leave the page alone; FUEL and ELEC write the

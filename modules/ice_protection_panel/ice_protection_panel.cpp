@@ -2,8 +2,8 @@
 // lights A/ICE, and the PITOT knob, which sends the simulator's pitot-heat event and
 // shows the simulator's pitot heat (token 0xD) on its knob and its PIT light. The
 // engine, windshield and structure buttons are painted on the plate and do nothing.
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -30,20 +30,20 @@ double pit_light(Icon* e) { return light_while(e, is_on(pitot_heat)); }
 
 const TextStyle caption{0xFFFFFF, 0xFFFFFF};
 
-StaticImage background = static_image(BACKGROUND);                                                   // 0
-String title = text(TITLE, caption, label<"ICE PROTECTION%400.0f">);                                 // 1
-Icon anti_ice_knob = icon(KNOB, ANTI_ICE_KNOB_AT, 2, anti_ice_position);                             // 2
-Icon pitot_knob = icon(KNOB, PITOT_KNOB_AT, 2, pass_through<Icon>, tok::PITOT_HEAT);                 // 3
-Icon anti_ice_lamp = icon(LIGHT, ANTI_ICE_LIGHT_AT, 2, anti_ice_light);                              // 4
-Icon pit_lamp = icon(LIGHT, PIT_LIGHT_AT, 2, pit_light);                                             // 5
-String anti_ice_light_caption = text(ANTI_ICE_LIGHT_CAPTION, caption, label<"A/ICE%300.0f">);        // 6
-String pit_light_caption = text(PIT_LIGHT_CAPTION, caption, label<"PIT%300.0f">);                    // 7
-String anti_ice_caption = text(ANTI_ICE_CAPTION, caption, label<"ANTI-ICE%400.0f">);                 // 8
-String pitot_caption = text(PITOT_CAPTION, caption, label<"PITOT%400.0f">);                          // 9
-String knobs_caption = text(KNOBS_CAPTION, caption, label<"ICE PROTECTION%400.0f">);                 // 10
+StaticImage background = static_image(BACKGROUND);                                             // 0
+String title = text(TITLE, caption, label<"ICE PROTECTION%400.0f">);                           // 1
+Icon anti_ice_knob = icon(KNOB, ANTI_ICE_KNOB_AT, 2, anti_ice_position);                       // 2
+Icon pitot_knob = icon(KNOB, PITOT_KNOB_AT, 2, pass_through<Icon>, tok::PITOT_HEAT);           // 3
+Icon anti_ice_lamp = icon(LIGHT, ANTI_ICE_LIGHT_AT, 2, anti_ice_light);                        // 4
+Icon pit_lamp = icon(LIGHT, PIT_LIGHT_AT, 2, pit_light);                                       // 5
+String anti_ice_light_caption = text(ANTI_ICE_LIGHT_CAPTION, caption, label<"A/ICE%300.0f">);  // 6
+String pit_light_caption = text(PIT_LIGHT_CAPTION, caption, label<"PIT%300.0f">);              // 7
+String anti_ice_caption = text(ANTI_ICE_CAPTION, caption, label<"ANTI-ICE%400.0f">);           // 8
+String pitot_caption = text(PITOT_CAPTION, caption, label<"PITOT%400.0f">);                    // 9
+String knobs_caption = text(KNOBS_CAPTION, caption, label<"ICE PROTECTION%400.0f">);           // 10
 
-Chain<element::COUNT> chain{background,    title,         anti_ice_knob,          pitot_knob,
-                            anti_ice_lamp, pit_lamp,      anti_ice_light_caption, pit_light_caption,
+Chain<element::COUNT> chain{background,       title,         anti_ice_knob,          pitot_knob,
+                            anti_ice_lamp,    pit_lamp,      anti_ice_light_caption, pit_light_caption,
                             anti_ice_caption, pitot_caption, knobs_caption};
 
 MouseAreas mouse_areas{

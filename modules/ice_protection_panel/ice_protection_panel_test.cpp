@@ -43,18 +43,18 @@ TEST_F(IcePanel, DeclaresTheElementTable) {
     EXPECT_EQ(ice().width(), 137);
     EXPECT_EQ(ice().height(), 138);
     panel_test::expect_elements(ice(), {
-        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {137, 138}},
-        {element::TITLE, "ICE PROTECTION", {39, 0}, {85, 12}},
-        {element::ANTI_ICE_KNOB, KIND_ICON, 0x1100, {25, 105}, {31, 30}, 2},
-        {element::PITOT_KNOB, KIND_ICON, 0x1100, {78, 105}, {31, 30}, 2},
-        {element::ANTI_ICE_LIGHT, KIND_ICON, 0x1200, {72, 24}, {16, 9}, 2},
-        {element::PIT_LIGHT, KIND_ICON, 0x1200, {101, 24}, {16, 9}, 2},
-        {element::ANTI_ICE_LIGHT_CAPTION, "A/ICE", {73, 11}, {66, 10}},
-        {element::PIT_LIGHT_CAPTION, "PIT", {104, 11}, {35, 10}},
-        {element::ANTI_ICE_CAPTION, "ANTI-ICE", {29, 98}, {110, 11}},
-        {element::PITOT_CAPTION, "PITOT", {85, 98}, {54, 11}},
-        {element::KNOBS_CAPTION, "ICE PROTECTION", {48, 88}, {91, 11}},
-    });
+                                           {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {137, 138}},
+                                           {element::TITLE, "ICE PROTECTION", {39, 0}, {85, 12}},
+                                           {element::ANTI_ICE_KNOB, KIND_ICON, 0x1100, {25, 105}, {31, 30}, 2},
+                                           {element::PITOT_KNOB, KIND_ICON, 0x1100, {78, 105}, {31, 30}, 2},
+                                           {element::ANTI_ICE_LIGHT, KIND_ICON, 0x1200, {72, 24}, {16, 9}, 2},
+                                           {element::PIT_LIGHT, KIND_ICON, 0x1200, {101, 24}, {16, 9}, 2},
+                                           {element::ANTI_ICE_LIGHT_CAPTION, "A/ICE", {73, 11}, {66, 10}},
+                                           {element::PIT_LIGHT_CAPTION, "PIT", {104, 11}, {35, 10}},
+                                           {element::ANTI_ICE_CAPTION, "ANTI-ICE", {29, 98}, {110, 11}},
+                                           {element::PITOT_CAPTION, "PITOT", {85, 98}, {54, 11}},
+                                           {element::KNOBS_CAPTION, "ICE PROTECTION", {48, 88}, {91, 11}},
+                                       });
     panel_test::expect_declared_flags(ice());
     panel_test::expect_text_style(ice(), {element::TITLE, element::ANTI_ICE_LIGHT_CAPTION, element::PIT_LIGHT_CAPTION,
                                           element::ANTI_ICE_CAPTION, element::PITOT_CAPTION, element::KNOBS_CAPTION});
@@ -118,9 +118,8 @@ TEST_F(IcePanel, PitotKnobAndLightFollowThePitotHeat) {
         std::int64_t knob;
         bool light;
     } const cases[] = {
-        {0, 0x1100, false},  {1, 0x1101, true},    {0.5, 0x1100, false}, {0.9999, 0x1100, false},
-        {1.5, 0x1101, false}, {1.9, 0x1101, false}, {2, -1, false},       {-0.5, 0x1100, false},
-        {-1, -1, false},     {NaN, -1, false},
+        {0, 0x1100, false},   {1, 0x1101, true}, {0.5, 0x1100, false},  {0.9999, 0x1100, false}, {1.5, 0x1101, false},
+        {1.9, 0x1101, false}, {2, -1, false},    {-0.5, 0x1100, false}, {-1, -1, false},         {NaN, -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heat);

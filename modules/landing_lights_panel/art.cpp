@@ -17,8 +17,7 @@ void background(art::Canvas& c) {
     ovh::engraved_line(c, {{3, 12}, {3, 9}, {19, 9}}, 1.0);
     ovh::engraved_line(c, {{68, 9}, {73, 9}, {73, 12}}, 1.0);
     for (const frame::Point at : {LANDING_1_AT, LANDING_2_AT, LANDING_3_AT})
-        c.ring(at.x + LANDING_PIVOT_X, at.y + LANDING_PIVOT_Y, LANDING_LEVER * 0.5 + 1.2, 0.8,
-               ovh::ENGRAVING_SHADOW);
+        c.ring(at.x + LANDING_PIVOT_X, at.y + LANDING_PIVOT_Y, LANDING_LEVER * 0.5 + 1.2, 0.8, ovh::ENGRAVING_SHADOW);
     c.ring(TAXI_AT.x + TAXI_PIVOT_X, TAXI_AT.y + TAXI_PIVOT_Y, TAXI_LEVER * 0.5 + 1.2, 0.8, ovh::ENGRAVING_SHADOW);
 }
 

@@ -7,9 +7,9 @@
 namespace landing_lights_panel {
 
 // Images.
-inline constexpr std::uint32_t BACKGROUND = 0x100;      // 101 x 42, the panel face
-inline constexpr std::uint32_t LANDING_SWITCH = 0x1100; // 18 x 34: +0 lever down (OFF), +1 lever up (ON)
-inline constexpr std::uint32_t TAXI_SWITCH = 0x1200;    // 11 x 40: +0 lever down (OFF), +1 lever up (ON)
+inline constexpr std::uint32_t BACKGROUND = 0x100;       // 101 x 42, the panel face
+inline constexpr std::uint32_t LANDING_SWITCH = 0x1100;  // 18 x 34: +0 lever down (OFF), +1 lever up (ON)
+inline constexpr std::uint32_t TAXI_SWITCH = 0x1200;     // 11 x 40: +0 lever down (OFF), +1 lever up (ON)
 
 inline constexpr int WIDTH = 101, HEIGHT = 42;
 inline constexpr int LANDING_W = 18, LANDING_H = 34;

@@ -29,20 +29,20 @@ TEST_F(LandingLights, DeclaresTheElementTable) {
     using frame::KIND_ICON, frame::KIND_STATIC_IMAGE;
     ASSERT_EQ(switches().elements().size(), element::COUNT);
     panel_test::expect_elements(switches(), {
-        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {101, 42}},
-        {element::LANDING_CAPTION, "LANDING", {21, 3}, {82, 11}},
-        {element::TAXI_CAPTION, "TAXI", {83, 3}, {20, 11}},
-        {element::ON_1, "ON", {20, 14}, {83, 10}},
-        {element::ON_2, "ON", {47, 14}, {56, 10}},
-        {element::ON_3, "ON", {74, 14}, {29, 10}},
-        {element::OFF_1, "OFF", {19, 30}, {84, 10}},
-        {element::OFF_2, "OFF", {47, 30}, {56, 10}},
-        {element::OFF_3, "OFF", {73, 30}, {30, 10}},
-        {element::LANDING_1, KIND_ICON, 0x1100, {1, 5}, {18, 34}, 2},
-        {element::LANDING_2, KIND_ICON, 0x1100, {29, 5}, {18, 34}, 2},
-        {element::LANDING_3, KIND_ICON, 0x1100, {56, 5}, {18, 34}, 2},
-        {element::TAXI, KIND_ICON, 0x1200, {86, 2}, {11, 40}, 2},
-    });
+                                                {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {101, 42}},
+                                                {element::LANDING_CAPTION, "LANDING", {21, 3}, {82, 11}},
+                                                {element::TAXI_CAPTION, "TAXI", {83, 3}, {20, 11}},
+                                                {element::ON_1, "ON", {20, 14}, {83, 10}},
+                                                {element::ON_2, "ON", {47, 14}, {56, 10}},
+                                                {element::ON_3, "ON", {74, 14}, {29, 10}},
+                                                {element::OFF_1, "OFF", {19, 30}, {84, 10}},
+                                                {element::OFF_2, "OFF", {47, 30}, {56, 10}},
+                                                {element::OFF_3, "OFF", {73, 30}, {30, 10}},
+                                                {element::LANDING_1, KIND_ICON, 0x1100, {1, 5}, {18, 34}, 2},
+                                                {element::LANDING_2, KIND_ICON, 0x1100, {29, 5}, {18, 34}, 2},
+                                                {element::LANDING_3, KIND_ICON, 0x1100, {56, 5}, {18, 34}, 2},
+                                                {element::TAXI, KIND_ICON, 0x1200, {86, 2}, {11, 40}, 2},
+                                            });
 
     expect_switch_declarations(switches_of_the_panel);
     const host::Image* landing_up = switches().images().find(0x1101);
@@ -64,7 +64,8 @@ TEST_F(LandingLights, DeclaresTwoHandClickAreas) {
 }
 
 TEST_F(LandingLights, SwitchesFollowTheirTokensWithoutAClick) {
-    for (const panel_test::TokenSwitch& s : switches_of_the_panel) expect_follows_token(s, s.token == TAXI_LIGHTS ? 0x1200 : 0x1100);
+    for (const panel_test::TokenSwitch& s : switches_of_the_panel)
+        expect_follows_token(s, s.token == TAXI_LIGHTS ? 0x1200 : 0x1100);
 }
 
 // Whatever the landing token holds, the three landing switches show one picture and the
@@ -91,8 +92,8 @@ TEST_F(LandingLights, OneClickOverTheLandingSwitchesSendsOneEvent) {
         frame::Point at;
         std::uint32_t event;
     } const cases[] = {
-        {"landing switch 1", {10, 20}, 0x100D7}, {"between 1 and 2", {24, 30}, 0x100D7},
-        {"landing switch 2", {38, 12}, 0x100D7}, {"landing switch 3", {65, 36}, 0x100D7},
+        {"landing switch 1", {10, 20}, 0x100D7},     {"between 1 and 2", {24, 30}, 0x100D7},
+        {"landing switch 2", {38, 12}, 0x100D7},     {"landing switch 3", {65, 36}, 0x100D7},
         {"the area's first pixel", {3, 5}, 0x100D7}, {"the area's last pixel", {73, 38}, 0x100D7},
         {"taxi switch", {91, 20}, 0x102C0},
     };

@@ -40,7 +40,7 @@ std::int32_t knob_click(Point*, std::uint32_t) {
     return 0;
 }
 
-StaticImage background = static_image(KNOB_LIT);             // 0
+StaticImage background = static_image(KNOB_LIT);                // 0
 Icon knob_icon = icon(KNOB_LIT, {0, 0}, STATES, knob_picture);  // 1
 
 Chain<element::COUNT> chain{background, knob_icon};

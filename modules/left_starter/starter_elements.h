@@ -5,10 +5,6 @@
 
 namespace starter::element {
 
-enum : std::size_t {
-    BACKGROUND,
-    KNOB_ICON,
-    COUNT
-};
+enum : std::size_t { BACKGROUND, KNOB_ICON, COUNT };
 
 }  // namespace starter::element

@@ -14,19 +14,19 @@
 namespace starter {
 
 struct Side {
-    const char* module;        // the module's name
-    const char* caption;       // engraved on the bar under the knob
-    int width, height;         // background and all three knob pictures
-    frame::Rect bar_area;      // area 1, the bar under the knob
-    frame::Rect knob_area;     // area 2, the knob
-    std::uint32_t n2_token;    // the engine's N2, percent
+    const char* module;      // the module's name
+    const char* caption;     // engraved on the bar under the knob
+    int width, height;       // background and all three knob pictures
+    frame::Rect bar_area;    // area 1, the bar under the knob
+    frame::Rect knob_area;   // area 2, the knob
+    std::uint32_t n2_token;  // the engine's N2, percent
     std::uint32_t starter_event;
 };
 
-inline constexpr Side LEFT{"left_starter", "ENG 1", 50, 39, {2, 28, 47, 15}, {12, 3, 27, 25},
-                           frame::tok::N2_ENG1, frame::evt::ENG1_STARTER};
-inline constexpr Side RIGHT{"right_starter", "ENG 2", 46, 39, {2, 26, 40, 12}, {12, 2, 24, 23},
-                            frame::tok::N2_ENG2, frame::evt::ENG2_STARTER};
+inline constexpr Side LEFT{
+    "left_starter", "ENG 1", 50, 39, {2, 28, 47, 15}, {12, 3, 27, 25}, frame::tok::N2_ENG1, frame::evt::ENG1_STARTER};
+inline constexpr Side RIGHT{
+    "right_starter", "ENG 2", 46, 39, {2, 26, 40, 12}, {12, 2, 24, 23}, frame::tok::N2_ENG2, frame::evt::ENG2_STARTER};
 
 static_assert(STARTER_ENGINE == 1 || STARTER_ENGINE == 2, "STARTER_ENGINE must be 1 or 2");
 inline constexpr const Side& SIDE = STARTER_ENGINE == 1 ? LEFT : RIGHT;

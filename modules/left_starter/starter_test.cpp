@@ -80,10 +80,11 @@ TEST_F(STARTER_TEST, DeclaresItsSide) {
     EXPECT_EQ(SIDE.starter_event, e.event);
     const auto& elements = starter().elements();
     ASSERT_EQ(elements.size(), starter::element::COUNT);
-    panel_test::expect_elements(starter(), {
-        {starter::element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {e.width, e.height}},
-        {starter::element::KNOB_ICON, frame::KIND_ICON, 0x100, {0, 0}, {e.width, e.height}, 3},
-    });
+    panel_test::expect_elements(
+        starter(), {
+                       {starter::element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x100, {0, 0}, {e.width, e.height}},
+                       {starter::element::KNOB_ICON, frame::KIND_ICON, 0x100, {0, 0}, {e.width, e.height}, 3},
+                   });
     EXPECT_EQ(checked<frame::Icon>(elements[starter::element::KNOB_ICON])->switch_type, 3u);
     for (std::uint32_t k = 0; k < 3; ++k) EXPECT_TRUE(starter().images().holds(0x100 + k)) << k;
     for (const frame::ElementHeader* h : elements)
@@ -97,8 +98,8 @@ TEST_F(STARTER_TEST, ClicksTurnTheKnob) {
         State to;
         bool click_sound;
     } const cases[] = {
-        {LIT, true, DARK, true},    {DARK, true, LIT, true},    {START, true, LIT, true},
-        {LIT, false, DARK, false},  {DARK, false, START, false}, {START, false, DARK, false},
+        {LIT, true, DARK, true},   {DARK, true, LIT, true},     {START, true, LIT, true},
+        {LIT, false, DARK, false}, {DARK, false, START, false}, {START, false, DARK, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.bar ? "bar" : "knob") << " from " << c.from);
@@ -213,7 +214,8 @@ TEST_F(STARTER_TEST, Pictures) {
     for (State s : {LIT, DARK, START}) {
         SCOPED_TRACE(names[s]);
         turn_to(s);
-        EXPECT_TRUE(panel_test::matches_golden(starter(), MODULE_SOURCE_DIR "/golden/" + std::string(names[s]) + ".png"));
+        EXPECT_TRUE(
+            panel_test::matches_golden(starter(), MODULE_SOURCE_DIR "/golden/" + std::string(names[s]) + ".png"));
     }
 }
 

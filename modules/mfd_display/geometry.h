@@ -22,10 +22,10 @@ namespace mfd_display {
 inline constexpr int WIDTH = 220, HEIGHT = 262;
 
 // Images.
-inline constexpr std::uint32_t BACKGROUND = 0x100;       // the glass; also the power cover
-inline constexpr std::uint32_t ROSE = 0x1200;            // + 1: its window
+inline constexpr std::uint32_t BACKGROUND = 0x100;  // the glass; also the power cover
+inline constexpr std::uint32_t ROSE = 0x1200;       // + 1: its window
 inline constexpr std::uint32_t FUEL_FRAME = 0x1400;
-inline constexpr std::uint32_t COURSE = 0x1600;          // + 1: its window
+inline constexpr std::uint32_t COURSE = 0x1600;  // + 1: its window
 inline constexpr std::uint32_t LEFT_POINTER = 0x1800;
 inline constexpr std::uint32_t HEADING_MARKER = 0x2000;  // + 1: its window, with the fixed symbols
 inline constexpr std::uint32_t RIGHT_POINTER = 0x2100;
@@ -89,8 +89,8 @@ inline constexpr frame::Point SYNOPTIC_AT{9, 184};
 inline constexpr frame::Point SYNOPTIC_SIZE{201, 65};
 
 // Electrical columns: the left edge of each column's caption on row 186.
-inline constexpr int GEN1_COLUMN = 17, GEN2_COLUMN = 50, APU_COLUMN = 87, CPU_COLUMN = 121,
-                     MAIN_BUS_COLUMN = 149, LOAD_COLUMN = 183;
+inline constexpr int GEN1_COLUMN = 17, GEN2_COLUMN = 50, APU_COLUMN = 87, CPU_COLUMN = 121, MAIN_BUS_COLUMN = 149,
+                     LOAD_COLUMN = 183;
 inline constexpr int BATT1_CAPTION = 81, BATT2_CAPTION = 150;
 inline constexpr int BATTERY_READOUTS = 49;  // the battery volts and amps, left of "BATT 1"
 

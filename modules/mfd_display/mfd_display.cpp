@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -19,7 +19,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Shared variables, linked in this order
 
-Shared range{var::RANGE};        // 0 .. 5: 10, 25, 50, 100, 200, 400 NM
+Shared range{var::RANGE};  // 0 .. 5: 10, 25, 50, 100, 200, 400 NM
 Shared pumpa{var::PUMPA};
 Shared pumpb{var::PUMPB};
 Shared power{var::POWER};
@@ -238,107 +238,172 @@ const TextStyle magenta_solid{0xFF97EB, 0xFF97EB};
 
 using element::COUNT;
 
-StaticImage background = static_image(BACKGROUND);                                                       // 0
-Sprite rose = sprite(ROSE, AIRCRAFT, {0, 0, 1},                                                          // 1
-                     {bright_pass_through_x, bright_pass_through_y, bright_pass_through_rotation},
-                     {.rotation = tok::HEADING});
-Sprite course = sprite(COURSE, AIRCRAFT, {COURSE_X_SCALE, COURSE_PIXELS_PER_UNIT, -1},                   // 2
+StaticImage background = static_image(BACKGROUND);  // 0
+Sprite rose =
+    sprite(ROSE, AIRCRAFT, {0, 0, 1},  // 1
+           {bright_pass_through_x, bright_pass_through_y, bright_pass_through_rotation}, {.rotation = tok::HEADING});
+Sprite course = sprite(COURSE, AIRCRAFT, {COURSE_X_SCALE, COURSE_PIXELS_PER_UNIT, -1},  // 2
                        {course_x, course_y, course_rotation});
-Icon fuel_frame = icon(FUEL_FRAME, FUEL_FRAME_AT, 2, bright_pass_through<Icon>);                         // 3
-String heading_readout = text(HEADING_READOUT, green, readout<"%03.0f">, tok::HEADING);                  // 4
-Sprite heading_marker = sprite(HEADING_MARKER, AIRCRAFT, {0, 0, -1},                                     // 5
+Icon fuel_frame = icon(FUEL_FRAME, FUEL_FRAME_AT, 2, bright_pass_through<Icon>);         // 3
+String heading_readout = text(HEADING_READOUT, green, readout<"%03.0f">, tok::HEADING);  // 4
+Sprite heading_marker = sprite(HEADING_MARKER, AIRCRAFT, {0, 0, -1},                     // 5
                                {bright_pass_through_x, bright_pass_through_y, marker_rotation});
 String xtk_right = text({99, 169}, {123, 15}, white_on_pale, readout<"%.2fR", right_xtk, right_of_track>);  // 6
 String xtk_left = text({99, 169}, {123, 15}, white_on_pale, readout<"%.2fL", left_xtk, left_of_track>);     // 7
-String distance_readout = text({1, 9}, {221, 16}, magenta, readout<"%.1f", distance>);                   // 8
-String time_to_go_readout = text({1, 19}, {221, 16}, magenta, time_to_go);                               // 9
-String nm_label = text({39, 9}, {183, 16}, white, label<"NM">);                                          // 10
-String min_label = text({39, 19}, {183, 16}, white, label_while<"MIN", minutes_shown>);                  // 11
-String sat_readout = text({160, -2}, {62, 16}, green, readout<"%2.0f">, tok::STATIC_AIR_TEMPERATURE);    // 12
-String tat_readout = text({160, 9}, {62, 16}, green, readout<"%2.0f", total_air_temperature_value>);     // 13
-String sat_label = text({188, -2}, {34, 16}, white, label<"SAT">);                                       // 14
-String tat_label = text({188, 9}, {34, 16}, white, label<"TAT">);                                        // 15
-String range_left = text({38, 116}, {184, 17}, white, readout<"%3.0f", range_label, range_known>);       // 16
-String range_right = text({171, 116}, {51, 17}, white, readout<"%3.0f", range_label, range_known>);      // 17
-Slider left_pointer = slider({.image = LEFT_POINTER, .at = LEFT_POINTER_AT, .y_scale = FUEL_Y_SCALE,     // 18
-                              .x_callback = bright_pass_through_x, .y_callback = left_pointer_y});
-Slider right_pointer = slider({.image = RIGHT_POINTER, .at = RIGHT_POINTER_AT, .y_scale = FUEL_Y_SCALE,  // 19
-                               .x_callback = bright_pass_through_x, .y_callback = right_pointer_y});
-String fuel_title = text({95, 184}, {127, 14}, white, label<"FUEL">);                                    // 20
-String total_label = text({69, 202}, {153, 14}, white, label<"TOTAL">);                                  // 21
-String total_readout = text({105, 202}, {117, 14}, green, readout<"%4.0f", total_kg>);                   // 22
-String total_kg_label = text({140, 202}, {82, 14}, white, label<"KG">);                                  // 23
-String used_label = text({69, 220}, {153, 14}, white, label<"USED">);                                    // 24
-String used_readout = text({104, 220}, {118, 14}, green, readout<"%4.0f", used_kg>);                     // 25
-String used_kg_label = text({140, 220}, {82, 14}, white, label<"KG">);                                   // 26
-String temp_label = text({69, 232}, {153, 14}, white, label<"TEMP">);                                    // 27
-String temp_readout = text({104, 232}, {118, 14}, green, readout<"%2.0f", fuel_temperature>);            // 28
-String temp_unit = text({140, 232}, {82, 14}, white, label<"C">);                                        // 29
-String left_quantity_readout = text({20, 205}, {202, 13}, green, readout<"%4.0f", left_kg>);             // 30
-String left_kg_label = text({43, 205}, {179, 13}, white, label<"KG">);                                   // 31
-String right_quantity_readout = text({161, 205}, {61, 13}, green, readout<"%4.0f", right_kg>);           // 32
-String right_kg_label = text({184, 205}, {38, 13}, white, label<"KG">);                                  // 33
-String left_pump_label = text({22, 223}, {200, 13}, white, label<"PUMP">);                               // 34
-String right_pump_label = text({162, 223}, {60, 13}, white, label<"PUMP">);                              // 35
-String left_pump_a = text({25, 232}, {197, 13}, green, label_while<"A", pump_a>);                        // 36
-String right_pump_a = text({167, 232}, {55, 13}, green, label_while<"A", pump_a>);                       // 37
+String distance_readout = text({1, 9}, {221, 16}, magenta, readout<"%.1f", distance>);                      // 8
+String time_to_go_readout = text({1, 19}, {221, 16}, magenta, time_to_go);                                  // 9
+String nm_label = text({39, 9}, {183, 16}, white, label<"NM">);                                             // 10
+String min_label = text({39, 19}, {183, 16}, white, label_while<"MIN", minutes_shown>);                     // 11
+String sat_readout = text({160, -2}, {62, 16}, green, readout<"%2.0f">, tok::STATIC_AIR_TEMPERATURE);       // 12
+String tat_readout = text({160, 9}, {62, 16}, green, readout<"%2.0f", total_air_temperature_value>);        // 13
+String sat_label = text({188, -2}, {34, 16}, white, label<"SAT">);                                          // 14
+String tat_label = text({188, 9}, {34, 16}, white, label<"TAT">);                                           // 15
+String range_left = text({38, 116}, {184, 17}, white, readout<"%3.0f", range_label, range_known>);          // 16
+String range_right = text({171, 116}, {51, 17}, white, readout<"%3.0f", range_label, range_known>);         // 17
+Slider left_pointer = slider({.image = LEFT_POINTER,
+                              .at = LEFT_POINTER_AT,
+                              .y_scale = FUEL_Y_SCALE,  // 18
+                              .x_callback = bright_pass_through_x,
+                              .y_callback = left_pointer_y});
+Slider right_pointer = slider({.image = RIGHT_POINTER,
+                               .at = RIGHT_POINTER_AT,
+                               .y_scale = FUEL_Y_SCALE,  // 19
+                               .x_callback = bright_pass_through_x,
+                               .y_callback = right_pointer_y});
+String fuel_title = text({95, 184}, {127, 14}, white, label<"FUEL">);                                     // 20
+String total_label = text({69, 202}, {153, 14}, white, label<"TOTAL">);                                   // 21
+String total_readout = text({105, 202}, {117, 14}, green, readout<"%4.0f", total_kg>);                    // 22
+String total_kg_label = text({140, 202}, {82, 14}, white, label<"KG">);                                   // 23
+String used_label = text({69, 220}, {153, 14}, white, label<"USED">);                                     // 24
+String used_readout = text({104, 220}, {118, 14}, green, readout<"%4.0f", used_kg>);                      // 25
+String used_kg_label = text({140, 220}, {82, 14}, white, label<"KG">);                                    // 26
+String temp_label = text({69, 232}, {153, 14}, white, label<"TEMP">);                                     // 27
+String temp_readout = text({104, 232}, {118, 14}, green, readout<"%2.0f", fuel_temperature>);             // 28
+String temp_unit = text({140, 232}, {82, 14}, white, label<"C">);                                         // 29
+String left_quantity_readout = text({20, 205}, {202, 13}, green, readout<"%4.0f", left_kg>);              // 30
+String left_kg_label = text({43, 205}, {179, 13}, white, label<"KG">);                                    // 31
+String right_quantity_readout = text({161, 205}, {61, 13}, green, readout<"%4.0f", right_kg>);            // 32
+String right_kg_label = text({184, 205}, {38, 13}, white, label<"KG">);                                   // 33
+String left_pump_label = text({22, 223}, {200, 13}, white, label<"PUMP">);                                // 34
+String right_pump_label = text({162, 223}, {60, 13}, white, label<"PUMP">);                               // 35
+String left_pump_a = text({25, 232}, {197, 13}, green, label_while<"A", pump_a>);                         // 36
+String right_pump_a = text({167, 232}, {55, 13}, green, label_while<"A", pump_a>);                        // 37
 String bearing_readout = text({3, 163}, {219, 16}, magenta_solid, readout<"%03.0f", own, waypoint_data>,  // 38
                               tok::WAYPOINT_BEARING);
-String bearing_label = text({43, 163}, {179, 16}, white, label_while<"BRG", waypoint_data>);             // 39
-String waypoint_readout = text({1, -3}, {221, 16}, magenta, text_readout, tok::WAYPOINT_IDENT);          // 40
-Icon separator = icon(SEPARATOR, SEPARATOR_AT, 1, bright_pass_through<Icon>);                            // 41
-String left_pump_b = text({39, 232}, {183, 13}, green_on_pink, label_while<"B", pump_b>);                // 42
-String right_pump_b = text({181, 232}, {41, 13}, green_on_pink, label_while<"B", pump_b>);               // 43
-String nav_annunciation = text({191, 162}, {31, 16}, green, label_while<"NAV", nav>);                    // 44
-String gps_annunciation = text({189, 162}, {33, 16}, green, label_while<"GPS", gps>);                    // 45
-Icon synoptic = icon(SYNOPTIC, SYNOPTIC_AT, 2, electrical_synoptic);                                     // 46
-String batt1_label = text({81, 231}, {141, 12}, white, label_while<"BATT 1", electrical_page>);          // 47
-String batt2_label = text({150, 231}, {72, 12}, white, label_while<"BATT 2", electrical_page>);          // 48
-String gen1_label = text({17, 186}, {205, 12}, white, label_while<"GEN 1", electrical_page>);            // 49
-String gen2_label = text({50, 186}, {172, 12}, white, label_while<"GEN 2", electrical_page>);            // 50
-String apu_label = text({87, 186}, {135, 12}, white, label_while<"APU", electrical_page>);               // 51
-String cpu_label = text({121, 186}, {101, 12}, white, label_while<"CPU", electrical_page>);              // 52
-String bus_label = text({149, 186}, {73, 12}, white, label_while<"M.BUS", electrical_page>);             // 53
-String load_label = text({183, 186}, {39, 12}, white, label_while<"T.LOAD", electrical_page>);           // 54
-String gen1_volts = text({16, 195}, {206, 13}, green_thin, electrical, tok::GENERATOR1_VOLTAGE);         // 55
-String gen1_amps = text({16, 206}, {206, 13}, green, electrical, tok::GENERATOR1_CURRENT);               // 56
-String volts_label = text({39, 195}, {183, 12}, white, label_while<"V", electrical_page>);               // 57
-String amps_label = text({39, 207}, {183, 12}, white, label_while<"A", electrical_page>);                // 58
-String gen2_volts = text({50, 195}, {172, 13}, green, electrical, tok::GENERATOR2_VOLTAGE);              // 59
-String gen2_amps = text({49, 206}, {173, 13}, green, electrical, tok::GENERATOR2_CURRENT);               // 60
+String bearing_label = text({43, 163}, {179, 16}, white, label_while<"BRG", waypoint_data>);                // 39
+String waypoint_readout = text({1, -3}, {221, 16}, magenta, text_readout, tok::WAYPOINT_IDENT);             // 40
+Icon separator = icon(SEPARATOR, SEPARATOR_AT, 1, bright_pass_through<Icon>);                               // 41
+String left_pump_b = text({39, 232}, {183, 13}, green_on_pink, label_while<"B", pump_b>);                   // 42
+String right_pump_b = text({181, 232}, {41, 13}, green_on_pink, label_while<"B", pump_b>);                  // 43
+String nav_annunciation = text({191, 162}, {31, 16}, green, label_while<"NAV", nav>);                       // 44
+String gps_annunciation = text({189, 162}, {33, 16}, green, label_while<"GPS", gps>);                       // 45
+Icon synoptic = icon(SYNOPTIC, SYNOPTIC_AT, 2, electrical_synoptic);                                        // 46
+String batt1_label = text({81, 231}, {141, 12}, white, label_while<"BATT 1", electrical_page>);             // 47
+String batt2_label = text({150, 231}, {72, 12}, white, label_while<"BATT 2", electrical_page>);             // 48
+String gen1_label = text({17, 186}, {205, 12}, white, label_while<"GEN 1", electrical_page>);               // 49
+String gen2_label = text({50, 186}, {172, 12}, white, label_while<"GEN 2", electrical_page>);               // 50
+String apu_label = text({87, 186}, {135, 12}, white, label_while<"APU", electrical_page>);                  // 51
+String cpu_label = text({121, 186}, {101, 12}, white, label_while<"CPU", electrical_page>);                 // 52
+String bus_label = text({149, 186}, {73, 12}, white, label_while<"M.BUS", electrical_page>);                // 53
+String load_label = text({183, 186}, {39, 12}, white, label_while<"T.LOAD", electrical_page>);              // 54
+String gen1_volts = text({16, 195}, {206, 13}, green_thin, electrical, tok::GENERATOR1_VOLTAGE);            // 55
+String gen1_amps = text({16, 206}, {206, 13}, green, electrical, tok::GENERATOR1_CURRENT);                  // 56
+String volts_label = text({39, 195}, {183, 12}, white, label_while<"V", electrical_page>);                  // 57
+String amps_label = text({39, 207}, {183, 12}, white, label_while<"A", electrical_page>);                   // 58
+String gen2_volts = text({50, 195}, {172, 13}, green, electrical, tok::GENERATOR2_VOLTAGE);                 // 59
+String gen2_amps = text({49, 206}, {173, 13}, green, electrical, tok::GENERATOR2_CURRENT);                  // 60
 String apu_volts_readout = text({84, 195}, {138, 13}, green, readout<"%.1f", apu_volts, electrical_page>);  // 61
 String apu_amps_readout = text({82, 206}, {140, 13}, green, readout<"%.1f", apu_amps, electrical_page>);    // 62
-String bus_volts = text({151, 195}, {71, 13}, green, electrical, tok::MAIN_BUS_VOLTAGE);                 // 63
-String bus_amps = text({151, 206}, {71, 13}, green, electrical, tok::MAIN_BUS_CURRENT);                  // 64
-String load_amps = text({185, 206}, {37, 13}, green, electrical, tok::ELECTRICAL_LOAD);                  // 65
-String batt_volts = text({49, 224}, {173, 13}, green, electrical, tok::BATTERY_VOLTAGE);                 // 66
-String batt_amps = text({49, 235}, {173, 13}, green, electrical, tok::BATTERY_CURRENT);                  // 67
-String batt_volts_label = text({72, 224}, {150, 12}, white, label_while<"V", electrical_page>);          // 68
-String batt_amps_label = text({72, 235}, {150, 12}, white, label_while<"A", electrical_page>);           // 69
-String ped_key = text({44, 252}, {178, 12}, white, label<"PED">);                                        // 70
-String ovh_key = text({67, 252}, {155, 12}, white, label<"OVH">);                                        // 71
-String gps_key = text({92, 252}, {130, 12}, white, label<"GPS">);                                        // 72
-String fuel_key = text({114, 252}, {108, 12}, white_on_pale, label<"FUEL">);                             // 73
-String elec_key = text({138, 252}, {84, 12}, white, label<"ELEC">);                                      // 74
-Icon cover = power_cover<power>(BACKGROUND);                                                             // 75
+String bus_volts = text({151, 195}, {71, 13}, green, electrical, tok::MAIN_BUS_VOLTAGE);                    // 63
+String bus_amps = text({151, 206}, {71, 13}, green, electrical, tok::MAIN_BUS_CURRENT);                     // 64
+String load_amps = text({185, 206}, {37, 13}, green, electrical, tok::ELECTRICAL_LOAD);                     // 65
+String batt_volts = text({49, 224}, {173, 13}, green, electrical, tok::BATTERY_VOLTAGE);                    // 66
+String batt_amps = text({49, 235}, {173, 13}, green, electrical, tok::BATTERY_CURRENT);                     // 67
+String batt_volts_label = text({72, 224}, {150, 12}, white, label_while<"V", electrical_page>);             // 68
+String batt_amps_label = text({72, 235}, {150, 12}, white, label_while<"A", electrical_page>);              // 69
+String ped_key = text({44, 252}, {178, 12}, white, label<"PED">);                                           // 70
+String ovh_key = text({67, 252}, {155, 12}, white, label<"OVH">);                                           // 71
+String gps_key = text({92, 252}, {130, 12}, white, label<"GPS">);                                           // 72
+String fuel_key = text({114, 252}, {108, 12}, white_on_pale, label<"FUEL">);                                // 73
+String elec_key = text({138, 252}, {84, 12}, white, label<"ELEC">);                                         // 74
+Icon cover = power_cover<power>(BACKGROUND);                                                                // 75
 
-Chain<COUNT> chain{
-    background,       rose,           course,           fuel_frame,       heading_readout,
-    heading_marker,   xtk_right,      xtk_left,         distance_readout, time_to_go_readout,
-    nm_label,         min_label,      sat_readout,      tat_readout,      sat_label,
-    tat_label,        range_left,     range_right,      left_pointer,     right_pointer,
-    fuel_title,       total_label,    total_readout,    total_kg_label,   used_label,
-    used_readout,     used_kg_label,  temp_label,       temp_readout,     temp_unit,
-    left_quantity_readout, left_kg_label, right_quantity_readout, right_kg_label, left_pump_label,
-    right_pump_label, left_pump_a,    right_pump_a,     bearing_readout,  bearing_label,
-    waypoint_readout, separator,      left_pump_b,      right_pump_b,     nav_annunciation,
-    gps_annunciation, synoptic,       batt1_label,      batt2_label,      gen1_label,
-    gen2_label,       apu_label,      cpu_label,        bus_label,        load_label,
-    gen1_volts,       gen1_amps,      volts_label,      amps_label,       gen2_volts,
-    gen2_amps,        apu_volts_readout, apu_amps_readout, bus_volts,     bus_amps,
-    load_amps,        batt_volts,     batt_amps,        batt_volts_label, batt_amps_label,
-    ped_key,          ovh_key,        gps_key,          fuel_key,         elec_key,
-    cover};
+Chain<COUNT> chain{background,
+                   rose,
+                   course,
+                   fuel_frame,
+                   heading_readout,
+                   heading_marker,
+                   xtk_right,
+                   xtk_left,
+                   distance_readout,
+                   time_to_go_readout,
+                   nm_label,
+                   min_label,
+                   sat_readout,
+                   tat_readout,
+                   sat_label,
+                   tat_label,
+                   range_left,
+                   range_right,
+                   left_pointer,
+                   right_pointer,
+                   fuel_title,
+                   total_label,
+                   total_readout,
+                   total_kg_label,
+                   used_label,
+                   used_readout,
+                   used_kg_label,
+                   temp_label,
+                   temp_readout,
+                   temp_unit,
+                   left_quantity_readout,
+                   left_kg_label,
+                   right_quantity_readout,
+                   right_kg_label,
+                   left_pump_label,
+                   right_pump_label,
+                   left_pump_a,
+                   right_pump_a,
+                   bearing_readout,
+                   bearing_label,
+                   waypoint_readout,
+                   separator,
+                   left_pump_b,
+                   right_pump_b,
+                   nav_annunciation,
+                   gps_annunciation,
+                   synoptic,
+                   batt1_label,
+                   batt2_label,
+                   gen1_label,
+                   gen2_label,
+                   apu_label,
+                   cpu_label,
+                   bus_label,
+                   load_label,
+                   gen1_volts,
+                   gen1_amps,
+                   volts_label,
+                   amps_label,
+                   gen2_volts,
+                   gen2_amps,
+                   apu_volts_readout,
+                   apu_amps_readout,
+                   bus_volts,
+                   bus_amps,
+                   load_amps,
+                   batt_volts,
+                   batt_amps,
+                   batt_volts_label,
+                   batt_amps_label,
+                   ped_key,
+                   ovh_key,
+                   gps_key,
+                   fuel_key,
+                   elec_key,
+                   cover};
 
 MouseAreas mouse_areas{Area{PAGE_TOGGLE_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, page_toggle}};
 
@@ -346,11 +411,32 @@ Module module{{
     .root = chain.root(),
     .mouse_areas = mouse_areas.list(),
     .links = {&range, &pumpa, &pumpb, &power, &electric, &avail},
-    .refreshed = {&waypoint_bearing, &heading, &cross_track, &refreshed_0x33e, &refreshed_0x346, &refreshed_0x0,
-                  &next_waypoint_ident, &course_heading, &selected_heading, &waypoint_ident, &waypoint_distance,
-                  &ground_speed, &total_air_temperature, &fuel_left, &fuel_centre, &fuel_right, &fuel_total,
-                  &static_air_temperature, &airspeed, &waypoint_valid, &leg_track, &gps_distance,
-                  &refreshed_0x344, &nav_source, &radio_distance, &electrical_load},
+    .refreshed = {&waypoint_bearing,
+                  &heading,
+                  &cross_track,
+                  &refreshed_0x33e,
+                  &refreshed_0x346,
+                  &refreshed_0x0,
+                  &next_waypoint_ident,
+                  &course_heading,
+                  &selected_heading,
+                  &waypoint_ident,
+                  &waypoint_distance,
+                  &ground_speed,
+                  &total_air_temperature,
+                  &fuel_left,
+                  &fuel_centre,
+                  &fuel_right,
+                  &fuel_total,
+                  &static_air_temperature,
+                  &airspeed,
+                  &waypoint_valid,
+                  &leg_track,
+                  &gps_distance,
+                  &refreshed_0x344,
+                  &nav_source,
+                  &radio_distance,
+                  &electrical_load},
     .zero_at_first_draw = {&pumpa, &pumpb, &power, &electric, &avail},
     .update = update,
     .first_draw = first_draw,

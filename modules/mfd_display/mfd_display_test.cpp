@@ -69,83 +69,83 @@ TEST_F(Mfd, DeclaresTheElementTable) {
     // Readouts as the first draws leave them: every token 0 but the battery's. Sprites
     // stand at their texture centre, the aircraft.
     panel_test::expect_elements(mfd(), {
-        {BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {220, 262}},
-        {ROSE, SPRITE, 0x1200, {110, 167}, TEXTURE},
-        {COURSE, SPRITE, 0x1600, {110, 167}, TEXTURE},
-        {FUEL_FRAME, ICON, 0x1400, {9, 187}, {201, 60}, 2},
-        {HEADING, "000", {102, -3}, {120, 18}},
-        {HEADING_MARKER, SPRITE, 0x2000, {110, 167}, TEXTURE},
-        {XTK_RIGHT, "0.00R", {99, 169}, {123, 15}},
-        {XTK_LEFT, "0.00L", {99, 169}, {123, 15}},
-        {DISTANCE, "0.0", {1, 9}, {221, 16}},
-        {TIME_TO_GO, "0", {1, 19}, {221, 16}},
-        {NM_LABEL, "NM", {39, 9}, {183, 16}},
-        {MIN_LABEL, "MIN", {39, 19}, {183, 16}},
-        {SAT, " 0", {160, -2}, {62, 16}},
-        {TAT, " 0", {160, 9}, {62, 16}},
-        {SAT_LABEL, "SAT", {188, -2}, {34, 16}},
-        {TAT_LABEL, "TAT", {188, 9}, {34, 16}},
-        {RANGE_LEFT, " 10", {38, 116}, {184, 17}},
-        {RANGE_RIGHT, " 10", {171, 116}, {51, 17}},
-        {LEFT_POINTER, SLIDER, 0x1800, {10, 238}, {4, 7}},
-        {RIGHT_POINTER, SLIDER, 0x2100, {200, 238}, {4, 7}},
-        {FUEL_TITLE, "FUEL", {95, 184}, {127, 14}},
-        {TOTAL_LABEL, "TOTAL", {69, 202}, {153, 14}},
-        {TOTAL, "   0", {105, 202}, {117, 14}},
-        {TOTAL_KG_LABEL, "KG", {140, 202}, {82, 14}},
-        {USED_LABEL, "USED", {69, 220}, {153, 14}},
-        {USED, "   0", {104, 220}, {118, 14}},
-        {USED_KG_LABEL, "KG", {140, 220}, {82, 14}},
-        {TEMP_LABEL, "TEMP", {69, 232}, {153, 14}},
-        {TEMP, "22", {104, 232}, {118, 14}},  // (0 + 50) x 36 / 80 = 22.5, to even
-        {TEMP_UNIT, "C", {140, 232}, {82, 14}},
-        {LEFT_QUANTITY, "   0", {20, 205}, {202, 13}},
-        {LEFT_KG_LABEL, "KG", {43, 205}, {179, 13}},
-        {RIGHT_QUANTITY, "   0", {161, 205}, {61, 13}},
-        {RIGHT_KG_LABEL, "KG", {184, 205}, {38, 13}},
-        {LEFT_PUMP_LABEL, "PUMP", {22, 223}, {200, 13}},
-        {RIGHT_PUMP_LABEL, "PUMP", {162, 223}, {60, 13}},
-        {LEFT_PUMP_A, "A", {25, 232}, {197, 13}},
-        {RIGHT_PUMP_A, "A", {167, 232}, {55, 13}},
-        {BEARING, "000", {3, 163}, {219, 16}},
-        {BEARING_LABEL, "BRG", {43, 163}, {179, 16}},
-        {WAYPOINT, "", {1, -3}, {221, 16}},
-        {SEPARATOR, ICON, 0x2200, {4, 181}, {213, 4}, 1},
-        {LEFT_PUMP_B, "B", {39, 232}, {183, 13}},
-        {RIGHT_PUMP_B, "B", {181, 232}, {41, 13}},
-        {NAV_ANNUNCIATION, "NAV", {191, 162}, {31, 16}},
-        {GPS_ANNUNCIATION, "GPS", {189, 162}, {33, 16}},
-        {SYNOPTIC, ICON, 0x2300, {9, 184}, {201, 65}, 2},
-        {BATT1_LABEL, "BATT 1", {81, 231}, {141, 12}},
-        {BATT2_LABEL, "BATT 2", {150, 231}, {72, 12}},
-        {GEN1_LABEL, "GEN 1", {17, 186}, {205, 12}},
-        {GEN2_LABEL, "GEN 2", {50, 186}, {172, 12}},
-        {APU_LABEL, "APU", {87, 186}, {135, 12}},
-        {CPU_LABEL, "CPU", {121, 186}, {101, 12}},
-        {BUS_LABEL, "M.BUS", {149, 186}, {73, 12}},
-        {LOAD_LABEL, "T.LOAD", {183, 186}, {39, 12}},
-        {GEN1_VOLTS, "0.0", {16, 195}, {206, 13}},
-        {GEN1_AMPS, "0.0", {16, 206}, {206, 13}},
-        {VOLTS_LABEL, "V", {39, 195}, {183, 12}},
-        {AMPS_LABEL, "A", {39, 207}, {183, 12}},
-        {GEN2_VOLTS, "0.0", {50, 195}, {172, 13}},
-        {GEN2_AMPS, "0.0", {49, 206}, {173, 13}},
-        {APU_VOLTS, "0.0", {84, 195}, {138, 13}},
-        {APU_AMPS, "0.0", {82, 206}, {140, 13}},
-        {BUS_VOLTS, "0.0", {151, 195}, {71, 13}},
-        {BUS_AMPS, "0.0", {151, 206}, {71, 13}},
-        {LOAD_AMPS, "0.0", {185, 206}, {37, 13}},
-        {BATT_VOLTS, "24.0", {49, 224}, {173, 13}},
-        {BATT_AMPS, "0.0", {49, 235}, {173, 13}},
-        {BATT_VOLTS_LABEL, "V", {72, 224}, {150, 12}},
-        {BATT_AMPS_LABEL, "A", {72, 235}, {150, 12}},
-        {PED_KEY, "PED", {44, 252}, {178, 12}},
-        {OVH_KEY, "OVH", {67, 252}, {155, 12}},
-        {GPS_KEY, "GPS", {92, 252}, {130, 12}},
-        {FUEL_KEY, "FUEL", {114, 252}, {108, 12}},
-        {ELEC_KEY, "ELEC", {138, 252}, {84, 12}},
-        {COVER, ICON, 0x100, {0, 0}, {220, 262}, 2},
-    });
+                                           {BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {220, 262}},
+                                           {ROSE, SPRITE, 0x1200, {110, 167}, TEXTURE},
+                                           {COURSE, SPRITE, 0x1600, {110, 167}, TEXTURE},
+                                           {FUEL_FRAME, ICON, 0x1400, {9, 187}, {201, 60}, 2},
+                                           {HEADING, "000", {102, -3}, {120, 18}},
+                                           {HEADING_MARKER, SPRITE, 0x2000, {110, 167}, TEXTURE},
+                                           {XTK_RIGHT, "0.00R", {99, 169}, {123, 15}},
+                                           {XTK_LEFT, "0.00L", {99, 169}, {123, 15}},
+                                           {DISTANCE, "0.0", {1, 9}, {221, 16}},
+                                           {TIME_TO_GO, "0", {1, 19}, {221, 16}},
+                                           {NM_LABEL, "NM", {39, 9}, {183, 16}},
+                                           {MIN_LABEL, "MIN", {39, 19}, {183, 16}},
+                                           {SAT, " 0", {160, -2}, {62, 16}},
+                                           {TAT, " 0", {160, 9}, {62, 16}},
+                                           {SAT_LABEL, "SAT", {188, -2}, {34, 16}},
+                                           {TAT_LABEL, "TAT", {188, 9}, {34, 16}},
+                                           {RANGE_LEFT, " 10", {38, 116}, {184, 17}},
+                                           {RANGE_RIGHT, " 10", {171, 116}, {51, 17}},
+                                           {LEFT_POINTER, SLIDER, 0x1800, {10, 238}, {4, 7}},
+                                           {RIGHT_POINTER, SLIDER, 0x2100, {200, 238}, {4, 7}},
+                                           {FUEL_TITLE, "FUEL", {95, 184}, {127, 14}},
+                                           {TOTAL_LABEL, "TOTAL", {69, 202}, {153, 14}},
+                                           {TOTAL, "   0", {105, 202}, {117, 14}},
+                                           {TOTAL_KG_LABEL, "KG", {140, 202}, {82, 14}},
+                                           {USED_LABEL, "USED", {69, 220}, {153, 14}},
+                                           {USED, "   0", {104, 220}, {118, 14}},
+                                           {USED_KG_LABEL, "KG", {140, 220}, {82, 14}},
+                                           {TEMP_LABEL, "TEMP", {69, 232}, {153, 14}},
+                                           {TEMP, "22", {104, 232}, {118, 14}},  // (0 + 50) x 36 / 80 = 22.5, to even
+                                           {TEMP_UNIT, "C", {140, 232}, {82, 14}},
+                                           {LEFT_QUANTITY, "   0", {20, 205}, {202, 13}},
+                                           {LEFT_KG_LABEL, "KG", {43, 205}, {179, 13}},
+                                           {RIGHT_QUANTITY, "   0", {161, 205}, {61, 13}},
+                                           {RIGHT_KG_LABEL, "KG", {184, 205}, {38, 13}},
+                                           {LEFT_PUMP_LABEL, "PUMP", {22, 223}, {200, 13}},
+                                           {RIGHT_PUMP_LABEL, "PUMP", {162, 223}, {60, 13}},
+                                           {LEFT_PUMP_A, "A", {25, 232}, {197, 13}},
+                                           {RIGHT_PUMP_A, "A", {167, 232}, {55, 13}},
+                                           {BEARING, "000", {3, 163}, {219, 16}},
+                                           {BEARING_LABEL, "BRG", {43, 163}, {179, 16}},
+                                           {WAYPOINT, "", {1, -3}, {221, 16}},
+                                           {SEPARATOR, ICON, 0x2200, {4, 181}, {213, 4}, 1},
+                                           {LEFT_PUMP_B, "B", {39, 232}, {183, 13}},
+                                           {RIGHT_PUMP_B, "B", {181, 232}, {41, 13}},
+                                           {NAV_ANNUNCIATION, "NAV", {191, 162}, {31, 16}},
+                                           {GPS_ANNUNCIATION, "GPS", {189, 162}, {33, 16}},
+                                           {SYNOPTIC, ICON, 0x2300, {9, 184}, {201, 65}, 2},
+                                           {BATT1_LABEL, "BATT 1", {81, 231}, {141, 12}},
+                                           {BATT2_LABEL, "BATT 2", {150, 231}, {72, 12}},
+                                           {GEN1_LABEL, "GEN 1", {17, 186}, {205, 12}},
+                                           {GEN2_LABEL, "GEN 2", {50, 186}, {172, 12}},
+                                           {APU_LABEL, "APU", {87, 186}, {135, 12}},
+                                           {CPU_LABEL, "CPU", {121, 186}, {101, 12}},
+                                           {BUS_LABEL, "M.BUS", {149, 186}, {73, 12}},
+                                           {LOAD_LABEL, "T.LOAD", {183, 186}, {39, 12}},
+                                           {GEN1_VOLTS, "0.0", {16, 195}, {206, 13}},
+                                           {GEN1_AMPS, "0.0", {16, 206}, {206, 13}},
+                                           {VOLTS_LABEL, "V", {39, 195}, {183, 12}},
+                                           {AMPS_LABEL, "A", {39, 207}, {183, 12}},
+                                           {GEN2_VOLTS, "0.0", {50, 195}, {172, 13}},
+                                           {GEN2_AMPS, "0.0", {49, 206}, {173, 13}},
+                                           {APU_VOLTS, "0.0", {84, 195}, {138, 13}},
+                                           {APU_AMPS, "0.0", {82, 206}, {140, 13}},
+                                           {BUS_VOLTS, "0.0", {151, 195}, {71, 13}},
+                                           {BUS_AMPS, "0.0", {151, 206}, {71, 13}},
+                                           {LOAD_AMPS, "0.0", {185, 206}, {37, 13}},
+                                           {BATT_VOLTS, "24.0", {49, 224}, {173, 13}},
+                                           {BATT_AMPS, "0.0", {49, 235}, {173, 13}},
+                                           {BATT_VOLTS_LABEL, "V", {72, 224}, {150, 12}},
+                                           {BATT_AMPS_LABEL, "A", {72, 235}, {150, 12}},
+                                           {PED_KEY, "PED", {44, 252}, {178, 12}},
+                                           {OVH_KEY, "OVH", {67, 252}, {155, 12}},
+                                           {GPS_KEY, "GPS", {92, 252}, {130, 12}},
+                                           {FUEL_KEY, "FUEL", {114, 252}, {108, 12}},
+                                           {ELEC_KEY, "ELEC", {138, 252}, {84, 12}},
+                                           {COVER, ICON, 0x100, {0, 0}, {220, 262}, 2},
+                                       });
 
     // What the rows leave out: the declared flags, each window (image + 1) at its size,
     // and that the icons' second images do not exist.
@@ -180,8 +180,8 @@ TEST_F(Mfd, DeclaresItsSpritesAndSliders) {
 }
 
 TEST_F(Mfd, DeclaresItsTextColoursAndTokens) {
-    constexpr std::uint32_t GREEN = 0x00FF00, WHITE = 0xFFFFFF, PALE = 0x80FFFF, MAGENTA = 0xFF97EB,
-                            PINK = 0xFF80FF, ROSE_PINK = 0xC080FF;
+    constexpr std::uint32_t GREEN = 0x00FF00, WHITE = 0xFFFFFF, PALE = 0x80FFFF, MAGENTA = 0xFF97EB, PINK = 0xFF80FF,
+                            ROSE_PINK = 0xC080FF;
     struct Case {
         std::size_t element;
         std::uint32_t colour, background;
@@ -246,8 +246,8 @@ TEST(MfdLifecycle, LinksSixVariablesAndRefreshesItsRecordsInOrder) {
     EXPECT_TRUE(simulator.asked.empty());
     panel.service(mfd, GAUGE_SERVICE_UPDATE);
     const std::vector<std::uint32_t> order = {
-        0x358, 0x51,  0x345, 0x33E, 0x346, 0x0,   0x347, 0x56, 0x6B,  0x35D, 0x35C, 0x35B, 0x15E,
-        0x130, 0x131, 0x12F, 0x317, 0x320, 0x3D,  0x359, 0x34F, 0x343, 0x344, 0x350, 0x1F, 0x2EE,
+        0x358, 0x51,  0x345, 0x33E, 0x346, 0x0,  0x347, 0x56,  0x6B,  0x35D, 0x35C, 0x35B, 0x15E,
+        0x130, 0x131, 0x12F, 0x317, 0x320, 0x3D, 0x359, 0x34F, 0x343, 0x344, 0x350, 0x1F,  0x2EE,
     };
     EXPECT_EQ(simulator.asked, order);
     simulator.asked.clear();
@@ -265,8 +265,8 @@ TEST_F(MfdStart, FirstDrawCapturesTheFuelAndZeroesItsVariables) {
     tokens.set_number(tok::ELECTRICAL_LOAD, 40);
     tokens.set_number(tok::GPS_WAYPOINT_DISTANCE, 18520);
     tokens.set_number(tok::CROSS_TRACK, 1852);
-    const std::pair<SharedName, std::int32_t> set_before[] = {
-        {var::PUMPA, 1}, {var::PUMPB, 1}, {var::POWER, 1}, {var::ELECTRIC, 1}, {var::AVAIL, 2}, {var::RANGE, 3}};
+    const std::pair<SharedName, std::int32_t> set_before[] = {{var::PUMPA, 1},    {var::PUMPB, 1}, {var::POWER, 1},
+                                                              {var::ELECTRIC, 1}, {var::AVAIL, 2}, {var::RANGE, 3}};
     for (const auto& [name, v] : set_before) ASSERT_TRUE(panel.set_shared(name, v));
     panel.service(mfd(), GAUGE_SERVICE_UPDATE);
     panel.draw(mfd());
@@ -290,8 +290,8 @@ TEST_F(MfdStart, FirstDrawCapturesTheFuelAndZeroesItsVariables) {
     struct Case {
         double pounds;
         const char *total, *used;
-    } const cases[] = {{4410, "2000", " 100"}, {4630.5, "2100", "   0"}, {4189.5, "1900", " 200"},
-                       {5000, "2268", "   0"}};
+    } const cases[] = {
+        {4410, "2000", " 100"}, {4630.5, "2100", "   0"}, {4189.5, "1900", " 200"}, {5000, "2268", "   0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pounds);
         show({{tok::FUEL_TOTAL_WEIGHT, c.pounds}});
@@ -326,8 +326,8 @@ TEST_F(Mfd, CourseSymbolTurnsByTheLegAndHidesBeyondEightyDegrees) {
         double track, reference, angle;
         bool shown;
     } const cases[] = {
-        {80, 0, 80, true},    {80.01, 0, 80.01, false}, {180, 0, 180, false}, {280, 0, 280, true},
-        {279.99, 0, 279.99, false}, {10, 20, 350, true}, {20, 20.5, -0.5, true}, {300, 40, 260, false},
+        {80, 0, 80, true},          {80.01, 0, 80.01, false}, {180, 0, 180, false},   {280, 0, 280, true},
+        {279.99, 0, 279.99, false}, {10, 20, 350, true},      {20, 20.5, -0.5, true}, {300, 40, 260, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.track);
@@ -346,14 +346,12 @@ TEST_F(Mfd, CourseSymbolStandsAtTheSelectedRange) {
         double metres, cross_track;
         double y, x;
     } const cases[] = {
-        {3, 277800, 0, 15, 0},              // 150 NM at 100 NM: 112.5 pixels up
-        {0, 277800, 0, 20, 0},              // clamped: 150 pixels
-        {0, 9260, 1852, 5, 1},              // 5 NM, 1 NM left at 10 NM
-        {1, 92600, -4630, 20, -1},          // 50 NM at 25 NM: 20 units; 2.5 NM right
-        {2, 92600, 926, 10, 0.1},
-        {4, 370400, 18520, 10, 0.5},
-        {5, 370400, 18520, 5, 0.25},
-        {3, -1852, 0, 0, 0},                // behind: clamped to the aircraft
+        {3, 277800, 0, 15, 0},      // 150 NM at 100 NM: 112.5 pixels up
+        {0, 277800, 0, 20, 0},      // clamped: 150 pixels
+        {0, 9260, 1852, 5, 1},      // 5 NM, 1 NM left at 10 NM
+        {1, 92600, -4630, 20, -1},  // 50 NM at 25 NM: 20 units; 2.5 NM right
+        {2, 92600, 926, 10, 0.1},    {4, 370400, 18520, 10, 0.5},
+        {5, 370400, 18520, 5, 0.25}, {3, -1852, 0, 0, 0},  // behind: clamped to the aircraft
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.range);
@@ -370,8 +368,8 @@ TEST_F(Mfd, RangeCodeOutsideTheTableKeepsTheLastDistanceAndHidesTheLabels) {
     struct Case {
         std::int32_t range;
         const char* label;  // nullptr: hidden
-    } const cases[] = {{0, " 10"}, {1, " 25"}, {2, " 50"}, {3, "100"}, {4, "200"}, {5, "400"}, {6, nullptr},
-                       {-1, nullptr}, {1000, nullptr}};
+    } const cases[] = {{0, " 10"}, {1, " 25"},   {2, " 50"},    {3, "100"},     {4, "200"},
+                       {5, "400"}, {6, nullptr}, {-1, nullptr}, {1000, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.range);
         ASSERT_TRUE(panel.set_shared(var::RANGE, 3));
@@ -398,12 +396,13 @@ TEST_F(Mfd, DistanceComesFromTheSourceAndNeverReadsNegative) {
         double source, gps_metres, radio_nm;
         const char* distance;
         bool nav, gps;
-    } const cases[] = {
-        {1, 46300, 99, "25.0", false, true}, {0, 46300, 12.34, "12.3", true, false},
-        {0, 0, -3, "0.0", true, false},      {1, -1852, 5, "0.0", false, true},
-        {2, 46300, 7.25, "7.2", false, false},  // neither annunciation; radio distance (7.25f prints 7.2)
-        {0.5, 46300, 8, "8.0", false, false},
-    };
+    } const cases[] =
+        {
+            {1, 46300, 99, "25.0", false, true},   {0, 46300, 12.34, "12.3", true, false},
+            {0, 0, -3, "0.0", true, false},        {1, -1852, 5, "0.0", false, true},
+            {2, 46300, 7.25, "7.2", false, false},  // neither annunciation; radio distance (7.25f prints 7.2)
+            {0.5, 46300, 8, "8.0", false, false},
+        };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         show({{tok::NAV_SOURCE, c.source},
@@ -424,9 +423,8 @@ TEST_F(Mfd, TimeToGoReadsZeroBelowTheGateAndDashesWithoutGroundSpeed) {
         double airspeed, distance_nm, ground_speed;
         const char* shown;
     } const cases[] = {
-        {250, 60, 300, "12"}, {130, 45, 270, "10"}, {129.9, 60, 300, "0"}, {-5, 60, 300, "0"},
-        {250, 60, 0, "---"},  {250, 0, 0, "---"},   {250, 60, -120, "---"}, {250, 60, NaN, "---"},
-        {250, 0, 300, "0"},   {129.9, 60, 0, "0"},
+        {250, 60, 300, "12"}, {130, 45, 270, "10"},   {129.9, 60, 300, "0"}, {-5, 60, 300, "0"}, {250, 60, 0, "---"},
+        {250, 0, 0, "---"},   {250, 60, -120, "---"}, {250, 60, NaN, "---"}, {250, 0, 300, "0"}, {129.9, 60, 0, "0"},
     };
     tokens.set_number(tok::WAYPOINT_VALID, 1);
     for (const Case& c : cases) {
@@ -448,7 +446,7 @@ TEST_F(Mfd, CrossTrackShowsOneSideAndZeroReadsLeft) {
         const char* left;   // nullptr: hidden
         const char* right;  // nullptr: hidden
     } const cases[] = {
-        {1852, "1.00L", nullptr}, {-926, nullptr, "0.50R"}, {0, "0.00L", nullptr}, {-0.0, "0.00L", nullptr},
+        {1852, "1.00L", nullptr}, {-926, nullptr, "0.50R"}, {0, "0.00L", nullptr},   {-0.0, "0.00L", nullptr},
         {1, "0.00L", nullptr},    {-1, nullptr, "0.00R"},   {NaN, nullptr, nullptr},
     };
     tokens.set_number(tok::WAYPOINT_VALID, 1);
@@ -468,8 +466,11 @@ TEST_F(Mfd, CrossTrackShowsOneSideAndZeroReadsLeft) {
 
 TEST_F(Mfd, WaypointReadoutsHideWithoutValidDataButDistanceAndIdentifierStay) {
     tokens.set_text(tok::WAYPOINT_IDENT, "KORED");
-    const Tokens flying = {{tok::AIRSPEED, 250}, {tok::WAYPOINT_DISTANCE, 60}, {tok::GROUND_SPEED, 300},
-                           {tok::CROSS_TRACK, 1852}, {tok::WAYPOINT_BEARING, 262}};
+    const Tokens flying = {{tok::AIRSPEED, 250},
+                           {tok::WAYPOINT_DISTANCE, 60},
+                           {tok::GROUND_SPEED, 300},
+                           {tok::CROSS_TRACK, 1852},
+                           {tok::WAYPOINT_BEARING, 262}};
     for (double valid : {1.0, 0.0, 0.5}) {
         SCOPED_TRACE(valid);
         Tokens t = flying;
@@ -489,8 +490,10 @@ TEST_F(Mfd, HeadingAndAirTemperatureReadouts) {
         double heading, sat, tat_delivered;
         const char *heading_text, *sat_text, *tat_text;
     } const cases[] = {
-        {359.7, -21, -13.0 / 256, "360", "-21", "-13"}, {5, 15, 20.0 / 256, "005", "15", "20"},
-        {89.4, 0.4, 0, "089", " 0", " 0"},             {270.5, -56.5, -0.2, "270", "-56", "-51"},
+        {359.7, -21, -13.0 / 256, "360", "-21", "-13"},
+        {5, 15, 20.0 / 256, "005", "15", "20"},
+        {89.4, 0.4, 0, "089", " 0", " 0"},
+        {270.5, -56.5, -0.2, "270", "-56", "-51"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
@@ -518,7 +521,9 @@ TEST_F(Mfd, FuelPageAddsHalfTheCentreTankToEachSide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left);
-        show({{tok::FUEL_CENTRE, c.centre}, {tok::FUEL_LEFT, c.left}, {tok::FUEL_RIGHT, c.right},
+        show({{tok::FUEL_CENTRE, c.centre},
+              {tok::FUEL_LEFT, c.left},
+              {tok::FUEL_RIGHT, c.right},
               {tok::STATIC_AIR_TEMPERATURE, c.sat}});
         EXPECT_EQ(text(LEFT_QUANTITY), c.left_kg);
         EXPECT_EQ(text(RIGHT_QUANTITY), c.right_kg);
@@ -591,9 +596,14 @@ TEST_F(Mfd, ApuColumnShowsTwentyEightVoltsAndTheTruncatedLoadWhileAvailable) {
 // Through single precision: 112.45 is 112.449997 and 25.55 is 25.549999.
 TEST_F(Mfd, ElectricalReadoutsPrintTheirTokens) {
     ASSERT_TRUE(panel.set_shared(var::ELECTRIC, 1));
-    show({{tok::GENERATOR1_VOLTAGE, 28.14}, {tok::GENERATOR1_CURRENT, 112.45}, {tok::GENERATOR2_VOLTAGE, 27.96},
-          {tok::GENERATOR2_CURRENT, -0.04}, {tok::MAIN_BUS_VOLTAGE, 28}, {tok::MAIN_BUS_CURRENT, 221.3},
-          {tok::BATTERY_VOLTAGE, 25.55}, {tok::BATTERY_CURRENT, -2.1}});
+    show({{tok::GENERATOR1_VOLTAGE, 28.14},
+          {tok::GENERATOR1_CURRENT, 112.45},
+          {tok::GENERATOR2_VOLTAGE, 27.96},
+          {tok::GENERATOR2_CURRENT, -0.04},
+          {tok::MAIN_BUS_VOLTAGE, 28},
+          {tok::MAIN_BUS_CURRENT, 221.3},
+          {tok::BATTERY_VOLTAGE, 25.55},
+          {tok::BATTERY_CURRENT, -2.1}});
     const std::pair<std::size_t, const char*> expected[] = {
         {GEN1_VOLTS, "28.1"}, {GEN1_AMPS, "112.4"}, {GEN2_VOLTS, "28.0"}, {GEN2_AMPS, "-0.0"},
         {BUS_VOLTS, "28.0"},  {BUS_AMPS, "221.3"},  {BATT_VOLTS, "25.5"}, {BATT_AMPS, "-2.1"},
@@ -694,8 +704,12 @@ TEST_F(Mfd, RoseMarksStandWhereTheHostTurnsThem) {
 // its quantity on the tank wall's scale.
 TEST_F(Mfd, SymbolsStandWhereTheHostPutsThem) {
     ASSERT_TRUE(panel.set_shared(var::RANGE, 3));
-    show({{tok::HEADING, 10}, {tok::SELECTED_HEADING, 40}, {tok::COURSE_SYMBOL_HEADING, 10},
-          {tok::LEG_TRACK, 10}, {tok::GPS_WAYPOINT_DISTANCE, 185200}, {tok::FUEL_LEFT, 900}});
+    show({{tok::HEADING, 10},
+          {tok::SELECTED_HEADING, 40},
+          {tok::COURSE_SYMBOL_HEADING, 10},
+          {tok::LEG_TRACK, 10},
+          {tok::GPS_WAYPOINT_DISTANCE, 185200},
+          {tok::FUEL_LEFT, 900}});
     panel_test::Picture picture(mfd());
     const double a = 30 * M_PI / 180, r = geo::ROSE_RADIUS + 1;
     const auto bug = picture.at(static_cast<int>(geo::AIRCRAFT.x + r * std::sin(a)),
@@ -713,19 +727,30 @@ TEST_F(Mfd, SymbolsStandWhereTheHostPutsThem) {
 // Pictures
 
 const Tokens CRUISE = {
-    {tok::HEADING, 268},           {tok::COURSE_SYMBOL_HEADING, 268}, {tok::SELECTED_HEADING, 290},
-    {tok::LEG_TRACK, 255},         {tok::GPS_WAYPOINT_DISTANCE, 111120}, {tok::CROSS_TRACK, 2778},
-    {tok::WAYPOINT_VALID, 1},      {tok::WAYPOINT_BEARING, 262},      {tok::WAYPOINT_DISTANCE, 60},
-    {tok::GROUND_SPEED, 300},      {tok::AIRSPEED, 250},              {tok::NAV_SOURCE, 1},
-    {tok::STATIC_AIR_TEMPERATURE, -21}, {tok::TOTAL_AIR_TEMPERATURE, -13.0 / 256},
-    {tok::FUEL_LEFT, 700},         {tok::FUEL_RIGHT, 680},            {tok::FUEL_CENTRE, 0},
+    {tok::HEADING, 268},
+    {tok::COURSE_SYMBOL_HEADING, 268},
+    {tok::SELECTED_HEADING, 290},
+    {tok::LEG_TRACK, 255},
+    {tok::GPS_WAYPOINT_DISTANCE, 111120},
+    {tok::CROSS_TRACK, 2778},
+    {tok::WAYPOINT_VALID, 1},
+    {tok::WAYPOINT_BEARING, 262},
+    {tok::WAYPOINT_DISTANCE, 60},
+    {tok::GROUND_SPEED, 300},
+    {tok::AIRSPEED, 250},
+    {tok::NAV_SOURCE, 1},
+    {tok::STATIC_AIR_TEMPERATURE, -21},
+    {tok::TOTAL_AIR_TEMPERATURE, -13.0 / 256},
+    {tok::FUEL_LEFT, 700},
+    {tok::FUEL_RIGHT, 680},
+    {tok::FUEL_CENTRE, 0},
     {tok::FUEL_TOTAL_WEIGHT, 9200},
 };
 
 const Tokens ELECTRICAL = {
-    {tok::GENERATOR1_VOLTAGE, 28.1}, {tok::GENERATOR1_CURRENT, 112.4}, {tok::GENERATOR2_VOLTAGE, 28.0},
-    {tok::GENERATOR2_CURRENT, 108.9}, {tok::MAIN_BUS_VOLTAGE, 28},     {tok::MAIN_BUS_CURRENT, 221.3},
-    {tok::ELECTRICAL_LOAD, 35.7},    {tok::BATTERY_VOLTAGE, 26},        {tok::BATTERY_CURRENT, -2.1},
+    {tok::GENERATOR1_VOLTAGE, 28.1},  {tok::GENERATOR1_CURRENT, 112.4}, {tok::GENERATOR2_VOLTAGE, 28.0},
+    {tok::GENERATOR2_CURRENT, 108.9}, {tok::MAIN_BUS_VOLTAGE, 28},      {tok::MAIN_BUS_CURRENT, 221.3},
+    {tok::ELECTRICAL_LOAD, 35.7},     {tok::BATTERY_VOLTAGE, 26},       {tok::BATTERY_CURRENT, -2.1},
 };
 
 // Cruise on a GPS leg at 100 NM, pump A on.
@@ -746,12 +771,24 @@ TEST_F(MfdStart, PictureOfTheFuelPage) {
     ASSERT_TRUE(panel.set_shared(var::RANGE, 1));
     ASSERT_TRUE(panel.set_shared(var::PUMPA, 1));
     ASSERT_TRUE(panel.set_shared(var::PUMPB, 1));
-    show({{tok::HEADING, 95},          {tok::COURSE_SYMBOL_HEADING, 95}, {tok::SELECTED_HEADING, 60},
-          {tok::LEG_TRACK, 140},       {tok::GPS_WAYPOINT_DISTANCE, 57412}, {tok::CROSS_TRACK, -3704},
-          {tok::WAYPOINT_VALID, 1},    {tok::WAYPOINT_BEARING, 118},     {tok::WAYPOINT_DISTANCE, 18.4},
-          {tok::RADIO_DISTANCE, 18.4}, {tok::GROUND_SPEED, 160},         {tok::AIRSPEED, 170},
-          {tok::NAV_SOURCE, 0},        {tok::STATIC_AIR_TEMPERATURE, 8}, {tok::TOTAL_AIR_TEMPERATURE, 11.0 / 256},
-          {tok::FUEL_LEFT, 150},       {tok::FUEL_RIGHT, 90},            {tok::FUEL_CENTRE, 20},
+    show({{tok::HEADING, 95},
+          {tok::COURSE_SYMBOL_HEADING, 95},
+          {tok::SELECTED_HEADING, 60},
+          {tok::LEG_TRACK, 140},
+          {tok::GPS_WAYPOINT_DISTANCE, 57412},
+          {tok::CROSS_TRACK, -3704},
+          {tok::WAYPOINT_VALID, 1},
+          {tok::WAYPOINT_BEARING, 118},
+          {tok::WAYPOINT_DISTANCE, 18.4},
+          {tok::RADIO_DISTANCE, 18.4},
+          {tok::GROUND_SPEED, 160},
+          {tok::AIRSPEED, 170},
+          {tok::NAV_SOURCE, 0},
+          {tok::STATIC_AIR_TEMPERATURE, 8},
+          {tok::TOTAL_AIR_TEMPERATURE, 11.0 / 256},
+          {tok::FUEL_LEFT, 150},
+          {tok::FUEL_RIGHT, 90},
+          {tok::FUEL_CENTRE, 20},
           {tok::FUEL_TOTAL_WEIGHT, 1650}});
     EXPECT_TRUE(panel_test::matches_golden(mfd(), MODULE_SOURCE_DIR "/golden/fuel_page.png"));
 }

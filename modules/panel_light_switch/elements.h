@@ -5,10 +5,6 @@
 
 namespace panel_light_switch::element {
 
-enum : std::size_t {
-    BACKGROUND,
-    KNOB,
-    COUNT
-};
+enum : std::size_t { BACKGROUND, KNOB, COUNT };
 
 }  // namespace panel_light_switch::element

@@ -4,8 +4,8 @@
 // the simulator to toggle the lights. At 0 the knob image covers the background's knob;
 // at 1 the icon names an image the module does not hold, nothing is drawn for it, and
 // the background's own knob, the other position, shows.
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -13,8 +13,8 @@ using namespace panel_light_switch;
 
 namespace {
 
-StaticImage background = static_image(BACKGROUND);                                // 0
-Icon knob = icon(KNOB_OFF, {0, 0}, 2, pass_through<Icon>, tok::PANEL_LIGHTS);     // 1
+StaticImage background = static_image(BACKGROUND);                             // 0
+Icon knob = icon(KNOB_OFF, {0, 0}, 2, pass_through<Icon>, tok::PANEL_LIGHTS);  // 1
 
 Chain<element::COUNT> chain{background, knob};
 

@@ -20,9 +20,9 @@ TEST_F(PanelLightKnob, DeclaresTheElementTable) {
     using frame::KIND_ICON, frame::KIND_STATIC_IMAGE;
     ASSERT_EQ(switches().elements().size(), element::COUNT);
     panel_test::expect_elements(switches(), {
-        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {43, 36}},
-        {element::KNOB, KIND_ICON, 0x1100, {0, 0}, {43, 36}, 2},
-    });
+                                                {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {43, 36}},
+                                                {element::KNOB, KIND_ICON, 0x1100, {0, 0}, {43, 36}, 2},
+                                            });
     for (const frame::ElementHeader* e : switches().elements()) EXPECT_EQ(e->image_flags, 0x83u);
     EXPECT_EQ(panel_test::element<frame::Icon>(switches(), element::KNOB).var.id, PANEL_LIGHTS);
     EXPECT_FALSE(switches().images().holds(0x1101)) << "the other position is the background's own knob";

@@ -9,20 +9,18 @@ namespace {
 // The shared variables, in registration order.
 OwnedShared apu{var::APU}, display{var::DISPLAY}, rose{var::ROSE}, adfvor{var::ADFVOR}, time4{var::TIME4},
     time5{var::TIME5}, apupower{var::APUPOWER}, hdgperiod{var::HDGPERIOD}, hdgdisplay{var::HDGDISPLAY},
-    time7{var::TIME7}, disppfd{var::DISPPFD}, disphsi{var::DISPHSI}, dispeicas{var::DISPEICAS},
-    range{var::RANGE}, avail{var::AVAIL}, timer{var::TIMER}, pumpa{var::PUMPA}, pumpb{var::PUMPB},
-    power{var::POWER}, electric{var::ELECTRIC};
+    time7{var::TIME7}, disppfd{var::DISPPFD}, disphsi{var::DISPHSI}, dispeicas{var::DISPEICAS}, range{var::RANGE},
+    avail{var::AVAIL}, timer{var::TIMER}, pumpa{var::PUMPA}, pumpb{var::PUMPB}, power{var::POWER},
+    electric{var::ELECTRIC};
 
-OwnedShared* const registration_order[] = {
-    &apu,       &display, &rose,    &adfvor, &time4,     &time5, &apupower,
-    &hdgperiod, &hdgdisplay, &time7, &disppfd, &disphsi, &dispeicas, &range,
-    &avail,     &timer,   &pumpa,   &pumpb,  &power,     &electric};
+OwnedShared* const registration_order[] = {&apu,       &display,    &rose,  &adfvor,  &time4,   &time5,     &apupower,
+                                           &hdgperiod, &hdgdisplay, &time7, &disppfd, &disphsi, &dispeicas, &range,
+                                           &avail,     &timer,      &pumpa, &pumpb,   &power,   &electric};
 
 // Zeroed at the first draw, in this order; power is left to the next update.
-OwnedShared* const zeroed_at_first_draw[] = {
-    &display,   &rose,       &adfvor, &apu,     &time4,   &time5,     &apupower,
-    &hdgperiod, &hdgdisplay, &time7,  &disppfd, &disphsi, &dispeicas, &range,
-    &avail,     &timer,      &pumpa,  &pumpb};
+OwnedShared* const zeroed_at_first_draw[] = {&display,   &rose,      &adfvor,     &apu,   &time4,   &time5,
+                                             &apupower,  &hdgperiod, &hdgdisplay, &time7, &disppfd, &disphsi,
+                                             &dispeicas, &range,     &avail,      &timer, &pumpa,   &pumpb};
 
 Token battery_voltage{tok::BATTERY_VOLTAGE};
 Token master_battery{tok::MASTER_BATTERY};

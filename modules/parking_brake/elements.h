@@ -5,12 +5,6 @@
 
 namespace parking_brake::element {
 
-enum : std::size_t {
-    BACKGROUND,
-    HANDLE,
-    PARK_TEXT,
-    BRAKE_TEXT,
-    COUNT
-};
+enum : std::size_t { BACKGROUND, HANDLE, PARK_TEXT, BRAKE_TEXT, COUNT };
 
 }  // namespace parking_brake::element

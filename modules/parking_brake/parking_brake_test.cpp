@@ -34,11 +34,11 @@ TEST_F(ParkingBrake, DeclaresTheElementTable) {
     using frame::KIND_ICON, frame::KIND_STATIC_IMAGE;
     ASSERT_EQ(brake().elements().size(), element::COUNT);
     panel_test::expect_elements(brake(), {
-        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {76, 134}},
-        {element::HANDLE, KIND_ICON, 0x1100, {0, 0}, {76, 95}, 2},
-        {element::PARK_TEXT, "PARK", {25, 101}, {53, 14}},
-        {element::BRAKE_TEXT, "BRAKE", {21, 111}, {57, 14}},
-    });
+                                             {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {76, 134}},
+                                             {element::HANDLE, KIND_ICON, 0x1100, {0, 0}, {76, 95}, 2},
+                                             {element::PARK_TEXT, "PARK", {25, 101}, {53, 14}},
+                                             {element::BRAKE_TEXT, "BRAKE", {21, 111}, {57, 14}},
+                                         });
     panel_test::expect_declared_flags(brake());
     EXPECT_EQ(panel_test::element<frame::Icon>(brake(), element::HANDLE).var.id, 0x143u);
     EXPECT_TRUE(brake().images().holds(0x1101));

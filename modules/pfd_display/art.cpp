@@ -77,8 +77,7 @@ void sphere_window(Canvas& c) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     c.rounded_rect(geo::APERTURE_LEFT, geo::APERTURE_TOP, geo::APERTURE_RIGHT - geo::APERTURE_LEFT,
-                   geo::APERTURE_BOTTOM - geo::APERTURE_TOP + geo::APERTURE_CORNER, geo::APERTURE_CORNER,
-                   art::KEY);
+                   geo::APERTURE_BOTTOM - geo::APERTURE_TOP + geo::APERTURE_CORNER, geo::APERTURE_CORNER, art::KEY);
     cairo_restore(cr);
 
     const double cx = geo::SPHERE_CENTRE.x, cy = geo::SPHERE_CENTRE.y, r = geo::ROLL_ARC_RADIUS;
@@ -97,19 +96,18 @@ void sphere_window(Canvas& c) {
     // Fixed aircraft symbol: two L-shaped wings and a centre square on the horizon row.
     auto wing = [&](double sign) {
         const double inner = 23, outer = 61;
-        c.outlined_polygon(
-                         {{cx + sign * outer, cy - 3},
-                          {cx + sign * inner, cy - 3},
-                          {cx + sign * inner, cy + 9},
-                          {cx + sign * (inner + 5), cy + 9},
-                          {cx + sign * (inner + 5), cy + 3},
-                          {cx + sign * outer, cy + 3}},
-                         SYMBOL_FILL, SYMBOL_YELLOW, 1.5);
+        c.outlined_polygon({{cx + sign * outer, cy - 3},
+                            {cx + sign * inner, cy - 3},
+                            {cx + sign * inner, cy + 9},
+                            {cx + sign * (inner + 5), cy + 9},
+                            {cx + sign * (inner + 5), cy + 3},
+                            {cx + sign * outer, cy + 3}},
+                           SYMBOL_FILL, SYMBOL_YELLOW, 1.5);
     };
     wing(-1);
     wing(1);
     c.outlined_polygon({{cx - 3, cy - 3}, {cx + 3, cy - 3}, {cx + 3, cy + 3}, {cx - 3, cy + 3}}, SYMBOL_FILL,
-                     SYMBOL_YELLOW, 1.5);
+                       SYMBOL_YELLOW, 1.5);
 }
 
 // Points along +x from its pivot (2, 8): a short stem and a triangle whose tip runs
@@ -121,9 +119,7 @@ void roll_pointer(Canvas& c) {
     c.polygon({{tip, py}, {tip - 13, py - 7}, {tip - 13, py + 7}}, art::WHITE);
 }
 
-void fd_bar(Canvas& c) {
-    c.fill(art::MAGENTA);
-}
+void fd_bar(Canvas& c) { c.fill(art::MAGENTA); }
 
 // ---------------------------------------------------------------------------
 // Airspeed
@@ -180,8 +176,8 @@ void digit_drum(Canvas& c, const geo::Travel& drum, double size) {
 void rolling_units_drum(Canvas& c, const geo::Travel& drum, double size) {
     c.fill(art::SCREEN);
     for (int d = -1; d <= 11; ++d)
-        c.text_at_middle(c.width() / 2.0, drum.middle_row(d), number((d + 10) % 10), size, art::WHITE,
-                         Align::Centre, Font::NarrowBold);
+        c.text_at_middle(c.width() / 2.0, drum.middle_row(d), number((d + 10) % 10), size, art::WHITE, Align::Centre,
+                         Font::NarrowBold);
 }
 
 void blank(Canvas& c) { c.fill(art::SCREEN); }
@@ -193,7 +189,7 @@ void bug(Canvas& c, bool toward_left) {
     const double near = toward_left ? 3 : w - 3, far = toward_left ? w - 1 : 1;
     const double notch = toward_left ? near + 4 : near - 4;
     c.polygon({{near, 1}, {far, 1}, {far, h - 1}, {near, h - 1}, {near, mid + 4}, {notch, mid}, {near, mid - 4}},
-            SELECTED);
+              SELECTED);
 }
 
 // ---------------------------------------------------------------------------
@@ -221,8 +217,8 @@ void last_two_drum(Canvas& c) {
     for (int feet = -10; feet <= 110; feet += 10) {
         char label[8];
         std::snprintf(label, sizeof label, "%02d", ((feet / 10) % 10 + 10) % 10 * 10);
-        c.text_at_middle(c.width() / 2.0, geo::ALTITUDE_LAST_TWO.middle_row(feet), label, 15, art::WHITE,
-                         Align::Centre, Font::NarrowBold);
+        c.text_at_middle(c.width() / 2.0, geo::ALTITUDE_LAST_TWO.middle_row(feet), label, 15, art::WHITE, Align::Centre,
+                         Font::NarrowBold);
     }
 }
 
@@ -234,7 +230,8 @@ void ground_band(Canvas& c) {
     cairo_save(cr);
     cairo_rectangle(cr, 0, top, w, geo::GROUND_BAND_BROWN);
     cairo_clip(cr);
-    for (double x = -geo::GROUND_BAND_BROWN; x < w; x += 8) c.line(x, h, x + geo::GROUND_BAND_BROWN, top, 2, BAND_HATCH);
+    for (double x = -geo::GROUND_BAND_BROWN; x < w; x += 8)
+        c.line(x, h, x + geo::GROUND_BAND_BROWN, top, 2, BAND_HATCH);
     cairo_restore(cr);
     c.line(0, top + 1, w, top + 1, 2, art::AMBER);
 }
@@ -277,9 +274,14 @@ void rose_window(Canvas& c) {
 void heading_marker(Canvas& c) {
     const double py = geo::HEADING_MARKER.image_pivot.y, base = geo::HEADING_MARKER.image_pivot.x;
     const double inner = base + geo::ROSE_RADIUS - 1, outer = base + geo::ROSE_RADIUS + 7;
-    c.polygon({{inner, py - 9}, {outer, py - 9}, {outer, py + 9}, {inner, py + 9}, {inner, py + 4}, {inner + 4, py},
-             {inner, py - 4}},
-            SELECTED);
+    c.polygon({{inner, py - 9},
+               {outer, py - 9},
+               {outer, py + 9},
+               {inner, py + 9},
+               {inner, py + 4},
+               {inner + 4, py},
+               {inner, py - 4}},
+              SELECTED);
 }
 
 // Course pointer: arrowhead and line above the centre, tail below, and the deviation

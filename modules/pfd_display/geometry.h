@@ -31,9 +31,9 @@ inline constexpr Size GAUGE{395, 455};
 // Moving images (vertical travel; the x range is 0 .. 0 on all of them)
 
 struct Travel {
-    Pt at;           // element position: the window's top left on the gauge
-    double min;      // declared y minimum: image top on the window top
-    double max;      // declared y maximum: image bottom on the window bottom
+    Pt at;       // element position: the window's top left on the gauge
+    double min;  // declared y minimum: image top on the window top
+    double max;  // declared y maximum: image bottom on the window bottom
     Size image;
     Size window;
 
@@ -71,9 +71,7 @@ inline constexpr double GROUND_BAND_LIMIT = 2300;
 inline constexpr int GROUND_BAND_BROWN = 100;
 
 // Tape row of a value: the row of the tape image standing on the read row.
-constexpr double speed_tape_row(double knots) {
-    return SPEED_TAPE.image_row(knots, SPEED_READ_ROW - SPEED_TAPE.at.y);
-}
+constexpr double speed_tape_row(double knots) { return SPEED_TAPE.image_row(knots, SPEED_READ_ROW - SPEED_TAPE.at.y); }
 constexpr double altitude_tape_row(double feet) {
     return ALTITUDE_TAPE.image_row(feet, ALTITUDE_READ_ROW - ALTITUDE_TAPE.at.y);
 }
@@ -91,8 +89,8 @@ inline constexpr Pt ALTITUDE_PATCH_HUNDREDS{328, 130};
 // Needles
 
 struct NeedleGeometry {
-    Pt pivot;                   // on the gauge
-    Pt image_pivot;             // inside the needle image, which points along +x
+    Pt pivot;        // on the gauge
+    Pt image_pivot;  // inside the needle image, which points along +x
     Size image;
     frame::NeedlePoint points[3];
     std::size_t count;
@@ -109,8 +107,7 @@ inline constexpr NeedleGeometry ROLL_POINTER{
 inline constexpr NeedleGeometry HEADING_MARKER{
     {172, 354}, {3, 10}, {102, 22}, {{173, 265, 0, 0}, {257, 354, 90, 0}}, 2};
 // Vertical speed: feet per minute + 4000, 0 .. 8000.
-inline constexpr NeedleGeometry VERTICAL_SPEED{
-    {391, 353}, {2, 4}, {87, 5}, {{352, 429, 0, 0}, {351, 277, 8000, 0}}, 2};
+inline constexpr NeedleGeometry VERTICAL_SPEED{{391, 353}, {2, 4}, {87, 5}, {{352, 429, 0, 0}, {351, 277, 8000, 0}}, 2};
 inline constexpr double VERTICAL_SPEED_LEVEL = 4000;
 inline constexpr double VERTICAL_SPEED_RANGE = 8000;
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "frame/catalogue.h"
 #include "elements.h"
+#include "frame/catalogue.h"
 #include "panel_test.h"
 
 namespace {
@@ -122,9 +122,16 @@ TEST_F(PfdDisplay, MarkersAndFlightDirectorBarsStopAtTheirLimits) {
         {"speed target 60 above", {{tok::AIRSPEED, 200}, {tok::SELECTED_SPEED, 260}}, el::SPEED_MARKER, Y, 42},
         {"speed target 60 below", {{tok::AIRSPEED, 200}, {tok::SELECTED_SPEED, 140}}, el::SPEED_MARKER, Y, -42},
         {"speed target 10 above", {{tok::AIRSPEED, 200}, {tok::SELECTED_SPEED, 210}}, el::SPEED_MARKER, Y, 10},
-        {"altitude target far above", {{tok::ALTITUDE, 5000}, {tok::SELECTED_ALTITUDE, 15000}}, el::ALTITUDE_MARKER, Y,
+        {"altitude target far above",
+         {{tok::ALTITUDE, 5000}, {tok::SELECTED_ALTITUDE, 15000}},
+         el::ALTITUDE_MARKER,
+         Y,
          580},
-        {"altitude target far below", {{tok::ALTITUDE, 5000}, {tok::SELECTED_ALTITUDE, 0}}, el::ALTITUDE_MARKER, Y, -580},
+        {"altitude target far below",
+         {{tok::ALTITUDE, 5000}, {tok::SELECTED_ALTITUDE, 0}},
+         el::ALTITUDE_MARKER,
+         Y,
+         -580},
         {"altitude target near", {{tok::ALTITUDE, 5000}, {tok::SELECTED_ALTITUDE, 5200}}, el::ALTITUDE_MARKER, Y, 200},
         {"pitch command far up", {{tok::PITCH, 5}, {tok::FD_PITCH, 25}}, el::FD_PITCH_BAR, Y, 15},
         {"pitch command far down", {{tok::PITCH, 5}, {tok::FD_PITCH, -15}}, el::FD_PITCH_BAR, Y, -15},
@@ -178,8 +185,8 @@ TEST_F(PfdDisplay, RollPointerFollowsBankUntilTheBatteryIsLow) {
         double bank, volts, expected;
     };
     const Case cases[] = {
-        {0, 28, 60}, {20, 28, 80}, {-20, 28, 40}, {75, 28, 120}, {-75, 28, 0},
-        {-30, 24, 30},  // 24 volts is not low
+        {0, 28, 60},    {20, 28, 80},    {-20, 28, 40},
+        {75, 28, 120},  {-75, 28, 0},    {-30, 24, 30},  // 24 volts is not low
         {75, 23.9, 60}, {-75, 23.9, 60},
     };
     for (const Case& c : cases) {
@@ -194,9 +201,8 @@ TEST_F(PfdDisplay, SymbolsOnTheRoseTurnByTheRelativeAngle) {
         double heading, target, expected;
     };
     const Case cases[] = {
-        {350, 10, 20}, {10, 350, 340}, {0, 90, 90}, {90, 0, 270}, {0, 0, 0},
-        {100, 99.5, -0.5},  // 359.5 is above 359
-        {100, 99, 359},     // 359 is not
+        {350, 10, 20},  {10, 350, 340}, {0, 90, 90}, {90, 0, 270}, {0, 0, 0}, {100, 99.5, -0.5},  // 359.5 is above 359
+        {100, 99, 359},                                                                           // 359 is not
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "heading " << c.heading << ", target " << c.target);
@@ -330,11 +336,21 @@ TEST_F(PfdDisplay, LabelsAndStationIdentifierShowTheirText) {
     tokens.set_text(tok::NAV1_IDENT, "IKL");
     panel.cycle();
     const std::pair<std::size_t, const char*> cases[] = {
-        {el::GS, "GS"},        {el::ADF, "ADF"},        {el::VOR2, "VOR2"},
-        {el::HG, "HG"},        {el::CRS, "CRS"},        {el::HDG, "HDG"},
-        {el::NM, "NM"},        {el::GSPD, "GSPD"},      {el::KTS, "KTS"},
-        {el::NAV, "NAV"}, {el::HDG_MODE_LABEL, "HDG"}, {el::BC, "BC"},
-        {el::APPR, "APPR"}, {el::ATH, "A/TH"}, {el::AP, "AP"},
+        {el::GS, "GS"},
+        {el::ADF, "ADF"},
+        {el::VOR2, "VOR2"},
+        {el::HG, "HG"},
+        {el::CRS, "CRS"},
+        {el::HDG, "HDG"},
+        {el::NM, "NM"},
+        {el::GSPD, "GSPD"},
+        {el::KTS, "KTS"},
+        {el::NAV, "NAV"},
+        {el::HDG_MODE_LABEL, "HDG"},
+        {el::BC, "BC"},
+        {el::APPR, "APPR"},
+        {el::ATH, "A/TH"},
+        {el::AP, "AP"},
         {el::STATION, "IKL"},
     };
     for (const auto& [element, label] : cases) EXPECT_EQ(text(element), label) << "element " << element;
@@ -342,9 +358,14 @@ TEST_F(PfdDisplay, LabelsAndStationIdentifierShowTheirText) {
 
 TEST_F(PfdDisplay, EveryElementButPatchesAndCoverIsDrawnBright) {
     const std::size_t dimmed[] = {0,  // the background has no callback
-                                  el::SPEED_HUNDREDS_PATCH, el::SPEED_TENS_PATCH, el::SPEED_UNITS_PATCH,
-                                  el::ALTITUDE_TEN_THOUSANDS_PATCH, el::ALTITUDE_THOUSANDS_PATCH,
-                                  el::ALTITUDE_HUNDREDS_PATCH, el::ALTITUDE_LAST_TWO_PATCH, el::COVER};
+                                  el::SPEED_HUNDREDS_PATCH,
+                                  el::SPEED_TENS_PATCH,
+                                  el::SPEED_UNITS_PATCH,
+                                  el::ALTITUDE_TEN_THOUSANDS_PATCH,
+                                  el::ALTITUDE_THOUSANDS_PATCH,
+                                  el::ALTITUDE_HUNDREDS_PATCH,
+                                  el::ALTITUDE_LAST_TWO_PATCH,
+                                  el::COVER};
     ASSERT_EQ(gauge("pfd_display").elements().size(), el::COUNT);
     for (std::size_t i = 0; i < el::COUNT; ++i) {
         const bool expected = std::find(std::begin(dimmed), std::end(dimmed), i) == std::end(dimmed);
@@ -514,10 +535,11 @@ TEST_F(PfdDisplay, DeclaresItsTapesScalesAndPointTables) {
     };
 
     const std::pair<std::size_t, std::pair<double, double>> tapes[] = {
-        {el::AIRSPEED_TAPE, {363, 0}},     {el::ALTITUDE_TAPE, {42950, 0}},      {el::SPEED_HUNDREDS_DRUM, {9, 0}},
-        {el::SPEED_TENS_DRUM, {9, 0}},       {el::SPEED_UNITS_DRUM, {9.9, 0}},          {el::ALTITUDE_TEN_THOUSANDS_DRUM, {9, 0}},
-        {el::ALTITUDE_THOUSANDS_DRUM, {9, 0}}, {el::ALTITUDE_HUNDREDS_DRUM, {9, 0}},    {el::ALTITUDE_LAST_TWO_DRUM, {99, 0}},
-        {el::GROUND, {2500, 0}},
+        {el::AIRSPEED_TAPE, {363, 0}},         {el::ALTITUDE_TAPE, {42950, 0}},
+        {el::SPEED_HUNDREDS_DRUM, {9, 0}},     {el::SPEED_TENS_DRUM, {9, 0}},
+        {el::SPEED_UNITS_DRUM, {9.9, 0}},      {el::ALTITUDE_TEN_THOUSANDS_DRUM, {9, 0}},
+        {el::ALTITUDE_THOUSANDS_DRUM, {9, 0}}, {el::ALTITUDE_HUNDREDS_DRUM, {9, 0}},
+        {el::ALTITUDE_LAST_TWO_DRUM, {99, 0}}, {el::GROUND, {2500, 0}},
     };
     for (const auto& [i, y] : tapes) {
         SCOPED_TRACE(testing::Message() << "moving image " << i);
@@ -529,8 +551,9 @@ TEST_F(PfdDisplay, DeclaresItsTapesScalesAndPointTables) {
     }
 
     const std::pair<std::size_t, std::pair<double, double>> sliders[] = {
-        {el::GS_POINTER, {0, 89.0 / 240}},     {el::FD_PITCH_BAR, {0, 121.0 / 30}}, {el::FD_ROLL_BAR, {-29.0 / 15, 0}},
-        {el::SPEED_MARKER, {0, -31.0 / 14}}, {el::ALTITUDE_MARKER, {0, -93.0 / 580}},
+        {el::GS_POINTER, {0, 89.0 / 240}},       {el::FD_PITCH_BAR, {0, 121.0 / 30}},
+        {el::FD_ROLL_BAR, {-29.0 / 15, 0}},      {el::SPEED_MARKER, {0, -31.0 / 14}},
+        {el::ALTITUDE_MARKER, {0, -93.0 / 580}},
     };
     for (const auto& [i, scale] : sliders) {
         SCOPED_TRACE(testing::Message() << "slider " << i);
@@ -544,7 +567,7 @@ TEST_F(PfdDisplay, DeclaresItsTapesScalesAndPointTables) {
         double x, y, rotation;
     };
     const SpriteRow sprites[] = {
-        {el::ATTITUDE_SPHERE, 0, 4, -1},       {el::COMPASS_ROSE, 0, 0, 1},          {el::COURSE_POINTER, 0, 0, -1},
+        {el::ATTITUDE_SPHERE, 0, 4, -1},         {el::COMPASS_ROSE, 0, 0, 1},  {el::COURSE_POINTER, 0, 0, -1},
         {el::DEVIATION_BAR, -35.0 / 127, 0, -1}, {el::VOR2_POINTER, 0, 0, -1}, {el::ADF_POINTER, 0, 0, -1},
     };
     for (const SpriteRow& row : sprites) {
@@ -688,8 +711,8 @@ TEST(PfdDisplayLifecycle, LinksAdfvorThenPowerAndRefreshesItsThirtyRecordsInOrde
     EXPECT_TRUE(simulator.asked.empty());
     panel.service(pfd, GAUGE_SERVICE_UPDATE);
     const std::vector<std::uint32_t> order = {
-        0x50,  0x2F0, 0x3D,  0x4A,  0x0,  0x266, 0x33D, 0x2,  0x6B,  0x51,  0x356, 0x41, 0x2C, 0x40, 0x319,
-        0x4E,  0x318, 0x31A, 0x74,  0x73, 0x6D,  0x75,  0x69, 0x6A,  0x71,  0x70,  0x7B, 0x67, 0x22C, 0x340,
+        0x50, 0x2F0, 0x3D,  0x4A, 0x0,  0x266, 0x33D, 0x2,  0x6B, 0x51, 0x356, 0x41, 0x2C, 0x40,  0x319,
+        0x4E, 0x318, 0x31A, 0x74, 0x73, 0x6D,  0x75,  0x69, 0x6A, 0x71, 0x70,  0x7B, 0x67, 0x22C, 0x340,
     };
     EXPECT_EQ(simulator.asked, order);
     simulator.asked.clear();
@@ -701,35 +724,71 @@ TEST(PfdDisplayLifecycle, LinksAdfvorThenPowerAndRefreshesItsThirtyRecordsInOrde
 // Pictures
 
 const Tokens LEVEL_CRUISE = {
-    {tok::AIRSPEED, 257},          {tok::ALTITUDE, 12345},         {tok::PITCH, -2.5},
-    {tok::BANK, 0},                {tok::HEADING, 75},             {tok::SELECTED_HEADING, 90},
-    {tok::SELECTED_COURSE, 60},    {tok::SELECTED_ALTITUDE, 15000}, {tok::SELECTED_SPEED, 270},
-    {tok::SPD_MODE, 1},            {tok::ALTITUDE_METRES, 3763},   {tok::BARO_INHG, 29.92},
-    {tok::SPEED_RATIO, 9216},      {tok::GROUND_SPEED_MPS, 140},   {tok::RADIO_DISTANCE, 23.4},
-    {tok::VOR2_BEARING, 30},       {tok::ADF_BEARING, 300},        {tok::SELECTED_VERTICAL_SPEED, 0},
-    {tok::AP_ENGAGED, 1},          {tok::AUTOTHROTTLE, 1},         {tok::HDG_MODE, 1},
+    {tok::AIRSPEED, 257},         {tok::ALTITUDE, 12345},
+    {tok::PITCH, -2.5},           {tok::BANK, 0},
+    {tok::HEADING, 75},           {tok::SELECTED_HEADING, 90},
+    {tok::SELECTED_COURSE, 60},   {tok::SELECTED_ALTITUDE, 15000},
+    {tok::SELECTED_SPEED, 270},   {tok::SPD_MODE, 1},
+    {tok::ALTITUDE_METRES, 3763}, {tok::BARO_INHG, 29.92},
+    {tok::SPEED_RATIO, 9216},     {tok::GROUND_SPEED_MPS, 140},
+    {tok::RADIO_DISTANCE, 23.4},  {tok::VOR2_BEARING, 30},
+    {tok::ADF_BEARING, 300},      {tok::SELECTED_VERTICAL_SPEED, 0},
+    {tok::AP_ENGAGED, 1},         {tok::AUTOTHROTTLE, 1},
+    {tok::HDG_MODE, 1},
 };
 
 const Tokens CLIMBING_RIGHT_TURN = {
-    {tok::AIRSPEED, 212.5},        {tok::ALTITUDE, 5430},          {tok::PITCH, -8},
-    {tok::BANK, -25},              {tok::FLIGHT_DIRECTOR, 1},      {tok::FD_PITCH, -10},
-    {tok::FD_BANK, -30},           {tok::HEADING, 120},            {tok::SELECTED_HEADING, 180},
-    {tok::SELECTED_COURSE, 150},   {tok::SELECTED_ALTITUDE, 10000}, {tok::SELECTED_SPEED, 250},
-    {tok::SPD_MODE, 1},            {tok::ALTITUDE_METRES, 1700},   {tok::GROUND_ELEVATION, 25600},
-    {tok::BARO_INHG, 29.92},       {tok::SPEED_RATIO, 7000},       {tok::GROUND_SPEED_MPS, 118},
-    {tok::RADIO_DISTANCE, 41.7},   {tok::VOR2_BEARING, 75},        {tok::SELECTED_VERTICAL_SPEED, 1800},
-    {tok::VERTICAL_SPEED, 30},     {tok::AUTOTHROTTLE, 1},         {tok::HDG_MODE, 1},
+    {tok::AIRSPEED, 212.5},
+    {tok::ALTITUDE, 5430},
+    {tok::PITCH, -8},
+    {tok::BANK, -25},
+    {tok::FLIGHT_DIRECTOR, 1},
+    {tok::FD_PITCH, -10},
+    {tok::FD_BANK, -30},
+    {tok::HEADING, 120},
+    {tok::SELECTED_HEADING, 180},
+    {tok::SELECTED_COURSE, 150},
+    {tok::SELECTED_ALTITUDE, 10000},
+    {tok::SELECTED_SPEED, 250},
+    {tok::SPD_MODE, 1},
+    {tok::ALTITUDE_METRES, 1700},
+    {tok::GROUND_ELEVATION, 25600},
+    {tok::BARO_INHG, 29.92},
+    {tok::SPEED_RATIO, 7000},
+    {tok::GROUND_SPEED_MPS, 118},
+    {tok::RADIO_DISTANCE, 41.7},
+    {tok::VOR2_BEARING, 75},
+    {tok::SELECTED_VERTICAL_SPEED, 1800},
+    {tok::VERTICAL_SPEED, 30},
+    {tok::AUTOTHROTTLE, 1},
+    {tok::HDG_MODE, 1},
 };
 
 const Tokens ILS_APPROACH = {
-    {tok::AIRSPEED, 138},          {tok::ALTITUDE, 1430},          {tok::PITCH, -2},
-    {tok::BANK, 3},                {tok::HEADING, 268},            {tok::SELECTED_HEADING, 265},
-    {tok::SELECTED_COURSE, 265},   {tok::COURSE_DEVIATION, 40},    {tok::GLIDESLOPE_AVAILABLE, 1},
-    {tok::GLIDESLOPE_DEVIATION, -60}, {tok::SELECTED_ALTITUDE, 1200}, {tok::SELECTED_SPEED, 135},
-    {tok::SPD_MODE, 1},            {tok::ALTITUDE_METRES, 400},    {tok::GROUND_ELEVATION, 40960},
-    {tok::BARO_INHG, 30.12},       {tok::SPEED_RATIO, 4300},       {tok::GROUND_SPEED_MPS, 70},
-    {tok::RADIO_DISTANCE, 4.6},    {tok::ADF_BEARING, 355},        {tok::SELECTED_VERTICAL_SPEED, -700},
-    {tok::VERTICAL_SPEED, -12},    {tok::AP_ENGAGED, 1},           {tok::APP_MODE, 1},
+    {tok::AIRSPEED, 138},
+    {tok::ALTITUDE, 1430},
+    {tok::PITCH, -2},
+    {tok::BANK, 3},
+    {tok::HEADING, 268},
+    {tok::SELECTED_HEADING, 265},
+    {tok::SELECTED_COURSE, 265},
+    {tok::COURSE_DEVIATION, 40},
+    {tok::GLIDESLOPE_AVAILABLE, 1},
+    {tok::GLIDESLOPE_DEVIATION, -60},
+    {tok::SELECTED_ALTITUDE, 1200},
+    {tok::SELECTED_SPEED, 135},
+    {tok::SPD_MODE, 1},
+    {tok::ALTITUDE_METRES, 400},
+    {tok::GROUND_ELEVATION, 40960},
+    {tok::BARO_INHG, 30.12},
+    {tok::SPEED_RATIO, 4300},
+    {tok::GROUND_SPEED_MPS, 70},
+    {tok::RADIO_DISTANCE, 4.6},
+    {tok::ADF_BEARING, 355},
+    {tok::SELECTED_VERTICAL_SPEED, -700},
+    {tok::VERTICAL_SPEED, -12},
+    {tok::AP_ENGAGED, 1},
+    {tok::APP_MODE, 1},
     {tok::NAV_MODE, 0},
 };
 
@@ -744,8 +803,7 @@ TEST_F(PfdDisplay, PictureOfClimbingRightTurnWithFlightDirector) {
     tokens.set_text(tok::NAV1_IDENT, "KLO");
     tokens.set_packed(tok::NAV1_FREQUENCY, 0x1480);
     show(CLIMBING_RIGHT_TURN);
-    EXPECT_TRUE(
-        panel_test::matches_golden(gauge("pfd_display"), MODULE_SOURCE_DIR "/golden/climbing_right_turn.png"));
+    EXPECT_TRUE(panel_test::matches_golden(gauge("pfd_display"), MODULE_SOURCE_DIR "/golden/climbing_right_turn.png"));
 }
 
 TEST_F(PfdDisplay, PictureOfIlsApproach) {

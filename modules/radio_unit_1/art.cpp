@@ -16,9 +16,9 @@ namespace {
 using namespace radio_unit;
 
 const art::Colour BEZEL_FACE = art::rgb(0x303438);
-const art::Colour RULE = art::rgb(0x28424a);        // the screen's field rules, dim cyan
-const art::Colour FRAME_LINE = art::rgb(0x40e8ff);  // the selection frame, cyan
-const art::Colour SHADOW = art::rgb(0x060708, 0.7); // near-black: pure black is the host's key
+const art::Colour RULE = art::rgb(0x28424a);         // the screen's field rules, dim cyan
+const art::Colour FRAME_LINE = art::rgb(0x40e8ff);   // the selection frame, cyan
+const art::Colour SHADOW = art::rgb(0x060708, 0.7);  // near-black: pure black is the host's key
 
 // A line key: a small dark key in a cut of the bezel.
 void line_key(const art::Canvas& c, const frame::Rect& k) {
@@ -70,8 +70,8 @@ void background(art::Canvas& c) {
     // The screen's recess, a little larger than the glass.
     c.rounded_rect(SCREEN_AT.x - 4, COVER_AT.y - 4, SCREEN_W + 9, SCREEN_H + 9, 3, art::rgb(0x16181b));
     c.rounded_rect(SCREEN_AT.x - 2, COVER_AT.y - 2, SCREEN_W + 5, SCREEN_H + 5, 2, art::rgb(0x0b0d0f));
-    c.line(SCREEN_AT.x - 4, SCREEN_AT.y + SCREEN_H + 4.5, SCREEN_AT.x + SCREEN_W + 5, SCREEN_AT.y + SCREEN_H + 4.5,
-           1, art::rgb(0x50565c));  // lit lower lip
+    c.line(SCREEN_AT.x - 4, SCREEN_AT.y + SCREEN_H + 4.5, SCREEN_AT.x + SCREEN_W + 5, SCREEN_AT.y + SCREEN_H + 4.5, 1,
+           art::rgb(0x50565c));  // lit lower lip
     c.rect(COVER_AT.x - 1, COVER_AT.y, SCREEN_W + 1, SCREEN_H + 1, art::SCREEN);
 
     for (const frame::Rect& k : {COM_EXCHANGE_AREA, NAV_EXCHANGE_AREA}) {
@@ -97,7 +97,7 @@ void screen_face(art::Canvas& c) {
     art::display::glass(c, SCREEN_W, SCREEN_H);
     c.set_linear(0, 0, 0, SCREEN_H, {{0, art::rgb(0x1a2a33, 0.35)}, {1, art::rgb(0x0d1519, 0.15)}});
     cairo_paint(c.cr());
-    const double ox = SCREEN_AT.x, oy = SCREEN_AT.y;  // gauge to image
+    const double ox = SCREEN_AT.x, oy = SCREEN_AT.y;                  // gauge to image
     c.line(81 - ox + 0.5, 16 - oy, 81 - ox + 0.5, 79 - oy, 1, RULE);  // COM | NAV, XPDR | ADF
     c.line(3, 54 - oy + 0.5, SCREEN_W - 3, 54 - oy + 0.5, 1, RULE);   // radios above the codes
     c.line(3, 80 - oy + 0.5, SCREEN_W - 3, 80 - oy + 0.5, 1, RULE);   // codes above the traffic page

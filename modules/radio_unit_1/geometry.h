@@ -8,10 +8,10 @@
 namespace radio_unit {
 
 // Images.
-inline constexpr std::uint32_t BACKGROUND = 0x100;   // 154 x 176, the unit's bezel
-inline constexpr std::uint32_t SCREEN_FACE = 0x1100; // 102 x 127, the lit screen
-inline constexpr std::uint32_t FRAME = 0x1200;       // 43 x 17, the selection frame
-inline constexpr std::uint32_t COVER = 0x1400;       // 102 x 127, the unpowered screen
+inline constexpr std::uint32_t BACKGROUND = 0x100;    // 154 x 176, the unit's bezel
+inline constexpr std::uint32_t SCREEN_FACE = 0x1100;  // 102 x 127, the lit screen
+inline constexpr std::uint32_t FRAME = 0x1200;        // 43 x 17, the selection frame
+inline constexpr std::uint32_t COVER = 0x1400;        // 102 x 127, the unpowered screen
 inline constexpr int WIDTH = 154, HEIGHT = 176;
 inline constexpr int SCREEN_W = 102, SCREEN_H = 127;
 inline constexpr int FRAME_W = 43, FRAME_H = 17;

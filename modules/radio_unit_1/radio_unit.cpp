@@ -24,17 +24,27 @@ struct Unit {
 
 #if RADIO_UNIT == 1
 constexpr Unit UNIT{
-    "COM1%400.0f", "NAV1%400.0f",
-    tok::COM1_FREQUENCY, tok::COM1_FREQUENCY_LOWER, tok::NAV1_FREQUENCY, tok::NAV1_FREQUENCY_LOWER,
-    evt::COM1_EXCHANGE, evt::NAV1_EXCHANGE,
+    "COM1%400.0f",
+    "NAV1%400.0f",
+    tok::COM1_FREQUENCY,
+    tok::COM1_FREQUENCY_LOWER,
+    tok::NAV1_FREQUENCY,
+    tok::NAV1_FREQUENCY_LOWER,
+    evt::COM1_EXCHANGE,
+    evt::NAV1_EXCHANGE,
     {evt::COM1_TUNE_STRIP1, evt::COM1_TUNE_STRIP2, evt::COM1_TUNE_STRIP3, evt::COM1_TUNE_STRIP4},
     {evt::NAV1_TUNE_STRIP1, evt::NAV1_TUNE_STRIP2, evt::NAV1_TUNE_STRIP3, evt::NAV1_TUNE_STRIP4},
 };
 #elif RADIO_UNIT == 2
 constexpr Unit UNIT{
-    "COM2%400.0f", "NAV2%400.0f",
-    tok::COM2_FREQUENCY, tok::COM2_FREQUENCY_LOWER, tok::NAV2_FREQUENCY, tok::NAV2_FREQUENCY_LOWER,
-    evt::COM2_EXCHANGE, evt::NAV2_EXCHANGE,
+    "COM2%400.0f",
+    "NAV2%400.0f",
+    tok::COM2_FREQUENCY,
+    tok::COM2_FREQUENCY_LOWER,
+    tok::NAV2_FREQUENCY,
+    tok::NAV2_FREQUENCY_LOWER,
+    evt::COM2_EXCHANGE,
+    evt::NAV2_EXCHANGE,
     {evt::COM2_TUNE_STRIP1, evt::COM2_TUNE_STRIP2, evt::COM2_TUNE_STRIP3, evt::COM2_TUNE_STRIP4},
     {evt::NAV2_TUNE_STRIP1, evt::NAV2_TUNE_STRIP2, evt::NAV2_TUNE_STRIP3, evt::NAV2_TUNE_STRIP4},
 };
@@ -108,34 +118,34 @@ const TextStyle pale_narrow{0x80FFFF, 0x80FFFF, ARIAL_NARROW};
 const TextStyle yellow_narrow{0x00FFFF, 0x00FFFF, ARIAL_NARROW};
 const TextStyle green_narrow{0x00FF00, 0x00FF00, ARIAL_NARROW};
 
-StaticImage background = static_image(BACKGROUND);                                             // 0
-Icon screen = icon(SCREEN_FACE, SCREEN_AT, 2, bright_pass_through<Icon>);                      // 1
-Icon com_frame = icon(FRAME, COM_FRAME_AT, 2, selection_frame<COM>);                           // 2
-Icon nav_frame = icon(FRAME, NAV_FRAME_AT, 2, selection_frame<NAV>);                           // 3
-Icon xpdr_frame = icon(FRAME, XPDR_FRAME_AT, 2, selection_frame<XPDR>);                        // 4
-Icon adf_frame = icon(FRAME, ADF_FRAME_AT, 2, selection_frame<ADF>);                           // 5
+StaticImage background = static_image(BACKGROUND);                                                              // 0
+Icon screen = icon(SCREEN_FACE, SCREEN_AT, 2, bright_pass_through<Icon>);                                       // 1
+Icon com_frame = icon(FRAME, COM_FRAME_AT, 2, selection_frame<COM>);                                            // 2
+Icon nav_frame = icon(FRAME, NAV_FRAME_AT, 2, selection_frame<NAV>);                                            // 3
+Icon xpdr_frame = icon(FRAME, XPDR_FRAME_AT, 2, selection_frame<XPDR>);                                         // 4
+Icon adf_frame = icon(FRAME, ADF_FRAME_AT, 2, selection_frame<ADF>);                                            // 5
 String com_lower = text({37, 38}, {119, 16}, green, readout<"%.2f", frequency>, UNIT.com_lower);                // 6
 String com_upper = text({37, 22}, {119, 16}, white, readout<"%.2f", frequency>, UNIT.com_upper);                // 7
 String nav_lower = text({86, 38}, {70, 16}, {0x00FF00, 0x80FFFF}, readout<"%.2f", frequency>, UNIT.nav_lower);  // 8
 String nav_upper = text({86, 22}, {70, 16}, {0xFFFFFF, 0x80FF80}, readout<"%.2f", frequency>, UNIT.nav_upper);  // 9
 String xpdr_code = text({38, 63}, {118, 16}, pale, readout<"%.0f", transponder_code>, tok::TRANSPONDER_CODE);   // 10
 String adf = text({86, 65}, {70, 14}, yellow, readout<"%.2f", adf_frequency>, tok::ADF_FREQUENCY);              // 11
-String com_label = text({37, 14}, {119, 12}, pale_narrow, label<UNIT.com_label>);              // 12
-String nav_label = text({85, 14}, {71, 12}, pale_narrow, label<UNIT.nav_label>);               // 13
-String atc_label = text({37, 54}, {119, 12}, pale_narrow, label<"ATC/TCAS%400.0f">);           // 14
-String adf_label = text({86, 54}, {70, 12}, pale_narrow, label<"ADF%400.0f">);                 // 15
-String stndby = text({38, 80}, {118, 13}, yellow_narrow, label<"STNDBY%400.0f">);              // 16
-String stndby_adf = text({94, 80}, {62, 14}, green, label<"ADF%400.0f">);                      // 17
-String tcas = text({36, 94}, {120, 11}, pale_narrow, label<"TCAS  DSPY1%400.0f">);             // 18
-String range = text({35, 105}, {121, 13}, green_narrow, label<"RANGE:%400.0f">);               // 19
-String range_value = text({63, 106}, {93, 16}, green, label<"12%400.0f">);                     // 20
-String above = text({35, 121}, {121, 16}, green_narrow, label<"ABOVE%400.0f">);                // 21
-Icon screen_cover = power_cover<power>(COVER, COVER_AT);                                       // 22
+String com_label = text({37, 14}, {119, 12}, pale_narrow, label<UNIT.com_label>);                               // 12
+String nav_label = text({85, 14}, {71, 12}, pale_narrow, label<UNIT.nav_label>);                                // 13
+String atc_label = text({37, 54}, {119, 12}, pale_narrow, label<"ATC/TCAS%400.0f">);                            // 14
+String adf_label = text({86, 54}, {70, 12}, pale_narrow, label<"ADF%400.0f">);                                  // 15
+String stndby = text({38, 80}, {118, 13}, yellow_narrow, label<"STNDBY%400.0f">);                               // 16
+String stndby_adf = text({94, 80}, {62, 14}, green, label<"ADF%400.0f">);                                       // 17
+String tcas = text({36, 94}, {120, 11}, pale_narrow, label<"TCAS  DSPY1%400.0f">);                              // 18
+String range = text({35, 105}, {121, 13}, green_narrow, label<"RANGE:%400.0f">);                                // 19
+String range_value = text({63, 106}, {93, 16}, green, label<"12%400.0f">);                                      // 20
+String above = text({35, 121}, {121, 16}, green_narrow, label<"ABOVE%400.0f">);                                 // 21
+Icon screen_cover = power_cover<power>(COVER, COVER_AT);                                                        // 22
 
-Chain<element::COUNT> chain{background, screen, com_frame, nav_frame, xpdr_frame, adf_frame,
-                            com_lower, com_upper, nav_lower, nav_upper, xpdr_code, adf,
-                            com_label, nav_label, atc_label, adf_label, stndby, stndby_adf,
-                            tcas, range, range_value, above, screen_cover};
+Chain<element::COUNT> chain{background, screen,    com_frame,   nav_frame, xpdr_frame,  adf_frame,
+                            com_lower,  com_upper, nav_lower,   nav_upper, xpdr_code,   adf,
+                            com_label,  nav_label, atc_label,   adf_label, stndby,      stndby_adf,
+                            tcas,       range,     range_value, above,     screen_cover};
 
 constexpr std::uint32_t HELD = TRIGGER_LEFT_REPEAT;
 

@@ -27,10 +27,28 @@ struct Unit {
     std::uint32_t com_strips[4], nav_strips[4];
 };
 constexpr Unit UNITS[] = {
-    {"radio_unit_1", "COM1", "NAV1", 0x17, 0x269, 0x18, 0x368, 0x10344, 0x10390,
-     {0x10066, 0x10064, 0x10065, 0x10067}, {0x1006a, 0x10068, 0x10069, 0x1006b}},
-    {"radio_unit_2", "COM2", "NAV2", 0x366, 0x367, 0x1b, 0x369, 0x1038c, 0x10394,
-     {0x10386, 0x10384, 0x10385, 0x10388}, {0x1006e, 0x1006c, 0x1006d, 0x1006f}},
+    {"radio_unit_1",
+     "COM1",
+     "NAV1",
+     0x17,
+     0x269,
+     0x18,
+     0x368,
+     0x10344,
+     0x10390,
+     {0x10066, 0x10064, 0x10065, 0x10067},
+     {0x1006a, 0x10068, 0x10069, 0x1006b}},
+    {"radio_unit_2",
+     "COM2",
+     "NAV2",
+     0x366,
+     0x367,
+     0x1b,
+     0x369,
+     0x1038c,
+     0x10394,
+     {0x10386, 0x10384, 0x10385, 0x10388},
+     {0x1006e, 0x1006c, 0x1006d, 0x1006f}},
 };
 constexpr const Unit& UNIT = UNITS[RADIO_UNIT - 1];
 
@@ -86,30 +104,30 @@ TEST_F(RadioUnit, DeclaresTheElementTable) {
     EXPECT_EQ(rmu().height(), 176);
     ASSERT_EQ(rmu().elements().size(), e::COUNT);
     panel_test::expect_elements(rmu(), {
-        {e::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {154, 176}},
-        {e::SCREEN, KIND_ICON, 0x1100, {28, 15}, {102, 127}, 2},
-        {e::COM_FRAME, KIND_ICON, 0x1200, {34, 37}, {43, 17}, 2},
-        {e::NAV_FRAME, KIND_ICON, 0x1200, {82, 37}, {43, 17}, 2},
-        {e::XPDR_FRAME, KIND_ICON, 0x1200, {34, 62}, {43, 17}, 2},
-        {e::ADF_FRAME, KIND_ICON, 0x1200, {82, 62}, {43, 17}, 2},
-        {e::COM_LOWER, "100.00", {37, 38}, {119, 16}},
-        {e::COM_UPPER, "100.00", {37, 22}, {119, 16}},
-        {e::NAV_LOWER, "100.00", {86, 38}, {70, 16}},
-        {e::NAV_UPPER, "100.00", {86, 22}, {70, 16}},
-        {e::XPDR_CODE, "0", {38, 63}, {118, 16}},
-        {e::ADF, "0.00", {86, 65}, {70, 14}},
-        {e::COM_LABEL, UNIT.com_label, {37, 14}, {119, 12}},
-        {e::NAV_LABEL, UNIT.nav_label, {85, 14}, {71, 12}},
-        {e::ATC_LABEL, "ATC/TCAS", {37, 54}, {119, 12}},
-        {e::ADF_LABEL, "ADF", {86, 54}, {70, 12}},
-        {e::STNDBY_LABEL, "STNDBY", {38, 80}, {118, 13}},
-        {e::STNDBY_ADF_LABEL, "ADF", {94, 80}, {62, 14}},
-        {e::TCAS_LABEL, "TCAS  DSPY1", {36, 94}, {120, 11}},
-        {e::RANGE_LABEL, "RANGE:", {35, 105}, {121, 13}},
-        {e::RANGE_VALUE_LABEL, "12", {63, 106}, {93, 16}},
-        {e::ABOVE_LABEL, "ABOVE", {35, 121}, {121, 16}},
-        {e::COVER, KIND_ICON, 0x1400, {29, 14}, {102, 127}, 2},
-    });
+                                           {e::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {154, 176}},
+                                           {e::SCREEN, KIND_ICON, 0x1100, {28, 15}, {102, 127}, 2},
+                                           {e::COM_FRAME, KIND_ICON, 0x1200, {34, 37}, {43, 17}, 2},
+                                           {e::NAV_FRAME, KIND_ICON, 0x1200, {82, 37}, {43, 17}, 2},
+                                           {e::XPDR_FRAME, KIND_ICON, 0x1200, {34, 62}, {43, 17}, 2},
+                                           {e::ADF_FRAME, KIND_ICON, 0x1200, {82, 62}, {43, 17}, 2},
+                                           {e::COM_LOWER, "100.00", {37, 38}, {119, 16}},
+                                           {e::COM_UPPER, "100.00", {37, 22}, {119, 16}},
+                                           {e::NAV_LOWER, "100.00", {86, 38}, {70, 16}},
+                                           {e::NAV_UPPER, "100.00", {86, 22}, {70, 16}},
+                                           {e::XPDR_CODE, "0", {38, 63}, {118, 16}},
+                                           {e::ADF, "0.00", {86, 65}, {70, 14}},
+                                           {e::COM_LABEL, UNIT.com_label, {37, 14}, {119, 12}},
+                                           {e::NAV_LABEL, UNIT.nav_label, {85, 14}, {71, 12}},
+                                           {e::ATC_LABEL, "ATC/TCAS", {37, 54}, {119, 12}},
+                                           {e::ADF_LABEL, "ADF", {86, 54}, {70, 12}},
+                                           {e::STNDBY_LABEL, "STNDBY", {38, 80}, {118, 13}},
+                                           {e::STNDBY_ADF_LABEL, "ADF", {94, 80}, {62, 14}},
+                                           {e::TCAS_LABEL, "TCAS  DSPY1", {36, 94}, {120, 11}},
+                                           {e::RANGE_LABEL, "RANGE:", {35, 105}, {121, 13}},
+                                           {e::RANGE_VALUE_LABEL, "12", {63, 106}, {93, 16}},
+                                           {e::ABOVE_LABEL, "ABOVE", {35, 121}, {121, 16}},
+                                           {e::COVER, KIND_ICON, 0x1400, {29, 14}, {102, 127}, 2},
+                                       });
 
     // What the rows leave out: the declared flags, the tokens, the icons' unset slots
     // and the text styles.
@@ -150,12 +168,17 @@ TEST_F(RadioUnit, DeclaresTenHandAreas) {
     using frame::CURSOR_HAND;
     constexpr std::uint32_t CLICK = frame::TRIGGER_LEFT_SINGLE, HELD = frame::TRIGGER_LEFT_REPEAT;
     panel_test::expect_area_rows(rmu(), {
-        {{9, 42, 14, 9}, CURSOR_HAND, CLICK},     {{9, 26, 13, 8}, CURSOR_HAND, CLICK},
-        {{135, 26, 13, 8}, CURSOR_HAND, CLICK},   {{135, 42, 13, 9}, CURSOR_HAND, CLICK},
-        {{9, 64, 14, 9}, CURSOR_HAND, CLICK},     {{135, 64, 14, 10}, CURSOR_HAND, CLICK},
-        {{97, 148, 11, 28}, CURSOR_HAND, HELD},   {{110, 148, 10, 27}, CURSOR_HAND, HELD},
-        {{122, 147, 10, 30}, CURSOR_HAND, HELD},  {{134, 146, 12, 29}, CURSOR_HAND, HELD},
-    });
+                                            {{9, 42, 14, 9}, CURSOR_HAND, CLICK},
+                                            {{9, 26, 13, 8}, CURSOR_HAND, CLICK},
+                                            {{135, 26, 13, 8}, CURSOR_HAND, CLICK},
+                                            {{135, 42, 13, 9}, CURSOR_HAND, CLICK},
+                                            {{9, 64, 14, 9}, CURSOR_HAND, CLICK},
+                                            {{135, 64, 14, 10}, CURSOR_HAND, CLICK},
+                                            {{97, 148, 11, 28}, CURSOR_HAND, HELD},
+                                            {{110, 148, 10, 27}, CURSOR_HAND, HELD},
+                                            {{122, 147, 10, 30}, CURSOR_HAND, HELD},
+                                            {{134, 146, 12, 29}, CURSOR_HAND, HELD},
+                                        });
     EXPECT_EQ(panel_test::refresh_order(panel_test::module_file(UNIT.module)),
               std::vector<std::uint32_t>{tok::ADF_FREQUENCY_EXTRA});
 }
@@ -164,13 +187,20 @@ TEST_F(RadioUnit, DeclaresTenHandAreas) {
 // precision and shown with two decimals. A nibble above 9 prints two digits.
 TEST_F(RadioUnit, ComAndNavFrequencies) {
     const std::pair<std::uint32_t, const char*> cases[] = {
-        {0x2345, "123.45"},  {0x0800, "108.00"},     {0x1890, "118.90"},     {0x3697, "136.97"},
-        {0x0000, "100.00"},  {0x00A0, "100.10"},     {0x000F, "100.01"} /* 100.015 in single precision */,     {0xA000, "1100.00"},
+        {0x2345, "123.45"},
+        {0x0800, "108.00"},
+        {0x1890, "118.90"},
+        {0x3697, "136.97"},
+        {0x0000, "100.00"},
+        {0x00A0, "100.10"},
+        {0x000F, "100.01"} /* 100.015 in single precision */,
+        {0xA000, "1100.00"},
         {0xFFFF, "11515.15"},  // from "11515.1515"
-        {0x12345, "123.45"}, {0xFFFF0000, "100.00"},  // only the low four nibbles count
+        {0x12345, "123.45"},
+        {0xFFFF0000, "100.00"},  // only the low four nibbles count
     };
     for (std::uint32_t token : {UNIT.com_upper, UNIT.com_lower, UNIT.nav_upper, UNIT.nav_lower}) {
-        const std::size_t e = token == UNIT.com_upper ? element::COM_UPPER
+        const std::size_t e = token == UNIT.com_upper   ? element::COM_UPPER
                               : token == UNIT.com_lower ? element::COM_LOWER
                               : token == UNIT.nav_upper ? element::NAV_UPPER
                                                         : element::NAV_LOWER;
@@ -202,9 +232,8 @@ TEST_F(RadioUnit, EachRowReadsItsOwnRadio) {
 // The transponder code loses its leading zeros in the reading.
 TEST_F(RadioUnit, TransponderCode) {
     const std::pair<std::uint32_t, const char*> cases[] = {
-        {0x1200, "1200"}, {0x7700, "7700"}, {0x0200, "200"},   {0x0020, "20"},
-        {0x0007, "7"},    {0x0000, "0"},    {0x7A00, "71000"}, {0xFFFF, "15151515"},
-        {0xF0000, "0"},  // above the four digits: ignored
+        {0x1200, "1200"}, {0x7700, "7700"},  {0x0200, "200"},      {0x0020, "20"}, {0x0007, "7"},
+        {0x0000, "0"},    {0x7A00, "71000"}, {0xFFFF, "15151515"}, {0xF0000, "0"},  // above the four digits: ignored
     };
     for (const auto& [packed, expected] : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << "0x" << packed);
@@ -220,13 +249,10 @@ TEST_F(RadioUnit, AdfFrequency) {
         std::uint32_t middle, extra;
         const char* shown;
     } const cases[] = {
-        {0x0345, 0x0105, "1345.50"},
-        {0x0345, 0x0005, "345.50"},   // the leading zero is lost
-        {0x0190, 0x0000, "190.00"},
-        {0x0000, 0x0000, "0.00"},
-        {0x0999, 0x0109, "1999.90"},
-        {0xF345, 0xF0F5, "345.50"},   // nibble 3 of the middle and nibble 1 of the extra are not shown
-        {0x0345, 0x0A05, "10345.50"}, // a nibble above 9 prints two digits
+        {0x0345, 0x0105, "1345.50"},     {0x0345, 0x0005, "345.50"},  // the leading zero is lost
+        {0x0190, 0x0000, "190.00"},      {0x0000, 0x0000, "0.00"},   {0x0999, 0x0109, "1999.90"},
+        {0xF345, 0xF0F5, "345.50"},       // nibble 3 of the middle and nibble 1 of the extra are not shown
+        {0x0345, 0x0A05, "10345.50"},     // a nibble above 9 prints two digits
         {0x0FFF, 0x0F0F, "15151515.00"},  // the longest text, 11 characters; single precision loses the tenths
     };
     for (const Case& c : cases) {
@@ -280,9 +306,8 @@ TEST_F(RadioUnit, TuningStripsSendTheSelectedFieldsEvent) {
 TEST_F(RadioUnit, NeighbouringStripsMeetWithoutOverlap) {
     click_events(XPDR_SELECT_AREA);
     const std::pair<int, std::uint32_t> columns[] = {
-        {96, 0},        {97, 0x10073},  {107, 0x10073}, {108, 0}, {109, 0},       {110, 0x10074},
-        {119, 0x10074}, {120, 0},       {122, 0x10075}, {131, 0x10075}, {133, 0}, {134, 0x10076},
-        {145, 0x10076}, {146, 0},
+        {96, 0},  {97, 0x10073},  {107, 0x10073}, {108, 0}, {109, 0},       {110, 0x10074}, {119, 0x10074},
+        {120, 0}, {122, 0x10075}, {131, 0x10075}, {133, 0}, {134, 0x10076}, {145, 0x10076}, {146, 0},
     };
     for (const auto& [x, event] : columns) {
         SCOPED_TRACE(x);
@@ -300,7 +325,10 @@ TEST_F(RadioUnit, StripsRepeatWhileHeldKeysDoNot) {
         frame::Rect area;
         std::size_t events, clicks;  // over a press held for 12 cycles
     } const cases[] = {
-        {STRIP_1_AREA, 5, 5}, {STRIP_4_AREA, 5, 5}, {COM_EXCHANGE_AREA, 1, 1}, {NAV_SELECT_AREA, 0, 1},
+        {STRIP_1_AREA, 5, 5},
+        {STRIP_4_AREA, 5, 5},
+        {COM_EXCHANGE_AREA, 1, 1},
+        {NAV_SELECT_AREA, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.area.x << "," << c.area.y);

@@ -2,8 +2,8 @@
 // position's area writes its range code into the shared variable range, which the
 // display reads for its range labels and map scale; the knob shows whatever range
 // holds, so a value another module left outside 0 to 5 shows no knob at all.
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -18,17 +18,17 @@ Shared range{var::RANGE};
 const TextStyle caption{0xFFFFFF, 0xFFFFFF};
 const TextStyle caption_pale{0xFFFFFF, 0x80FFFF};
 
-StaticImage background = static_image(BACKGROUND);                      // 0
-Icon knob = icon(KNOB, {0, 0}, POSITIONS, unsigned_index<range>);     // 1
-String label_400 = text(LABEL_400, caption, label<"400">);              // 2
-String label_200 = text(LABEL_200, caption, label<"200">);              // 3
-String label_100 = text(LABEL_100, caption, label<"100">);              // 4
-String label_50 = text(LABEL_50, caption, label<"50">);                 // 5
-String label_25 = text(LABEL_25, caption, label<"25">);                 // 6
-String label_10 = text(LABEL_10, caption, label<"10">);                 // 7
-String range_caption = text(CAPTION, caption_pale, label<"RANGE">);     // 8
+StaticImage background = static_image(BACKGROUND);                   // 0
+Icon knob = icon(KNOB, {0, 0}, POSITIONS, unsigned_index<range>);    // 1
+String label_400 = text(LABEL_400, caption, label<"400">);           // 2
+String label_200 = text(LABEL_200, caption, label<"200">);           // 3
+String label_100 = text(LABEL_100, caption, label<"100">);           // 4
+String label_50 = text(LABEL_50, caption, label<"50">);              // 5
+String label_25 = text(LABEL_25, caption, label<"25">);              // 6
+String label_10 = text(LABEL_10, caption, label<"10">);              // 7
+String range_caption = text(CAPTION, caption_pale, label<"RANGE">);  // 8
 
-Chain<element::COUNT> chain{background, knob,     label_400, label_200, label_100,
+Chain<element::COUNT> chain{background, knob,     label_400, label_200,    label_100,
                             label_50,   label_25, label_10,  range_caption};
 
 // One area per range code, 10 to 400 nautical miles; each writes its code, the current

@@ -41,16 +41,16 @@ TEST_F(RangeSelector, DeclaresTheElementTable) {
     EXPECT_EQ(selector().width(), 42);
     EXPECT_EQ(selector().height(), 36);
     panel_test::expect_elements(selector(), {
-        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {42, 36}},
-        {element::KNOB, KIND_ICON, 0x1200, {0, 0}, {42, 36}, 6},
-        {element::LABEL_400, "400", {33, 16}, {11, 10}},
-        {element::LABEL_200, "200", {30, 6}, {14, 10}},
-        {element::LABEL_100, "100", {16, 0}, {28, 10}},
-        {element::LABEL_50, "50", {3, 5}, {41, 10}},
-        {element::LABEL_25, "25", {0, 16}, {44, 10}},
-        {element::LABEL_10, "10", {2, 28}, {42, 10}},
-        {element::CAPTION, "RANGE", {11, 31}, {33, 10}},
-    });
+                                                {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {42, 36}},
+                                                {element::KNOB, KIND_ICON, 0x1200, {0, 0}, {42, 36}, 6},
+                                                {element::LABEL_400, "400", {33, 16}, {11, 10}},
+                                                {element::LABEL_200, "200", {30, 6}, {14, 10}},
+                                                {element::LABEL_100, "100", {16, 0}, {28, 10}},
+                                                {element::LABEL_50, "50", {3, 5}, {41, 10}},
+                                                {element::LABEL_25, "25", {0, 16}, {44, 10}},
+                                                {element::LABEL_10, "10", {2, 28}, {42, 10}},
+                                                {element::CAPTION, "RANGE", {11, 31}, {33, 10}},
+                                            });
     panel_test::expect_declared_flags(selector());
     panel_test::expect_text_style(selector(), {element::LABEL_400, element::LABEL_200, element::LABEL_100,
                                                element::LABEL_50, element::LABEL_25, element::LABEL_10});
@@ -69,8 +69,9 @@ TEST_F(RangeSelector, DeclaresTheElementTable) {
 }
 
 TEST_F(RangeSelector, DeclaresSixHandClickAreas) {
-    panel_test::expect_areas(selector(), {{1, 23, 13, 12}, {1, 12, 11, 11}, {0, 0, 14, 12},
-                                          {14, 0, 12, 11}, {30, 0, 11, 11}, {29, 14, 12, 10}});
+    panel_test::expect_areas(
+        selector(),
+        {{1, 23, 13, 12}, {1, 12, 11, 11}, {0, 0, 14, 12}, {14, 0, 12, 11}, {30, 0, 11, 11}, {29, 14, 12, 10}});
 }
 
 // Each area writes its code whatever range held, the code already there included, and
@@ -81,9 +82,9 @@ TEST_F(RangeSelector, EachAreaWritesItsRangeAndClicks) {
         std::int32_t before;
         int code;  // the area's, and what it writes
     } const cases[] = {
-        {"10 from 400", 5, 0},       {"25 from 10", 0, 1},          {"50 from 25", 1, 2},
-        {"100 from 50", 2, 3},       {"200 from 100", 3, 4},        {"400 from 200", 4, 5},
-        {"400 again", 5, 5},         {"10 from a stray 9", 9, 0},   {"100 from a stray -1", -1, 3},
+        {"10 from 400", 5, 0}, {"25 from 10", 0, 1},        {"50 from 25", 1, 2},
+        {"100 from 50", 2, 3}, {"200 from 100", 3, 4},      {"400 from 200", 4, 5},
+        {"400 again", 5, 5},   {"10 from a stray 9", 9, 0}, {"100 from a stray -1", -1, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,11 +106,28 @@ TEST_F(RangeSelector, AreaEdgesAreHalfOpen) {
         frame::Point at;
         std::optional<std::int32_t> writes;
     } const cases[] = {
-        {{0, 0}, 2},    {{13, 11}, 2},  {{14, 0}, 3},  {{25, 10}, 3},        {{26, 5}, std::nullopt},
-        {{25, 11}, std::nullopt},       {{30, 0}, 4},  {{40, 10}, 4},        {{41, 5}, std::nullopt},
-        {{29, 14}, 5},  {{40, 23}, 5},  {{41, 20}, std::nullopt},            {{35, 24}, std::nullopt},
-        {{5, 11}, 2},   {{5, 12}, 1},   {{11, 22}, 1},  {{12, 15}, std::nullopt},
-        {{5, 22}, 1},   {{5, 23}, 0},   {{13, 34}, 0},  {{14, 30}, std::nullopt}, {{5, 35}, std::nullopt},
+        {{0, 0}, 2},
+        {{13, 11}, 2},
+        {{14, 0}, 3},
+        {{25, 10}, 3},
+        {{26, 5}, std::nullopt},
+        {{25, 11}, std::nullopt},
+        {{30, 0}, 4},
+        {{40, 10}, 4},
+        {{41, 5}, std::nullopt},
+        {{29, 14}, 5},
+        {{40, 23}, 5},
+        {{41, 20}, std::nullopt},
+        {{35, 24}, std::nullopt},
+        {{5, 11}, 2},
+        {{5, 12}, 1},
+        {{11, 22}, 1},
+        {{12, 15}, std::nullopt},
+        {{5, 22}, 1},
+        {{5, 23}, 0},
+        {{13, 34}, 0},
+        {{14, 30}, std::nullopt},
+        {{5, 35}, std::nullopt},
         {{0, 30}, std::nullopt},
     };
     constexpr std::int32_t UNTOUCHED = 7;
@@ -129,8 +147,8 @@ TEST_F(RangeSelector, AreaEdgesAreHalfOpen) {
 // leaves the flags alone.
 TEST_F(RangeSelector, KnobShowsWhateverRangeHolds) {
     const std::pair<std::int32_t, std::int64_t> cases[] = {
-        {0, 0x1200}, {1, 0x1201}, {2, 0x1202}, {3, 0x1203}, {4, 0x1204}, {5, 0x1205},
-        {6, -1},     {-1, -1},    {INT32_MIN, -1},          {INT32_MAX, -1},
+        {0, 0x1200}, {1, 0x1201}, {2, 0x1202}, {3, 0x1203},     {4, 0x1204},
+        {5, 0x1205}, {6, -1},     {-1, -1},    {INT32_MIN, -1}, {INT32_MAX, -1},
     };
     for (const auto& [range, expected] : cases) {
         SCOPED_TRACE(range);
@@ -155,8 +173,8 @@ TEST_F(RangeSelectorStarted, FirstDrawClearsRangeOnce) {
 // runs past it even at the host's smallest text size; in the cockpit it is cut at the
 // gauge's edge, not drawn on the panel.
 TEST_F(RangeSelector, LabelsAreCutAtTheGaugesRightEdge) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("range_selector_layout." + std::to_string(getpid()) + ".toml");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("range_selector_layout." + std::to_string(getpid()) + ".toml");
     std::ofstream(file) << "[panel]\nwidth = 60\nheight = 40\nbackground = 0x102030\n"
                            "[[gauge]]\nmodule = \"range_selector\"\nx = 0\ny = 0\n";
     std::ostringstream err;

@@ -5,13 +5,6 @@
 
 namespace spoiler_arm_switch::element {
 
-enum : std::size_t {
-    BACKGROUND,
-    BUTTON,
-    SPOILER_TEXT,
-    ARM_TEXT,
-    ARM_LIGHT,
-    COUNT
-};
+enum : std::size_t { BACKGROUND, BUTTON, SPOILER_TEXT, ARM_TEXT, ARM_LIGHT, COUNT };
 
 }  // namespace spoiler_arm_switch::element

@@ -37,12 +37,12 @@ TEST_F(SpoilerArmSwitch, DeclaresTheElementTable) {
     using frame::KIND_ICON, frame::KIND_STATIC_IMAGE;
     ASSERT_EQ(button().elements().size(), element::COUNT);
     panel_test::expect_elements(button(), {
-        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {74, 67}},
-        {element::BUTTON, KIND_ICON, 0x1100, {0, 0}, {74, 67}, 2},
-        {element::SPOILER_TEXT, "SPOILER", {26, 8}, {50, 12}},
-        {element::ARM_TEXT, "ARM", {29, 50}, {47, 12}},
-        {element::ARM_LIGHT, KIND_ICON, 0x1200, {30, 22}, {16, 9}, 2},
-    });
+                                              {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {74, 67}},
+                                              {element::BUTTON, KIND_ICON, 0x1100, {0, 0}, {74, 67}, 2},
+                                              {element::SPOILER_TEXT, "SPOILER", {26, 8}, {50, 12}},
+                                              {element::ARM_TEXT, "ARM", {29, 50}, {47, 12}},
+                                              {element::ARM_LIGHT, KIND_ICON, 0x1200, {30, 22}, {16, 9}, 2},
+                                          });
     panel_test::expect_declared_flags(button());
     EXPECT_EQ(panel_test::element<frame::Icon>(button(), element::BUTTON).var.id, 0x144u);
     EXPECT_EQ(panel_test::element<frame::Icon>(button(), element::ARM_LIGHT).var.id, frame::TOKEN_NONE);
@@ -62,9 +62,8 @@ TEST_F(SpoilerArmSwitch, ButtonAndLightRules) {
         std::int64_t button_image;
         bool light;
     } const cases[] = {
-        {0, 0, 0x1100, false},      {0.5, 1, 0x1101, false}, {0.9999, 1, 0x1101, false},
-        {1, 1, 0x1101, true},       {2, 1, 0x1101, false},   {1e-9, 1, 0x1101, false},
-        {-1, -1, NONE, false},
+        {0, 0, 0x1100, false}, {0.5, 1, 0x1101, false},  {0.9999, 1, 0x1101, false}, {1, 1, 0x1101, true},
+        {2, 1, 0x1101, false}, {1e-9, 1, 0x1101, false}, {-1, -1, NONE, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);

@@ -5,12 +5,6 @@
 
 namespace spoiler_lever::element {
 
-enum : std::size_t {
-    BACKGROUND,
-    CLOSED_TEXT,
-    OPEN_TEXT,
-    LEVER,
-    COUNT
-};
+enum : std::size_t { BACKGROUND, CLOSED_TEXT, OPEN_TEXT, LEVER, COUNT };
 
 }  // namespace spoiler_lever::element

@@ -36,11 +36,11 @@ TEST_F(SpoilerLever, DeclaresTheElementTable) {
     using frame::KIND_ICON, frame::KIND_STATIC_IMAGE;
     ASSERT_EQ(lever().elements().size(), element::COUNT);
     panel_test::expect_elements(lever(), {
-        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x1500, {0, 0}, {76, 176}},
-        {element::CLOSED_TEXT, "CLOSED", {18, 42}, {60, 14}},
-        {element::OPEN_TEXT, "OPEN", {27, 126}, {51, 14}},
-        {element::LEVER, KIND_ICON, 0x1300, {0, 0}, {76, 176}, 5},
-    });
+                                             {element::BACKGROUND, KIND_STATIC_IMAGE, 0x1500, {0, 0}, {76, 176}},
+                                             {element::CLOSED_TEXT, "CLOSED", {18, 42}, {60, 14}},
+                                             {element::OPEN_TEXT, "OPEN", {27, 126}, {51, 14}},
+                                             {element::LEVER, KIND_ICON, 0x1300, {0, 0}, {76, 176}, 5},
+                                         });
     panel_test::expect_declared_flags(lever());
     EXPECT_EQ(panel_test::element<frame::Icon>(lever(), element::LEVER).var.id, frame::TOKEN_NONE);
     for (std::uint32_t k = 0; k < 5; ++k) EXPECT_TRUE(lever().images().holds(0x1300 + k)) << k;
@@ -60,9 +60,8 @@ TEST_F(SpoilerLever, SpeedBrakeFrameRule) {
         double position;
         std::int64_t frame;
     } const cases[] = {
-        {0, 0},     {-1, 0},       {-16384, 0},  {NaN, 0},      {0.5, 1},     {1, 1},     {4096, 1},
-        {4096.5, 2}, {4097, 2},    {8192, 2},    {8192.5, 3},   {8193, 3},    {12288, 3}, {12288.5, 4},
-        {12289, 4}, {16384, 4},    {1e9, 4},
+        {0, 0},    {-1, 0},     {-16384, 0}, {NaN, 0},   {0.5, 1},     {1, 1},     {4096, 1},  {4096.5, 2}, {4097, 2},
+        {8192, 2}, {8192.5, 3}, {8193, 3},   {12288, 3}, {12288.5, 4}, {12289, 4}, {16384, 4}, {1e9, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);

@@ -70,11 +70,11 @@ MovingImage heading_strip = moving_image({.image = HEADING_STRIP,  // 5
                                           .x_callback = bright_pass_through_x,
                                           .y_callback = bright_pass_through_y,
                                           .x_token = tok::HEADING});
-Needle roll_pointer = needle(ROLL_POINTER, ROLL_PIVOT, ROLL_IMAGE_PIVOT, roll_points, roll_pointer_value);  // 6
+Needle roll_pointer = needle(ROLL_POINTER, ROLL_PIVOT, ROLL_IMAGE_PIVOT, roll_points, roll_pointer_value);    // 6
 String hundreds = text({90, 58}, {44, 15}, altitude_style, readout<"%3.0f", whole_hundreds>, tok::ALTITUDE);  // 7
-String baro_setting = text({73, 13}, {61, 14}, baro_style, readout<"%4.0f">, tok::BARO_HPA);                // 8
-String hpa_label = text({95, 13}, {39, 14}, caption, label<"HPA">);                                         // 9
-Icon cover = power_cover<power>(COVER, FACE);                                                               // 10
+String baro_setting = text({73, 13}, {61, 14}, baro_style, readout<"%4.0f">, tok::BARO_HPA);                  // 8
+String hpa_label = text({95, 13}, {39, 14}, caption, label<"HPA">);                                           // 9
+Icon cover = power_cover<power>(COVER, FACE);                                                                 // 10
 
 Chain<element::COUNT> chain{background,   sphere,   speed_tape,   altitude_tape, last_two_drum, heading_strip,
                             roll_pointer, hundreds, baro_setting, hpa_label,     cover};

@@ -5,11 +5,6 @@
 
 namespace throttle_quadrant::element {
 
-enum : std::size_t {
-    BACKGROUND,
-    LEFT_LEVER,
-    RIGHT_LEVER,
-    COUNT
-};
+enum : std::size_t { BACKGROUND, LEFT_LEVER, RIGHT_LEVER, COUNT };
 
 }  // namespace throttle_quadrant::element

@@ -46,10 +46,10 @@ TEST_F(ThrottleQuadrant, DeclaresTheElementTable) {
     using frame::KIND_ICON, frame::KIND_STATIC_IMAGE;
     ASSERT_EQ(quadrant().elements().size(), element::COUNT);
     panel_test::expect_elements(quadrant(), {
-        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {162, 280}},
-        {element::LEFT_LEVER, KIND_ICON, 0x1100, {21, 0}, {60, 280}, 9},
-        {element::RIGHT_LEVER, KIND_ICON, 0x1200, {83, 0}, {60, 280}, 9},
-    });
+                                                {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {162, 280}},
+                                                {element::LEFT_LEVER, KIND_ICON, 0x1100, {21, 0}, {60, 280}, 9},
+                                                {element::RIGHT_LEVER, KIND_ICON, 0x1200, {83, 0}, {60, 280}, 9},
+                                            });
     panel_test::expect_declared_flags(quadrant());
     EXPECT_EQ(panel_test::element<frame::Icon>(quadrant(), element::LEFT_LEVER).var.id, 0x80u);
     EXPECT_EQ(panel_test::element<frame::Icon>(quadrant(), element::RIGHT_LEVER).var.id, 0xA3u);
@@ -86,12 +86,14 @@ TEST_F(ThrottleQuadrant, LeverFrameRule) {
         double index;  // the callback's result
         std::int64_t frame;
     } const cases[] = {
-        {-1e9, 0, 0},         {-1, 0, 0},           {0, 0, 0},           {1819.5, 0, 0},
-        {1819.9, 0, 0},       {1820, 1, 1},         {3639.9, 1, 1},      {3640, 2, 2},
-        {5459.9, 2, 2},       {5460, 3, 3},         {7279.9, 3, 3},      {7280, 4, 4},
-        {9099.9, 4, 4},       {9100, 5, 5},         {10919.9, 5, 5},     {10920, 6, 6},
-        {12739.9, 6, 6},      {12740, 7, 7},        {16383.9, 7, 7},     {16384, 8, 8},
-        {16384.1, 16384.1, NONE}, {20000, 20000, NONE},
+        {-1e9, 0, 0},         {-1, 0, 0},      {0, 0, 0},
+        {1819.5, 0, 0},       {1819.9, 0, 0},  {1820, 1, 1},
+        {3639.9, 1, 1},       {3640, 2, 2},    {5459.9, 2, 2},
+        {5460, 3, 3},         {7279.9, 3, 3},  {7280, 4, 4},
+        {9099.9, 4, 4},       {9100, 5, 5},    {10919.9, 5, 5},
+        {10920, 6, 6},        {12739.9, 6, 6}, {12740, 7, 7},
+        {16383.9, 7, 7},      {16384, 8, 8},   {16384.1, 16384.1, NONE},
+        {20000, 20000, NONE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -123,18 +125,26 @@ TEST_F(ThrottleQuadrant, WhatADragSends) {
     } const cases[] = {
         {"press on the upper area's first row", {80, 3}, {}, {{THROTTLES_TOWARD_FULL, 0}}},
         {"press on its last row", {80, 136}, {}, {{THROTTLES_TOWARD_FULL, 0}}},
-        {"up the left lever, two moves", {51, 120}, {{51, 100}, {51, 60}},
+        {"up the left lever, two moves",
+         {51, 120},
+         {{51, 100}, {51, 60}},
          {{THROTTLES_TOWARD_FULL, 0}, {THROTTLES_TOWARD_FULL, 0}, {THROTTLES_TOWARD_FULL, 0}}},
-        {"the right lever's part sends the same", {113, 40}, {{113, 20}},
+        {"the right lever's part sends the same",
+         {113, 40},
+         {{113, 20}},
          {{THROTTLES_TOWARD_FULL, 0}, {THROTTLES_TOWARD_FULL, 0}}},
-        {"down the lower area", {51, 160}, {{51, 200}, {51, 240}, {51, 269}},
+        {"down the lower area",
+         {51, 160},
+         {{51, 200}, {51, 240}, {51, 269}},
          {{THROTTLES_TOWARD_IDLE, 0},
           {THROTTLES_TOWARD_IDLE, 0},
           {THROTTLES_TOWARD_IDLE, 0},
           {THROTTLES_TOWARD_IDLE, 0}}},
         {"press on the lower area's first row", {80, 154}, {}, {{THROTTLES_TOWARD_IDLE, 0}}},
         {"press on its last row", {80, 269}, {}, {{THROTTLES_TOWARD_IDLE, 0}}},
-        {"a drag stays with the area it began in", {51, 130}, {{51, 200}},
+        {"a drag stays with the area it began in",
+         {51, 130},
+         {{51, 200}},
          {{THROTTLES_TOWARD_FULL, 0}, {THROTTLES_TOWARD_FULL, 0}}},
         {"press on the gap's first row", {80, 137}, {{80, 100}, {80, 200}}, {}},
         {"press on the gap's last row", {80, 153}, {{80, 200}}, {}},

@@ -1,8 +1,8 @@
 // V/S wheel: turns with the selected vertical speed (token 0x78) and, held down, steps
 // it down on its left half and up on its right half, one event and one click at each
 // repeat.
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -14,8 +14,8 @@ namespace {
 
 const TextStyle caption{0xFFFFFF, 0xFFFFFF};
 
-StaticImage background = static_image(BACKGROUND);  // 0
-Sprite wheel = sprite(WHEEL, WHEEL_CENTRE, {0, 0, ROTATION_SCALE},                                  // 1
+StaticImage background = static_image(BACKGROUND);                  // 0
+Sprite wheel = sprite(WHEEL, WHEEL_CENTRE, {0, 0, ROTATION_SCALE},  // 1
                       {pass_through_x<Sprite>, pass_through_y<Sprite>, pass_through_rotation},
                       {.rotation = tok::SELECTED_VERTICAL_SPEED});
 String vs_caption = text(CAPTION, caption, label<"V/S">);  // 2

@@ -33,11 +33,12 @@ TEST_F(VerticalSpeedKnob, DeclaresTheElementTable) {
     ASSERT_EQ(knob().elements().size(), element::COUNT);
     EXPECT_EQ(knob().width(), 35);
     EXPECT_EQ(knob().height(), 48);
-    panel_test::expect_elements(knob(), {
-        {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {35, 48}},
-        {element::WHEEL, KIND_SPRITE, 0x1100, {17, 17}, {16, 16}},  // at its texture centre
-        {element::CAPTION, "V/S", {11, 34}, {26, 12}},
-    });
+    panel_test::expect_elements(knob(),
+                                {
+                                    {element::BACKGROUND, KIND_STATIC_IMAGE, 0x100, {0, 0}, {35, 48}},
+                                    {element::WHEEL, KIND_SPRITE, 0x1100, {17, 17}, {16, 16}},  // at its texture centre
+                                    {element::CAPTION, "V/S", {11, 34}, {26, 12}},
+                                });
     panel_test::expect_declared_flags(knob());
     panel_test::expect_text_style(knob(), {element::CAPTION});
 
@@ -50,9 +51,9 @@ TEST_F(VerticalSpeedKnob, DeclaresTheElementTable) {
 
 TEST_F(VerticalSpeedKnob, DeclaresTwoRepeatingHalves) {
     panel_test::expect_area_rows(knob(), {
-        {{0, 2, 15, 29}, frame::CURSOR_DOWN_ARROW, frame::TRIGGER_LEFT_REPEAT},
-        {{20, 2, 13, 31}, frame::CURSOR_UP_ARROW, frame::TRIGGER_LEFT_REPEAT},
-    });
+                                             {{0, 2, 15, 29}, frame::CURSOR_DOWN_ARROW, frame::TRIGGER_LEFT_REPEAT},
+                                             {{20, 2, 13, 31}, frame::CURSOR_UP_ARROW, frame::TRIGGER_LEFT_REPEAT},
+                                         });
 }
 
 // The wheel passes the selected vertical speed through as its rotation, unchanged and

@@ -1,7 +1,7 @@
 // Warning light: lit red while any of the four warning tokens reads exactly 1. No
 // click area, no sound.
-#include "frame/gauge.h"
 #include "elements.h"
+#include "frame/gauge.h"
 #include "geometry.h"
 
 using namespace frame;
@@ -20,7 +20,7 @@ bool any_warning() { return is_on(warning_1) || is_on(warning_2) || is_on(warnin
 
 // The declaration: the dark light is the background, the lit one drawn over it.
 
-StaticImage background = static_image(DARK);                 // 0
+StaticImage background = static_image(DARK);                  // 0
 Icon light = icon(LIT, {0, 0}, 2, light_while<any_warning>);  // 1
 
 Chain<element::COUNT> chain{background, light};

@@ -30,10 +30,11 @@ struct WarningPanel : panel_test::PanelFixture {
 
 TEST_F(WarningPanel, DeclaresTheDarkLightUnderTheRedOne) {
     ASSERT_EQ(warning().elements().size(), element::COUNT);
-    panel_test::expect_elements(warning(), {
-        {element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x1100, {0, 0}, {20, 18}},
-        {element::LIGHT, frame::KIND_ICON, 0x100, {0, 0}, {20, 18}, 2},
-    });
+    panel_test::expect_elements(warning(),
+                                {
+                                    {element::BACKGROUND, frame::KIND_STATIC_IMAGE, 0x1100, {0, 0}, {20, 18}},
+                                    {element::LIGHT, frame::KIND_ICON, 0x100, {0, 0}, {20, 18}, 2},
+                                });
     panel_test::expect_declared_flags(warning());
     EXPECT_EQ(panel_test::element<frame::Icon>(warning(), element::LIGHT).var.id, frame::TOKEN_NONE);
     EXPECT_FALSE(warning().images().holds(0x101));

@@ -198,7 +198,8 @@ frame::Point Cockpit::gauge_point(std::size_t placed, const View& view, double x
     const host::Placement& p = *placements_[placed].placement;
     const double gx = std::floor((view.panel_x(x) - p.x) / p.scale), gy = std::floor((view.panel_y(y) - p.y) / p.scale);
     constexpr double LIMIT = 1 << 20;
-    return {static_cast<std::int32_t>(std::clamp(gx, -LIMIT, LIMIT)), static_cast<std::int32_t>(std::clamp(gy, -LIMIT, LIMIT))};
+    return {static_cast<std::int32_t>(std::clamp(gx, -LIMIT, LIMIT)),
+            static_cast<std::int32_t>(std::clamp(gy, -LIMIT, LIMIT))};
 }
 
 void Cockpit::update_cursor(Client& client, double x, double y) {

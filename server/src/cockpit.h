@@ -41,7 +41,7 @@ public:
     Pacer pacer;
     int cursor = -2;  // the cursor code last sent
     bool told_malformed = false, told_oversized = false;
-    LogLimit log_limit;  // of the lines its commands write
+    LogLimit log_limit;                             // of the lines its commands write
     std::chrono::steady_clock::time_point heard{};  // its last message
 };
 

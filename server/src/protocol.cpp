@@ -158,8 +158,18 @@ std::string view_message(int width, int height, double scale, std::string_view r
     if (!gauges.empty()) {
         json.key("gauges").begin_array();
         for (const ShownGauge& g : gauges)
-            json.begin_object().key("module").string(g.module).key("x").integer(g.rect.x).key("y").integer(g.rect.y)
-                .key("width").integer(g.rect.width).key("height").integer(g.rect.height).end_object();
+            json.begin_object()
+                .key("module")
+                .string(g.module)
+                .key("x")
+                .integer(g.rect.x)
+                .key("y")
+                .integer(g.rect.y)
+                .key("width")
+                .integer(g.rect.width)
+                .key("height")
+                .integer(g.rect.height)
+                .end_object();
         json.end_array();
     }
     return json.end_object().take();
@@ -170,7 +180,13 @@ std::string status_message(const Status& status) {
     json.begin_object().key("type").string("status").key("model").string(status.model);
     json.key("state").string(status.state).key("states").begin_array();
     for (const std::string& s : status.states) json.string(s);
-    json.end_array().key("current").boolean(status.current).key("paused").boolean(status.paused).key("rate").number(status.rate);
+    json.end_array()
+        .key("current")
+        .boolean(status.current)
+        .key("paused")
+        .boolean(status.paused)
+        .key("rate")
+        .number(status.rate);
     json.key("cycles").integer(status.cycles).key("browsers").integer(status.browsers);
     return json.end_object().take();
 }

@@ -71,10 +71,12 @@ struct Site {
 // The page's files, read once: the only paths served.
 std::map<std::string, File> read_page(const std::filesystem::path& dir) {
     const std::pair<const char*, const char*> table[] = {
-        {"index.html", "text/html; charset=utf-8"}, {"cockpit.js", "text/javascript; charset=utf-8"},
+        {"index.html", "text/html; charset=utf-8"},
+        {"cockpit.js", "text/javascript; charset=utf-8"},
         {"controls.js", "text/javascript; charset=utf-8"},
         {"flight.js", "text/javascript; charset=utf-8"},
-        {"cockpit.css", "text/css; charset=utf-8"}, {"click.wav", "audio/wav"},
+        {"cockpit.css", "text/css; charset=utf-8"},
+        {"click.wav", "audio/wav"},
         {"switch.wav", "audio/wav"},
     };
     std::map<std::string, File> files;
@@ -132,16 +134,17 @@ private:
     void write_next() {
         writing_ = true;
         ws_.text(!queue_.front().second);
-        ws_.async_write(asio::buffer(*queue_.front().first), [self = shared_from_this()](beast::error_code ec, std::size_t) {
-            if (!self->queue_.empty()) self->queue_.pop_front();
-            if (ec || !self->open_) {
-                self->writing_ = false;
-                return self->close();
-            }
-            if (!self->queue_.empty()) return self->write_next();
-            self->writing_ = false;
-            if (self->open_) self->cockpit_.serve_frames();
-        });
+        ws_.async_write(asio::buffer(*queue_.front().first),
+                        [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                            if (!self->queue_.empty()) self->queue_.pop_front();
+                            if (ec || !self->open_) {
+                                self->writing_ = false;
+                                return self->close();
+                            }
+                            if (!self->queue_.empty()) return self->write_next();
+                            self->writing_ = false;
+                            if (self->open_) self->cockpit_.serve_frames();
+                        });
     }
 
     void close() {
@@ -331,8 +334,8 @@ struct Server::Impl {
     }
 
     static constexpr auto ACCEPT_BACKOFF = std::chrono::milliseconds(100);
-    static constexpr auto PERIOD = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / host::CYCLES_PER_SECOND));
+    static constexpr auto PERIOD =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / host::CYCLES_PER_SECOND));
 
     std::ostream& log;
     Site site;

@@ -5,8 +5,7 @@
 
 namespace server {
 
-View::View(const host::Layout& layout, const std::string& region, double css_width, double css_height,
-           double ratio) {
+View::View(const host::Layout& layout, const std::string& region, double css_width, double css_height, double ratio) {
     region_width_ = layout.width;
     region_height_ = layout.height;
     if (const host::Region* r = layout.region(region)) {

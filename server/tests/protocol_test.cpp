@@ -37,7 +37,8 @@ TEST(Protocol, ReadsEveryCommand) {
     const auto pitch = std::get<command::Control>(*parse_command("control pitch -0.75"));
     EXPECT_EQ(pitch.control, host::FlightControl::Pitch);
     EXPECT_EQ(pitch.value, -0.75);
-    EXPECT_EQ(std::get<command::Control>(*parse_command("control brake_left 1")).control, host::FlightControl::BrakeLeft);
+    EXPECT_EQ(std::get<command::Control>(*parse_command("control brake_left 1")).control,
+              host::FlightControl::BrakeLeft);
     EXPECT_TRUE(parse_command("  up  ")) << "spaces around words";
     EXPECT_EQ(std::get<command::Act>(*parse_command("act turn guidance_panel.HDG -2")).action,
               "turn guidance_panel.HDG -2");

@@ -3,9 +3,9 @@
 // Deterministic: the same files on every machine.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -53,7 +53,8 @@ void write_wav(const char* file, const std::vector<double>& samples) {
     u16(16);
     out.write("data", 4);
     u32(bytes);
-    for (double s : samples) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0, 1.0) * 32000))));
+    for (double s : samples)
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0, 1.0) * 32000))));
     if (!out) {
         std::cerr << file << ": cannot write\n";
         std::exit(1);

@@ -30,8 +30,8 @@ void gauge_callback(GaugeHeader*, std::int32_t service, std::uint32_t) {
 const void* const no_failures[] = {nullptr};
 
 constexpr ElementHeader element(std::uint32_t kind, std::uint32_t image) {
-    return ElementHeader{kind,    image,   {0, 0},      {0, 0}, {0, 0}, nullptr,
-                         nullptr, nullptr, no_failures, IMAGE_FLAGS_DECLARED, 0, 0};
+    return ElementHeader{
+        kind, image, {0, 0}, {0, 0}, {0, 0}, nullptr, nullptr, nullptr, no_failures, IMAGE_FLAGS_DECLARED, 0, 0};
 }
 
 #if defined(BROKEN_ROOT_NOT_STATIC)
@@ -41,8 +41,18 @@ Icon root_element{element(KIND_ICON, 0x100), {TOKEN_NONE, nullptr, 0, {}, {}}, n
 // the host keeps its token slot in it.
 const Icon constant_icon{element(KIND_ICON, 0x100), {TOKEN_NONE, nullptr, 0, {}, {}}, nullptr, 3, 1, 0, 0};
 ElementHeader* const after_root[] = {const_cast<ElementHeader*>(&constant_icon.header), nullptr};
-StaticImage root_element{{KIND_STATIC_IMAGE, 0x100, {0, 0}, {0, 0}, {0, 0}, nullptr, nullptr,
-                          const_cast<ElementHeader**>(after_root), no_failures, IMAGE_FLAGS_DECLARED, 0, 0}};
+StaticImage root_element{{KIND_STATIC_IMAGE,
+                          0x100,
+                          {0, 0},
+                          {0, 0},
+                          {0, 0},
+                          nullptr,
+                          nullptr,
+                          const_cast<ElementHeader**>(after_root),
+                          no_failures,
+                          IMAGE_FLAGS_DECLARED,
+                          0,
+                          0}};
 #else
 StaticImage root_element{element(KIND_STATIC_IMAGE, 0x100)};
 #endif

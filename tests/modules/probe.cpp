@@ -9,8 +9,8 @@ using namespace frame;
 
 namespace {
 
-OwnedShared installs{probe::INSTALLS}, updates{probe::UPDATES}, first_draws{probe::FIRST_DRAWS},
-    kills{probe::KILLS}, repeats{probe::REPEATS}, drags{probe::DRAGS}, seen_tick{probe::SEEN_TICK};
+OwnedShared installs{probe::INSTALLS}, updates{probe::UPDATES}, first_draws{probe::FIRST_DRAWS}, kills{probe::KILLS},
+    repeats{probe::REPEATS}, drags{probe::DRAGS}, seen_tick{probe::SEEN_TICK};
 OwnedShared* const counters[] = {&installs, &updates, &first_draws, &kills, &repeats, &drags, &seen_tick};
 
 Shared power{probe::LINKED[0]};
@@ -112,19 +112,29 @@ String opn = text({10, 10}, {30, 10}, green, opn_label, probe::LABEL_TOKEN);
 String decimal_text = text({40, 0}, {30, 10}, green, decimal, probe::LABEL_TOKEN);
 String conversion_text = text({40, 10}, {40, 10}, green, conversions, probe::CONVERSION_TOKEN);
 String link_text = text({40, 20}, {40, 10}, green, links);
-Needle pointer = needle(probe::NEEDLE_IMAGE, {40, 30}, {2, 2}, needle_points, bright_pass_through<Needle>,
-                        probe::NEEDLE_TOKEN);
-Slider bug = slider({.image = probe::SLIDER_IMAGE, .at = {0, 30}, .x_scale = 1.0, .y_scale = 2.0,
-                     .x_callback = slider_x, .y_callback = slider_y, .y_token = probe::SLIDER_Y_TOKEN});
-MovingImage tape = moving_image({.image = probe::MOVING_IMAGE, .at = {60, 20}, .x = {-10, 10}, .y = {0, 100},
-                                 .x_callback = moving_x, .y_callback = moving_y,
-                                 .x_token = probe::X_TOKEN, .y_token = probe::Y_TOKEN});
+Needle pointer =
+    needle(probe::NEEDLE_IMAGE, {40, 30}, {2, 2}, needle_points, bright_pass_through<Needle>, probe::NEEDLE_TOKEN);
+Slider bug = slider({.image = probe::SLIDER_IMAGE,
+                     .at = {0, 30},
+                     .x_scale = 1.0,
+                     .y_scale = 2.0,
+                     .x_callback = slider_x,
+                     .y_callback = slider_y,
+                     .y_token = probe::SLIDER_Y_TOKEN});
+MovingImage tape = moving_image({.image = probe::MOVING_IMAGE,
+                                 .at = {60, 20},
+                                 .x = {-10, 10},
+                                 .y = {0, 100},
+                                 .x_callback = moving_x,
+                                 .y_callback = moving_y,
+                                 .x_token = probe::X_TOKEN,
+                                 .y_token = probe::Y_TOKEN});
 Sprite ball = sprite(probe::SPRITE_IMAGE, {20, 20}, {1.0, 1.0, -1.0}, {sprite_x, sprite_y, sprite_rotation},
                      {probe::X_TOKEN, probe::Y_TOKEN, probe::ROTATION_TOKEN});
 String long_string = text({0, 30}, {80, 10}, green, long_text, probe::TEXT_TOKEN);
 
-Chain<probe::ELEMENT_COUNT> chain{background, cover, n1, opn, decimal_text, conversion_text, link_text,
-            pointer, bug,   tape, ball, long_string};
+Chain<probe::ELEMENT_COUNT> chain{background, cover,   n1,  opn,  decimal_text, conversion_text,
+                                  link_text,  pointer, bug, tape, ball,         long_string};
 
 MouseAreas mouse_areas{
     Area{probe::EVENT_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, event_click<evt::STROBE_LIGHTS_TOGGLE>},
@@ -133,8 +143,7 @@ MouseAreas mouse_areas{
     Area{probe::REPEAT_AREA, CURSOR_UP_ARROW, TRIGGER_LEFT_REPEAT, repeat_click},
     Area{probe::DRAG_AREA, CURSOR_HAND, TRIGGER_LEFT_DRAG, drag_click},
     Area{probe::SYSTEM_SOUND_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, system_sound_click},
-    Area{probe::SWITCH_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE,
-         event_click<evt::LANDING_LIGHTS_TOGGLE, Sound::Switch>},
+    Area{probe::SWITCH_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, event_click<evt::LANDING_LIGHTS_TOGGLE, Sound::Switch>},
     Area{probe::WRITE_AREA, CURSOR_HAND, TRIGGER_LEFT_SINGLE, write_click},
 };
 

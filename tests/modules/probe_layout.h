@@ -15,8 +15,8 @@ inline constexpr frame::SharedName INSTALLS{"probe_installs"};
 inline constexpr frame::SharedName UPDATES{"probe_updates"};
 inline constexpr frame::SharedName FIRST_DRAWS{"probe_first_draws"};
 inline constexpr frame::SharedName KILLS{"probe_kills"};
-inline constexpr frame::SharedName REPEATS{"probe_repeats"};  // repeat-area calls; reset at the first draw
-inline constexpr frame::SharedName DRAGS{"probe_drags"};      // drag-area calls; reset at the first draw
+inline constexpr frame::SharedName REPEATS{"probe_repeats"};      // repeat-area calls; reset at the first draw
+inline constexpr frame::SharedName DRAGS{"probe_drags"};          // drag-area calls; reset at the first draw
 inline constexpr frame::SharedName SEEN_TICK{"probe_seen_tick"};  // tick token at the last update
 
 inline constexpr frame::SharedName COUNTERS[] = {INSTALLS, UPDATES, FIRST_DRAWS, KILLS, REPEATS, DRAGS, SEEN_TICK};
@@ -67,13 +67,13 @@ inline constexpr std::uint32_t MOVING_IMAGE = 0x500;  // + 1: its window
 inline constexpr std::uint32_t SPRITE_IMAGE = 0x600;  // + 1: its window
 
 // Mouse areas, in hit-test order.
-inline constexpr frame::Rect EVENT_AREA{0, 0, 10, 10};         // STROBE_LIGHTS_TOGGLE, click sound
-inline constexpr frame::Rect SILENT_AREA{5, 5, 10, 10};        // SPEED_BRAKE_LEVER 0x3000, no sound
-inline constexpr frame::Rect REPEAT_AREA{20, 0, 10, 10};       // repeating: HEADING_UP, value = REPEATS
-inline constexpr frame::Rect DRAG_AREA{40, 0, 10, 10};         // drag: HEADING_DOWN, value = DRAGS
-inline constexpr frame::Rect SYSTEM_SOUND_AREA{60, 0, 10, 10}; // the system's click sound
-inline constexpr frame::Rect SWITCH_AREA{70, 0, 10, 10};       // LANDING_LIGHTS_TOGGLE, switch sound
-inline constexpr frame::Rect WRITE_AREA{0, 20, 10, 10};        // avail = 2, unregistered = 5
+inline constexpr frame::Rect EVENT_AREA{0, 0, 10, 10};          // STROBE_LIGHTS_TOGGLE, click sound
+inline constexpr frame::Rect SILENT_AREA{5, 5, 10, 10};         // SPEED_BRAKE_LEVER 0x3000, no sound
+inline constexpr frame::Rect REPEAT_AREA{20, 0, 10, 10};        // repeating: HEADING_UP, value = REPEATS
+inline constexpr frame::Rect DRAG_AREA{40, 0, 10, 10};          // drag: HEADING_DOWN, value = DRAGS
+inline constexpr frame::Rect SYSTEM_SOUND_AREA{60, 0, 10, 10};  // the system's click sound
+inline constexpr frame::Rect SWITCH_AREA{70, 0, 10, 10};        // LANDING_LIGHTS_TOGGLE, switch sound
+inline constexpr frame::Rect WRITE_AREA{0, 20, 10, 10};         // avail = 2, unregistered = 5
 
 inline constexpr std::uint32_t SILENT_VALUE = 0x3000;
 

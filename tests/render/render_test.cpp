@@ -58,7 +58,8 @@ protected:
 
     Rgba at(int x, int y) const {
         const unsigned char* data = cairo_image_surface_get_data(surface_.get());
-        const auto p = *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface_.get()) + x * 4);
+        const auto p =
+            *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface_.get()) + x * 4);
         return {int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF), int(p >> 24)};
     }
 
@@ -394,7 +395,8 @@ TEST(Layout, BadLayoutsNameFileLineAndValue) {
         {"[panel]\nwidth = 10\nheight = 10\n[[region]]\nname = \"o\"\nx = 0\ny = 0\nwidth = 1\nheight = 1\n"
          "[[region]]\nname = \"o\"\nx = 1\ny = 1\nwidth = 1\nheight = 1\n",
          ":10: region name 'o' is empty or taken"},
-        {"[panel]\nwidth = 10\nheight = 10\n[[region]]\nx = 0\ny = 0\nwidth = 1\nheight = 1\n", "[[region]] needs 'name'"},
+        {"[panel]\nwidth = 10\nheight = 10\n[[region]]\nx = 0\ny = 0\nwidth = 1\nheight = 1\n",
+         "[[region]] needs 'name'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

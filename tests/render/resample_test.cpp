@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int SIDE = 64;  // the target
+constexpr int SIDE = 64;       // the target
 constexpr int W = 40, H = 30;  // the source
 
 // Premultiplied pixels with every kind of alpha: an opaque gradient, a translucent band,
@@ -93,7 +93,8 @@ TEST_P(Resampler, DrawnInPartsIsDrawnWhole) {
     resample(whole, source, m, {0, 0, SIDE, SIDE});
     // Boxes of odd sizes that together tile the target.
     for (int y = 0; y < SIDE; y += 13)
-        for (int x = 0; x < SIDE; x += 7) resample(parts, source, m, {x, y, std::min(x + 7, SIDE), std::min(y + 13, SIDE)});
+        for (int x = 0; x < SIDE; x += 7)
+            resample(parts, source, m, {x, y, std::min(x + 7, SIDE), std::min(y + 13, SIDE)});
     EXPECT_EQ(whole, parts) << c.what;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,7 +20,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -73,8 +73,9 @@ private:
 template <class E>
 const E* checked(const frame::ElementHeader* header) {
     const E* e = frame::element_as<E>(header);
-    if (!e) throw std::runtime_error(std::string("element is a ") + std::to_string(header ? header->kind : 99) +
-                                     ", not of the kind asked for");
+    if (!e)
+        throw std::runtime_error(std::string("element is a ") + std::to_string(header ? header->kind : 99) +
+                                 ", not of the kind asked for");
     return e;
 }
 
@@ -448,8 +449,7 @@ inline void expect_area_rows(const host::Gauge& gauge, const std::vector<AreaRow
 // The gauge's child areas are these boxes, in this order, all with one cursor and
 // trigger.
 inline void expect_areas(const host::Gauge& gauge, std::initializer_list<frame::Rect> boxes,
-                         std::int32_t cursor = frame::CURSOR_HAND,
-                         std::uint32_t trigger = frame::TRIGGER_LEFT_SINGLE) {
+                         std::int32_t cursor = frame::CURSOR_HAND, std::uint32_t trigger = frame::TRIGGER_LEFT_SINGLE) {
     std::vector<AreaRow> rows;
     for (const frame::Rect& box : boxes) rows.push_back({box, cursor, trigger});
     expect_area_rows(gauge, rows);
@@ -540,9 +540,9 @@ inline ::testing::AssertionResult matches_golden_file(const fs::path& actual, co
                 off += d > tolerance;
             }
         if (off)
-            result = ::testing::AssertionFailure() << off << " channel values differ by more than " << tolerance
-                                                   << " (worst " << worst << ") from " << golden
-                                                   << "; drawn: " << actual;
+            result = ::testing::AssertionFailure()
+                     << off << " channel values differ by more than " << tolerance << " (worst " << worst << ") from "
+                     << golden << "; drawn: " << actual;
     }
     cairo_surface_destroy(a);
     cairo_surface_destroy(b);
@@ -558,8 +558,8 @@ inline fs::path actual_picture(const fs::path& golden) {
 
 // Compares a gauge's picture with a stored PNG (matches_golden_file). The picture drawn
 // is left beside the build as <name>.actual.png.
-inline ::testing::AssertionResult matches_golden(const host::Gauge& gauge, const fs::path& golden,
-                                                 int tolerance = 8, host::DrawOptions options = {}) {
+inline ::testing::AssertionResult matches_golden(const host::Gauge& gauge, const fs::path& golden, int tolerance = 8,
+                                                 host::DrawOptions options = {}) {
     static const host::Renderer renderer;
     const fs::path actual = actual_picture(golden);
     host::write_png(renderer, gauge, actual, 1.0, options);

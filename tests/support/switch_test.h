@@ -43,7 +43,7 @@ protected:
             double token;
             std::int64_t image;
         } const cases[] = {{1, second_image}, {0, first_image}, {0.5, first_image}, {1.9, second_image},
-                           {2, -1},          {-1, -1},          {NaN, -1},         {0, first_image}};
+                           {2, -1},           {-1, -1},         {NaN, -1},          {0, first_image}};
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << s.name << " with its token at " << c.token);
             tokens.set_number(s.token, c.token);

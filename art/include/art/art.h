@@ -42,17 +42,17 @@ constexpr Colour mix(Colour a, Colour b, double t) {
 }
 
 // The cockpit's palette.
-inline constexpr Colour KEY = {0, 0, 0};                  // transparent for the host
-inline constexpr Colour SCREEN = rgb(0x040608);           // near-black display glass
+inline constexpr Colour KEY = {0, 0, 0};         // transparent for the host
+inline constexpr Colour SCREEN = rgb(0x040608);  // near-black display glass
 inline constexpr Colour SCREEN_EDGE = rgb(0x10161c);
-inline constexpr Colour GLASS_TOP = rgb(0x0b0f14);        // the glass's lighter top edge
+inline constexpr Colour GLASS_TOP = rgb(0x0b0f14);  // the glass's lighter top edge
 inline constexpr Colour BEZEL_LIGHT = rgb(0x4a5056);
 inline constexpr Colour BEZEL_DARK = rgb(0x17191b);
-inline constexpr Colour PANEL_GREY = rgb(0x3c4146);       // painted overhead panel
+inline constexpr Colour PANEL_GREY = rgb(0x3c4146);  // painted overhead panel
 inline constexpr Colour PANEL_GREY_LIGHT = rgb(0x555b61);
 inline constexpr Colour PANEL_GREY_DARK = rgb(0x26292c);
-inline constexpr Colour MAIN_PANEL = rgb(0x2a2e32);       // the main panel's paint, round the displays' controls
-inline constexpr Colour CAPTION = rgb(0xe8e8e0);          // engraved white captions
+inline constexpr Colour MAIN_PANEL = rgb(0x2a2e32);  // the main panel's paint, round the displays' controls
+inline constexpr Colour CAPTION = rgb(0xe8e8e0);     // engraved white captions
 inline constexpr Colour WHITE = rgb(0xffffff);
 inline constexpr Colour GREEN = rgb(0x00e040);
 inline constexpr Colour AMBER = rgb(0xffb000);
@@ -122,8 +122,8 @@ public:
               Font font = Font::Sans) const;
     // Text with its anchor at x and the ink of its digits centred on row `middle`:
     // figures on a scale mark or in a drum window.
-    void text_at_middle(double x, double middle, std::string_view s, double size, Colour c,
-                        Align align = Align::Centre, Font font = Font::Sans) const;
+    void text_at_middle(double x, double middle, std::string_view s, double size, Colour c, Align align = Align::Centre,
+                        Font font = Font::Sans) const;
     // Text centred in a box (both directions, by the font's ascent and descent).
     void text_in(double x, double y, double w, double h, std::string_view s, double size, Colour c,
                  Font font = Font::Sans) const;

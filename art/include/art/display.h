@@ -32,7 +32,7 @@ void dial_face(const Canvas& c, Point centre, double r, double bezel = 3);
 
 // A dial's graduations inward from `r`: `majors` long marks from `from_deg` to `to_deg` (both
 // included; a full turn marks its start once) with `minors` short marks in each space.
-void dial_graduations(const Canvas& c, Point centre, double r, double from_deg, double to_deg, int majors,
-                      int minors, Colour colour = WHITE);
+void dial_graduations(const Canvas& c, Point centre, double r, double from_deg, double to_deg, int majors, int minors,
+                      Colour colour = WHITE);
 
 }  // namespace art::display

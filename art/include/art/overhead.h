@@ -32,8 +32,8 @@ void fastener(const Canvas& c, Point centre, double r = 2.2);
 void screw(const Canvas& c, Point centre, double r = 3.0);
 
 // A caption engraved and filled white, anchored at (x, baseline).
-void engraved(const Canvas& c, double x, double baseline, std::string_view s, double size,
-              Align align = Align::Centre, Font font = Font::Sans);
+void engraved(const Canvas& c, double x, double baseline, std::string_view s, double size, Align align = Align::Centre,
+              Font font = Font::Sans);
 
 // An engraved white line through the given points (a flow line or bracket).
 void engraved_line(const Canvas& c, const std::vector<Point>& points, double width = 1.2);

@@ -26,7 +26,7 @@ void radial(const Canvas& c, Point pivot, double radius_from, double radius_to, 
 
 // `count` radial lines spread evenly from `from_deg` to `to_deg`, both ends included (a
 // full turn marks its start once).
-void radial_ticks(const Canvas& c, Point pivot, double radius_from, double radius_to, double from_deg,
-                  double to_deg, int count, double width, Colour colour);
+void radial_ticks(const Canvas& c, Point pivot, double radius_from, double radius_to, double from_deg, double to_deg,
+                  int count, double width, Colour colour);
 
 }  // namespace art

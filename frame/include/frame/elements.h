@@ -90,8 +90,7 @@ struct Range {
 };
 
 namespace detail {
-inline ElementHeader header(std::uint32_t kind, std::uint32_t image, Point position,
-                            Point image_offset = {0, 0}) {
+inline ElementHeader header(std::uint32_t kind, std::uint32_t image, Point position, Point image_offset = {0, 0}) {
     static const void* const no_failures[] = {nullptr};
     ElementHeader h{};
     h.kind = kind;
@@ -110,9 +109,8 @@ inline StaticImage static_image(std::uint32_t image, Point position = {0, 0}) {
 }
 
 // `pivot` is the needle's pivot on the gauge; `image_pivot` the pivot inside the image.
-inline Needle needle(std::uint32_t image, Point pivot, Point image_pivot,
-                     std::span<NeedlePoint> points, NeedleCallback callback,
-                     std::uint32_t token = TOKEN_NONE) {
+inline Needle needle(std::uint32_t image, Point pivot, Point image_pivot, std::span<NeedlePoint> points,
+                     NeedleCallback callback, std::uint32_t token = TOKEN_NONE) {
     Needle n{};
     n.header = detail::header(KIND_NEEDLE, image, pivot, image_pivot);
     n.var = detail::slot(token);
@@ -267,7 +265,8 @@ class Chain {
 public:
     template <class... Elements>
     explicit Chain(Elements&... elements) : elements_{&elements.header...} {
-        static_assert(sizeof...(Elements) == N, "the chain lists a different number of elements than the module numbers");
+        static_assert(sizeof...(Elements) == N,
+                      "the chain lists a different number of elements than the module numbers");
         for (std::size_t i = 0; i < N; ++i) {
             links_[i] = {i + 1 < N ? elements_[i + 1] : nullptr, nullptr};
             elements_[i]->children = i + 1 < N ? links_[i].data() : nullptr;
@@ -303,9 +302,7 @@ public:
         static_assert(sizeof...(Areas) == N);
         std::size_t i = 0;
         list_[i++] = MouseArea{AREA_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr};
-        ((list_[i++] = MouseArea{AREA_CHILD, areas.box, areas.cursor, 0, areas.trigger, 0,
-                                 areas.click, nullptr}),
-         ...);
+        ((list_[i++] = MouseArea{AREA_CHILD, areas.box, areas.cursor, 0, areas.trigger, 0, areas.click, nullptr}), ...);
         list_[i++] = MouseArea{AREA_END_OF_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr};
         list_[i++] = MouseArea{AREA_END_OF_LIST, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr};
     }

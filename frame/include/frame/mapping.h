@@ -56,8 +56,7 @@ constexpr double travel(double value, double min, double max) {
 
 // Offset of a moving image from its window's leading edge along one axis, in pixels:
 // negative when the image is larger than its window.
-constexpr double travel_offset(double value, double min, double max, double window_extent,
-                               double image_extent) {
+constexpr double travel_offset(double value, double min, double max, double window_extent, double image_extent) {
     return travel(value, min, max) * (window_extent - image_extent);
 }
 

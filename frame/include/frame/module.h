@@ -21,10 +21,10 @@ struct Declaration {
     Refs<TokenVar> refreshed = {};         // refreshed at every update, in this order
     Refs<Shared> zero_at_first_draw = {};  // written 0 at the first draw
     SoundBinding sound = SoundBinding::Bound;
-    void (*install)() = nullptr;           // module work at install
-    void (*update)() = nullptr;            // module work after the refreshes
-    void (*first_draw)() = nullptr;        // one-shot reset of the module's own state
-    void (*kill)() = nullptr;              // module work at kill, after the sounds stop
+    void (*install)() = nullptr;     // module work at install
+    void (*update)() = nullptr;      // module work after the refreshes
+    void (*first_draw)() = nullptr;  // one-shot reset of the module's own state
+    void (*kill)() = nullptr;        // module work at kill, after the sounds stop
 };
 
 // The one gauge of a module. Exactly one per module, at namespace scope.

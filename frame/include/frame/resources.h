@@ -28,12 +28,12 @@ struct ImageDirectory {
 };
 
 struct ImageEntry {
-    std::uint32_t id;       // resource id the declaration names
-    std::uint32_t width;    // gauge pixels, the same at every scale
-    std::uint32_t height;   // gauge pixels
-    std::uint32_t scale;    // the PNG is width * scale by height * scale pixels
-    std::uint32_t offset;   // of the PNG data, from the start of the blob
-    std::uint32_t size;     // bytes of PNG data
+    std::uint32_t id;      // resource id the declaration names
+    std::uint32_t width;   // gauge pixels, the same at every scale
+    std::uint32_t height;  // gauge pixels
+    std::uint32_t scale;   // the PNG is width * scale by height * scale pixels
+    std::uint32_t offset;  // of the PNG data, from the start of the blob
+    std::uint32_t size;    // bytes of PNG data
 };
 
 }  // namespace frame

@@ -66,7 +66,7 @@ private:
     std::vector<ElementState> states_;
     std::vector<frame::MouseArea*> areas_;
     std::vector<std::vector<std::uint32_t>> text_neighbours_, text_covers_;  // per element
-    std::vector<char> text_buffers_;    // TEXT_BUFFER_SIZE bytes per element
+    std::vector<char> text_buffers_;                                         // TEXT_BUFFER_SIZE bytes per element
     std::vector<char> evaluated_text_;  // the texts as the last evaluation left them
     std::uint64_t revision_ = 0;
     bool started_ = false;

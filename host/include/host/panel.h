@@ -85,7 +85,9 @@ public:
     std::optional<std::int32_t> shared(std::string_view name) const { return shared_.value(name); }
     std::optional<std::int32_t> shared(frame::SharedName name) const { return shared(std::string_view(name.text)); }
     bool set_shared(std::string_view name, std::int32_t value) { return shared_.set(name, value); }
-    bool set_shared(frame::SharedName name, std::int32_t value) { return set_shared(std::string_view(name.text), value); }
+    bool set_shared(frame::SharedName name, std::int32_t value) {
+        return set_shared(std::string_view(name.text), value);
+    }
 
     Gauge* find(std::string_view name) const;
     const std::vector<std::unique_ptr<Gauge>>& gauges() const { return gauges_; }

@@ -113,7 +113,7 @@ private:
 // `scale`; returns the elements that failed. Throws std::runtime_error when the file
 // cannot be written.
 std::vector<DrawFault> write_png(const Renderer& renderer, const Gauge& gauge, const std::filesystem::path& file,
-               double scale = 1.0, DrawOptions options = {});
+                                 double scale = 1.0, DrawOptions options = {});
 
 // Writes a Cairo image surface to a PNG file; throws std::runtime_error naming it.
 void save_png(cairo_surface_t* surface, const std::filesystem::path& file);

@@ -49,8 +49,8 @@ struct ScriptHooks {
 
 class Script {
 public:
-    Script(Panel& panel, TokenStore& tokens, std::filesystem::path module_dir, std::ostream& out,
-           std::ostream& err, ScriptHooks hooks = {});
+    Script(Panel& panel, TokenStore& tokens, std::filesystem::path module_dir, std::ostream& out, std::ostream& err,
+           ScriptHooks hooks = {});
     ~Script();
 
     // Runs a script; returns the number of failed expects. Throws ScriptError.

@@ -27,9 +27,9 @@ namespace server {
 
 struct ServeOptions {
     std::string bind = "127.0.0.1";
-    unsigned short port = 8080;     // 0: any free port
-    std::filesystem::path web;      // the page's files
-    std::filesystem::path bindings; // keys and game controllers (bindings.h); none when empty
+    unsigned short port = 8080;      // 0: any free port
+    std::filesystem::path web;       // the page's files
+    std::filesystem::path bindings;  // keys and game controllers (bindings.h); none when empty
     // Hardware channels (channel.h): udp:[<address>:]<port> or serial:<device>[,<baud>].
     std::vector<std::string> controls;
     std::filesystem::path flights = ".";  // where the Save button writes flights

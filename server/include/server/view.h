@@ -20,7 +20,7 @@ public:
     View(const host::Layout& layout, const std::string& region, double css_width, double css_height, double ratio);
 
     const std::string& region() const { return region_; }
-    int width() const { return width_; }    // canvas pixels
+    int width() const { return width_; }  // canvas pixels
     int height() const { return height_; }
     double scale() const { return scale_; }  // canvas pixels per panel pixel
     bool night = false;

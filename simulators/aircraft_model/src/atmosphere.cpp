@@ -6,11 +6,11 @@
 namespace aircraft_model::atmosphere {
 
 namespace {
-constexpr double T0 = 288.15;          // K
-constexpr double LAPSE = 0.0065;       // K/m
-constexpr double TROPOPAUSE = 11000;   // m
+constexpr double T0 = 288.15;         // K
+constexpr double LAPSE = 0.0065;      // K/m
+constexpr double TROPOPAUSE = 11000;  // m
 constexpr double T11 = T0 - LAPSE * TROPOPAUSE;
-constexpr double R = 287.053;          // J/(kg K)
+constexpr double R = 287.053;  // J/(kg K)
 constexpr double EXPONENT = GRAVITY / (LAPSE * R);
 constexpr double HPA_PER_INHG = 33.8639;
 

@@ -23,22 +23,22 @@ constexpr double KNOTS = 1852.0 / 3600;
 constexpr double FEET = 0.3048;
 constexpr double FEET_PER_MINUTE = FEET / 60;
 
-constexpr double BANK_LIMIT = 25.0;      // degrees
-constexpr double HEADING_GAIN = 2.0;     // degrees of bank per degree to turn
-constexpr double INTERCEPT_LIMIT = 30.0; // degrees off the line's course
-constexpr double ALTITUDE_TAU = 8.0;     // seconds: the approach to the selected altitude
+constexpr double BANK_LIMIT = 25.0;       // degrees
+constexpr double HEADING_GAIN = 2.0;      // degrees of bank per degree to turn
+constexpr double INTERCEPT_LIMIT = 30.0;  // degrees off the line's course
+constexpr double ALTITUDE_TAU = 8.0;      // seconds: the approach to the selected altitude
 constexpr double LEAST_ALTITUDE_RATE = 500 * FEET_PER_MINUTE;
 constexpr double CAPTURE_DEFLECTION = 45.0;  // glideslope deflection at which APP captures it
 constexpr double GLIDE_PATH_TAU = 6.0;
 constexpr double TAKEOFF_PITCH = 8.0;
-constexpr double AUTOTHROTTLE_TAU = 8.0;     // seconds to close a speed error
-constexpr double AUTOTHROTTLE_RATE = 4000.0; // lever units per second
-constexpr double MAX_VERTICAL_SPEED = 25.0;  // m/s, about 5000 ft/min
-constexpr double MIN_SPEED_FACTOR = 1.2;     // of the stall speed: the least the autopilot flies
-constexpr double SPEED_GAIN = 0.5;           // climb per unit of speed above the least
-constexpr double PATH_TAU = 3.0;             // seconds to bend the flight path onto the command
-constexpr double LOAD_LIMIT = 0.15;          // g the path is bent with, at most
-constexpr double STALL_MARGIN = 3.0;         // degrees of incidence the autopilot keeps from the stall
+constexpr double AUTOTHROTTLE_TAU = 8.0;      // seconds to close a speed error
+constexpr double AUTOTHROTTLE_RATE = 4000.0;  // lever units per second
+constexpr double MAX_VERTICAL_SPEED = 25.0;   // m/s, about 5000 ft/min
+constexpr double MIN_SPEED_FACTOR = 1.2;      // of the stall speed: the least the autopilot flies
+constexpr double SPEED_GAIN = 0.5;            // climb per unit of speed above the least
+constexpr double PATH_TAU = 3.0;              // seconds to bend the flight path onto the command
+constexpr double LOAD_LIMIT = 0.15;           // g the path is bent with, at most
+constexpr double STALL_MARGIN = 3.0;          // degrees of incidence the autopilot keeps from the stall
 
 double bank_command(const State& s) {
     const Autopilot& ap = s.autopilot;
@@ -66,7 +66,8 @@ double vertical_speed_command(State& s) {
     const Navigation& nav = s.navigation;
     const double slope = std::tan(geo::radians(navdata::NAVAIDS[0].glide_path));
 
-    if (ap.app && nav.glideslope && std::fabs(nav.glideslope_deviation) < CAPTURE_DEFLECTION) ap.glideslope_captured = true;
+    if (ap.app && nav.glideslope && std::fabs(nav.glideslope_deviation) < CAPTURE_DEFLECTION)
+        ap.glideslope_captured = true;
     if (ap.glideslope_captured) {
         if (!nav.glideslope) return -f.ground_speed * slope;
         const double path = nav.glideslope_distance * slope;
@@ -110,9 +111,11 @@ double pitch_for(const State& s, double vertical_speed, bool settled = false) {
 void autothrottle(State& s) {
     const Autopilot& ap = s.autopilot;
     const Flight& f = s.flight;
-    const double target = ap.spd ? atmosphere::tas_from_cas(ap.speed * KNOTS, f.air) : ap.mach_number * f.air.speed_of_sound;
+    const double target =
+        ap.spd ? atmosphere::tas_from_cas(ap.speed * KNOTS, f.air) : ap.mach_number * f.air.speed_of_sound;
     const double gamma = climb_angle(f);
-    const double needed = drag(s) + f.mass * atmosphere::GRAVITY * std::sin(gamma) + f.mass * (target - f.tas) / AUTOTHROTTLE_TAU;
+    const double needed =
+        drag(s) + f.mass * atmosphere::GRAVITY * std::sin(gamma) + f.mass * (target - f.tas) / AUTOTHROTTLE_TAU;
     int running = 0;
     for (const Engine& e : s.engines) running += e.lit;
     const double lever = lever_for_n1(n1_for_thrust(s, needed / std::max(running, 1)));

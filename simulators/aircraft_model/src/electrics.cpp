@@ -9,19 +9,18 @@ namespace aircraft_model {
 
 namespace {
 
-constexpr double BATTERY_CAPACITY = 40.0;    // ampere-hours
-constexpr double BATTERY_RESISTANCE = 0.012; // ohms
-constexpr double CHARGE_RESISTANCE = 0.1;    // ohms between the bus and a low battery
-constexpr double MAX_CHARGE = 25.0;          // amperes
-constexpr double TAPER_FROM = 0.9;           // state of charge above which the charge current tapers to 0 at full
+constexpr double BATTERY_CAPACITY = 40.0;     // ampere-hours
+constexpr double BATTERY_RESISTANCE = 0.012;  // ohms
+constexpr double CHARGE_RESISTANCE = 0.1;     // ohms between the bus and a low battery
+constexpr double MAX_CHARGE = 25.0;           // amperes
+constexpr double TAPER_FROM = 0.9;            // state of charge above which the charge current tapers to 0 at full
 constexpr double GENERATOR_VOLTS = 28.0;
-constexpr double GENERATOR_ONLINE_N2 = 45.0; // percent
-constexpr double POWERED_VOLTS = 18.0;       // the least bus voltage the avionics work on
+constexpr double GENERATOR_ONLINE_N2 = 45.0;  // percent
+constexpr double POWERED_VOLTS = 18.0;        // the least bus voltage the avionics work on
 
 // Consumers, amperes.
 constexpr double AVIONICS = 32, STARTER = 220, PITOT_HEAT = 12, PANEL_LIGHTS = 4;
-constexpr double LANDING = 18, TAXI = 5, NAVIGATION = 4, BEACON = 2, STROBE = 6, LOGO = 3, WING = 3,
-                 RECOGNITION = 3;
+constexpr double LANDING = 18, TAXI = 5, NAVIGATION = 4, BEACON = 2, STROBE = 6, LOGO = 3, WING = 3, RECOGNITION = 3;
 
 // Open-circuit voltage of the battery at a state of charge: 25 V full, 20.5 V at a
 // tenth, falling steeply below.

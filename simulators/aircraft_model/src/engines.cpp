@@ -66,8 +66,10 @@ void step_engine(State& s, int i) {
     e.starter_engaged = e.starter_ticks > 0 && turning && e.n2 < STARTER_CUTOUT_N2;
     if (e.starter_ticks > 0) --e.starter_ticks;
 
-    if (!e.fuel_valve || !fuel_available(s, i)) e.lit = false;
-    else if (e.n2 >= LIGHT_OFF_N2) e.lit = true;
+    if (!e.fuel_valve || !fuel_available(s, i))
+        e.lit = false;
+    else if (e.n2 >= LIGHT_OFF_N2)
+        e.lit = true;
 
     if (e.lit) {
         const double target = IDLE_N2 + (MAX_N2 - IDLE_N2) * lever_fraction(e.lever);
@@ -83,17 +85,24 @@ void step_engine(State& s, int i) {
 
     const double power = power_fraction(e.n1);
     const double starting = e.lit && e.n2 < IDLE_N2 ? (IDLE_N2 - e.n2) / (IDLE_N2 - LIGHT_OFF_N2) : 0.0;
-    if (e.lit) approach(e.itt, ITT_IDLE + ITT_THRUST * power + ITT_START * starting, ITT_TAU);
-    else approach(e.itt, f.total_air_temperature, ITT_COOL_TAU);
+    if (e.lit)
+        approach(e.itt, ITT_IDLE + ITT_THRUST * power + ITT_START * starting, ITT_TAU);
+    else
+        approach(e.itt, f.total_air_temperature, ITT_COOL_TAU);
 
     const double sigma = f.air.density / atmosphere::SEA_LEVEL_DENSITY;
-    if (!e.lit) e.fuel_flow = 0;
-    else if (starting > 0) e.fuel_flow = FLOW_IDLE - (FLOW_IDLE - FLOW_LIGHT_OFF) * starting;
-    else e.fuel_flow = FLOW_IDLE + (FLOW_MAX - FLOW_IDLE) * std::pow(power, 1.3) * (0.4 + 0.6 * sigma);
+    if (!e.lit)
+        e.fuel_flow = 0;
+    else if (starting > 0)
+        e.fuel_flow = FLOW_IDLE - (FLOW_IDLE - FLOW_LIGHT_OFF) * starting;
+    else
+        e.fuel_flow = FLOW_IDLE + (FLOW_MAX - FLOW_IDLE) * std::pow(power, 1.3) * (0.4 + 0.6 * sigma);
 
     approach(e.oil_pressure, 62 * std::pow(std::max(e.n2, 0.0) / 100, 0.8), OIL_PRESSURE_TAU);
-    if (e.lit) approach(e.oil_temperature, 20 + 25 * e.n2 / 100, OIL_WARM_TAU);
-    else approach(e.oil_temperature, f.total_air_temperature, OIL_COOL_TAU);
+    if (e.lit)
+        approach(e.oil_temperature, 20 + 25 * e.n2 / 100, OIL_WARM_TAU);
+    else
+        approach(e.oil_temperature, f.total_air_temperature, OIL_COOL_TAU);
     e.vibration = e.lit ? 0.2 + 0.6 * e.n1 / 100 : 0.3 * e.n2 / 100;
     e.thrust = engine_thrust(s, e.n1);
 

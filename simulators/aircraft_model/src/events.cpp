@@ -18,8 +18,8 @@ namespace {
 using namespace frame::evt;
 using radio::Band;
 
-constexpr double THRUST_STEP = 1024;  // lever units per thrust-lever event
-constexpr int STARTER_HOLD_TICKS = 9; // a starter event holds the starter this long
+constexpr double THRUST_STEP = 1024;   // lever units per thrust-lever event
+constexpr int STARTER_HOLD_TICKS = 9;  // a starter event holds the starter this long
 constexpr double KNOTS = 1852.0 / 3600;
 
 void toggle(bool& flag) { flag = !flag; }
@@ -45,7 +45,8 @@ void autopilot_button(State& s) {
     // It takes over the climb or descent the aircraft is in.
     ap.engaged = ap.yaw_damper = true;
     ap.hold_heading = s.flight.heading;
-    ap.vertical_speed = std::clamp(std::round(s.flight.vertical_speed * geo::FEET_PER_METRE * 60 / 100) * 100, -6000.0, 6000.0);
+    ap.vertical_speed =
+        std::clamp(std::round(s.flight.vertical_speed * geo::FEET_PER_METRE * 60 / 100) * 100, -6000.0, 6000.0);
 }
 
 // Tuning the lower (standby) row of a radio: strips 1 and 4 step the megahertz down and

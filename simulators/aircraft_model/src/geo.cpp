@@ -37,7 +37,8 @@ double bearing(LatLon from, LatLon to) {
 
 LatLon moved(LatLon from, double course, double metres) {
     const double d = metres / EARTH_RADIUS, c = radians(course), f = radians(from.lat);
-    const double lat = std::asin(std::clamp(std::sin(f) * std::cos(d) + std::cos(f) * std::sin(d) * std::cos(c), -1.0, 1.0));
+    const double lat =
+        std::asin(std::clamp(std::sin(f) * std::cos(d) + std::cos(f) * std::sin(d) * std::cos(c), -1.0, 1.0));
     const double lon = radians(from.lon) +
                        std::atan2(std::sin(c) * std::sin(d) * std::cos(f), std::cos(d) - std::sin(f) * std::sin(lat));
     return {degrees(lat), wrap180(degrees(lon))};

@@ -40,7 +40,7 @@ void cold_and_dark(State& s) {
     for (Engine& e : s.engines) e.itt = e.oil_temperature = ambient;
 
     s.surfaces.parking_brake = true;
-    s.surfaces.pitch_trim = 0.12;  // set for takeoff
+    s.surfaces.pitch_trim = 0.12;              // set for takeoff
     s.fuel = {500, 500, 150, FuelFeed::Left};  // where the panel's selector comes up
     radios_at_home(s.radios);
     Autopilot& ap = s.autopilot;

@@ -11,7 +11,7 @@ namespace aircraft_model::navdata {
 
 struct Airport {
     const char* ident;
-    double elevation;  // metres; the ground everywhere
+    double elevation;       // metres; the ground everywhere
     geo::LatLon threshold;  // runway 27, where the aircraft parks
     double runway_heading;
 };

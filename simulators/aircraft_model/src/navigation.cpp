@@ -111,7 +111,8 @@ void follow_flight_plan(State& s, geo::LatLon here) {
     Navigation& nav = s.navigation;
     const auto& plan = navdata::FLIGHT_PLAN;
     nav.leg = std::min<std::uint32_t>(nav.leg, plan.size() - 1);
-    if (geo::distance(here, plan[nav.leg].position) < SEQUENCE_DISTANCE * geo::METRES_PER_NM && nav.leg + 1 < plan.size())
+    if (geo::distance(here, plan[nav.leg].position) < SEQUENCE_DISTANCE * geo::METRES_PER_NM &&
+        nav.leg + 1 < plan.size())
         ++nav.leg;
     const geo::LatLon from = nav.leg == 0 ? navdata::HOME.threshold : plan[nav.leg - 1].position;
     const navdata::Waypoint& to = plan[nav.leg];

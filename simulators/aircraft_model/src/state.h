@@ -13,10 +13,10 @@ inline constexpr double DT = 1.0 / 18.0;
 
 struct Engine {
     // Controls.
-    double lever = 0;              // thrust lever, 0 idle to 16384 full
-    bool fuel_valve = false;       // open
+    double lever = 0;         // thrust lever, 0 idle to 16384 full
+    bool fuel_valve = false;  // open
     bool generator_switch = false;
-    int starter_ticks = 0;         // the starter stays engaged this many more ticks
+    int starter_ticks = 0;  // the starter stays engaged this many more ticks
 
     // What the engine does.
     bool lit = false;              // burning fuel
@@ -39,7 +39,7 @@ struct Electrics {
     double battery_voltage = 0;    // terminal voltage
     double battery_current = 0;    // amperes, positive while the battery feeds the bus
     double bus_voltage = 0, bus_current = 0;
-    double load = 0;               // amperes the consumers draw
+    double load = 0;  // amperes the consumers draw
 };
 
 enum class FuelFeed { All, Left, Right };
@@ -50,9 +50,9 @@ struct Fuel {
 };
 
 struct Surfaces {
-    double flap_target = 0, flaps = 0;        // 0 up to 16383 fully down
-    double gear_handle = 16384, gear = 16383; // handle 0 up, 16384 down; gear 0 up to 16383 down and locked
-    double speed_brake = 0, spoilers = 0;     // lever target and surface position, 0 to 16384
+    double flap_target = 0, flaps = 0;         // 0 up to 16383 fully down
+    double gear_handle = 16384, gear = 16383;  // handle 0 up, 16384 down; gear 0 up to 16383 down and locked
+    double speed_brake = 0, spoilers = 0;      // lever target and surface position, 0 to 16384
     bool spoiler_arm = false;
     bool parking_brake = false;
     double pitch_trim = 0, roll_trim = 0, yaw_trim = 0;  // + nose up, right wing down, nose right (the trim page)
@@ -73,9 +73,9 @@ struct Autopilot {
     double altitude = 0;             // feet
     double speed = 200;              // knots
     double mach_number = 0.70;
-    double vertical_speed = 0;       // feet per minute
+    double vertical_speed = 0;  // feet per minute
 
-    double hold_heading = 0;         // flown with no lateral mode
+    double hold_heading = 0;  // flown with no lateral mode
     bool glideslope_captured = false;
 
     // What the modes command, for the flight director and, when engaged, the aircraft.
@@ -86,18 +86,18 @@ struct Autopilot {
 };
 
 struct Flight {
-    double latitude = 0, longitude = 0;  // degrees
-    double altitude = 0;                 // metres above sea level
-    double tas = 0;                      // true airspeed, metres per second
-    double vertical_speed = 0;           // metres per second
-    double heading = 0;                  // degrees, true and magnetic alike
-    double pitch = 0, bank = 0;          // degrees, + nose up and right wing down
+    double latitude = 0, longitude = 0;    // degrees
+    double altitude = 0;                   // metres above sea level
+    double tas = 0;                        // true airspeed, metres per second
+    double vertical_speed = 0;             // metres per second
+    double heading = 0;                    // degrees, true and magnetic alike
+    double pitch = 0, bank = 0;            // degrees, + nose up and right wing down
     double pitch_rate = 0, roll_rate = 0;  // degrees per second
     bool on_ground = true;
     double touchdown_vertical_speed = 0;   // metres per second at the last touchdown, + down
     double wind_from = 0, wind_speed = 0;  // degrees, metres per second
-    double baro_setting = 29.92;         // inches of mercury
-    double compass = 0;                  // the magnetic compass card, degrees
+    double baro_setting = 29.92;           // inches of mercury
+    double compass = 0;                    // the magnetic compass card, degrees
 
     // Derived at every step.
     atmosphere::Air air;                 // around the aircraft
@@ -105,11 +105,11 @@ struct Flight {
     double cas = 0, mach = 0;            // calibrated airspeed (m/s), Mach number
     double ground_speed = 0, track = 0;  // m/s, degrees
     double static_air_temperature = 15, total_air_temperature = 15;  // degrees Celsius
-    double indicated_altitude = 0;       // feet, on the barometric setting
-    double mass = 0;                     // kilograms
-    double alpha = 0;                    // angle of attack, degrees
-    double lift_coefficient = 0;         // what the wing makes in the air
-    bool stalled = false;                // beyond the wing's greatest lift
+    double indicated_altitude = 0;                                   // feet, on the barometric setting
+    double mass = 0;                                                 // kilograms
+    double alpha = 0;                                                // angle of attack, degrees
+    double lift_coefficient = 0;                                     // what the wing makes in the air
+    bool stalled = false;                                            // beyond the wing's greatest lift
 };
 
 struct Radios {
@@ -130,7 +130,7 @@ struct Navigation {
     double course_deviation = 0;      // -127 to 127, positive while the course lies to the right
     double glideslope_deviation = 0;  // -127 to 127, positive while the path lies below
     bool glideslope = false;
-    double glideslope_distance = 0;   // metres to the glideslope antenna
+    double glideslope_distance = 0;  // metres to the glideslope antenna
     // Bearing pointers, relative to the nose; parked at 90 without a station.
     double adf_bearing = 90, vor2_bearing = 90;
 

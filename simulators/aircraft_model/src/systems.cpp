@@ -17,7 +17,7 @@ constexpr double ROLL_TRIM_LIMIT = 0.17, YAW_TRIM_LIMIT = 0.17;
 constexpr double FULL_IMBALANCE = 700.0;  // gallons between the wing tanks for full roll trim
 constexpr double IDLE_LEVER = 1820.0;     // below it a lever stands at idle
 
-constexpr double KNOTS = 1852.0 / 3600;   // m/s
+constexpr double KNOTS = 1852.0 / 3600;  // m/s
 constexpr double VMO = 320 * KNOTS, MMO = 0.78, FLAP_SPEED = 230 * KNOTS;
 constexpr double LOW_OIL_PRESSURE = 1000.0 / 147;  // psi: the low red band of the engine display
 constexpr double LOW_FUEL = 60.0;                  // gallons in a wing tank
@@ -66,10 +66,11 @@ void step_surfaces(State& s) {
         move(sf.pitch_trim,
              std::clamp(trim_for_lift(f.lift_coefficient, sf.flaps / FLAPS_FULL), -PITCH_TRIM_LIMIT, PITCH_TRIM_LIMIT),
              PITCH_TRIM_RATE);
-    move(sf.roll_trim, std::clamp((s.fuel.left - s.fuel.right) / FULL_IMBALANCE * ROLL_TRIM_LIMIT, -ROLL_TRIM_LIMIT,
-                                  ROLL_TRIM_LIMIT),
+    move(sf.roll_trim,
+         std::clamp((s.fuel.left - s.fuel.right) / FULL_IMBALANCE * ROLL_TRIM_LIMIT, -ROLL_TRIM_LIMIT, ROLL_TRIM_LIMIT),
          ROLL_TRIM_RATE);
-    const double asymmetry = (s.engines[0].thrust - s.engines[1].thrust) / std::max(1.0, s.engines[0].thrust + s.engines[1].thrust);
+    const double asymmetry =
+        (s.engines[0].thrust - s.engines[1].thrust) / std::max(1.0, s.engines[0].thrust + s.engines[1].thrust);
     move(sf.yaw_trim, std::clamp(-asymmetry * YAW_TRIM_LIMIT, -YAW_TRIM_LIMIT, YAW_TRIM_LIMIT), YAW_TRIM_RATE);
 }
 

@@ -65,8 +65,8 @@ inline constexpr double IDLE_N2 = 62.0, MAX_N2 = 98.0;
 inline constexpr double LEVER_FULL = 16384.0;
 inline constexpr double FLAPS_FULL = 16383.0, GEAR_DOWN = 16383.0, SPOILERS_FULL = 16384.0;
 inline constexpr double LB_PER_GALLON = 6.7;
-inline constexpr double CEILING = 20000.0;  // metres: the top of the model's atmosphere
-inline constexpr double MAX_MACH = 0.9;     // the formulas' limit: the model's airspeeds stay below it
+inline constexpr double CEILING = 20000.0;        // metres: the top of the model's atmosphere
+inline constexpr double MAX_MACH = 0.9;           // the formulas' limit: the model's airspeeds stay below it
 inline constexpr double MAX_CLIMB_ANGLE = 1.2;    // radians either way
 inline constexpr double PITCH_TRIM_LIMIT = 0.42;  // either way, as the trim page reads it
 

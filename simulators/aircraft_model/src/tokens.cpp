@@ -24,7 +24,7 @@ constexpr double LONGITUDE_UNITS = 281474976710656.0 / 360;
 constexpr double FEET = 0.3048;
 constexpr double KNOTS = 1852.0 / 3600;
 constexpr double HPA_PER_INHG = 33.8639;
-constexpr double OIL_PRESSURE_UNITS = 147.0;  // per psi
+constexpr double OIL_PRESSURE_UNITS = 147.0;              // per psi
 constexpr double WING_TANK = 700.0, CENTRE_TANK = 250.0;  // gallons
 constexpr double MACH_UNITS = 20480.0;
 constexpr std::int64_t TICKS_PER_SECOND = 18;
@@ -35,7 +35,9 @@ constexpr double flag(bool on) { return on ? 1.0 : 0.0; }
 
 // The clock: hours, minutes and seconds of the local time, each writable on its own.
 std::int64_t seconds_of_day(const Clock& c) { return c.ticks / TICKS_PER_SECOND; }
-double clock_part(const Clock& c, int unit, int modulo) { return static_cast<double>(seconds_of_day(c) / unit % modulo); }
+double clock_part(const Clock& c, int unit, int modulo) {
+    return static_cast<double>(seconds_of_day(c) / unit % modulo);
+}
 void set_clock_part(Clock& c, int unit, int modulo, double value) {
     const std::int64_t now = seconds_of_day(c);
     const std::int64_t part = now / unit % modulo;
@@ -68,9 +70,12 @@ bool transponder(const State&, std::uint32_t w) { return radio::valid_transponde
 #define READ(expression) []([[maybe_unused]] const State& s) -> double { return (expression); }
 #define WRITE(statement) [](State& s, double v) { statement; }
 // A switch or mode: 0 or 1; a written value of a half or more sets it.
-#define FLAG(token, field) {token, 0, 1, READ(flag(s.field)), WRITE(s.field = v >= 0.5)}
-#define DERIVED_FLAG(token, expression) {token, 0, 1, READ(flag(expression))}
-#define ANGLE(token, field) {token, 0, 360, READ(s.field), WRITE(s.field = geo::wrap360(v))}
+#define FLAG(token, field) \
+    { token, 0, 1, READ(flag(s.field)), WRITE(s.field = v >= 0.5) }
+#define DERIVED_FLAG(token, expression) \
+    { token, 0, 1, READ(flag(expression)) }
+#define ANGLE(token, field) \
+    { token, 0, 360, READ(s.field), WRITE(s.field = geo::wrap360(v)) }
 
 constexpr auto NUMBERS = std::to_array<NumberToken>({
     {TICK, 0, 9e15, READ(s.tick), WRITE(s.tick = std::min(v, 4.5e15))},  // whole counts, exact in a double
@@ -90,15 +95,15 @@ constexpr auto NUMBERS = std::to_array<NumberToken>({
     {VOR2_BEARING, 0, 360, READ(s.navigation.vor2_bearing)},
     DERIVED_FLAG(CABIN_RATE_AUTO_FLAP_FLAG, s.flight.on_ground),
     {AIRSPEED, 0, 700, READ(s.flight.cas / KNOTS),
-     WRITE(set_tas(s, atmosphere::tas_from_cas(v * KNOTS, s.flight.altitude)))},
-    {SPEED_RATIO, 0, MACH_UNITS, READ(s.flight.mach * MACH_UNITS),
+     WRITE(set_tas(s, atmosphere::tas_from_cas(v* KNOTS, s.flight.altitude)))},
+    {SPEED_RATIO, 0, MACH_UNITS, READ(s.flight.mach* MACH_UNITS),
      WRITE(set_tas(s, v / MACH_UNITS * atmosphere::speed_of_sound(s.flight.altitude)))},
-    {LATITUDE, -90 * LATITUDE_UNITS, 90 * LATITUDE_UNITS, READ(s.flight.latitude * LATITUDE_UNITS),
+    {LATITUDE, -90 * LATITUDE_UNITS, 90 * LATITUDE_UNITS, READ(s.flight.latitude* LATITUDE_UNITS),
      WRITE(s.flight.latitude = v / LATITUDE_UNITS)},
-    {LONGITUDE, -180 * LONGITUDE_UNITS, 180 * LONGITUDE_UNITS, READ(s.flight.longitude * LONGITUDE_UNITS),
+    {LONGITUDE, -180 * LONGITUDE_UNITS, 180 * LONGITUDE_UNITS, READ(s.flight.longitude* LONGITUDE_UNITS),
      WRITE(s.flight.longitude = geo::wrap180(v / LONGITUDE_UNITS))},
     {ALTITUDE, -2000, 70000, READ(s.flight.indicated_altitude), WRITE(set_indicated_altitude(s, v))},
-    {BARO_HPA, 28 * HPA_PER_INHG, 31 * HPA_PER_INHG, READ(s.flight.baro_setting * HPA_PER_INHG),
+    {BARO_HPA, 28 * HPA_PER_INHG, 31 * HPA_PER_INHG, READ(s.flight.baro_setting* HPA_PER_INHG),
      WRITE(s.flight.baro_setting = v / HPA_PER_INHG)},
     {BARO_INHG, 28, 31, READ(s.flight.baro_setting), WRITE(s.flight.baro_setting = v)},
     // The model flies nose up and right wing down positive; the catalogue has them the other way.
@@ -129,7 +134,8 @@ constexpr auto NUMBERS = std::to_array<NumberToken>({
     {FUEL_CENTRE, 0, CENTRE_TANK, READ(s.fuel.centre), WRITE(s.fuel.centre = v)},
     FLAG(PARKING_BRAKE, surfaces.parking_brake),
     FLAG(SPOILER_ARM, surfaces.spoiler_arm),
-    {SPOILER_POSITION, 0, SPOILERS_FULL, READ(s.surfaces.spoilers), WRITE(s.surfaces.spoilers = s.surfaces.speed_brake = v)},
+    {SPOILER_POSITION, 0, SPOILERS_FULL, READ(s.surfaces.spoilers),
+     WRITE(s.surfaces.spoilers = s.surfaces.speed_brake = v)},
     {FLAP_POSITION, 0, FLAPS_FULL, READ(s.surfaces.flaps), WRITE(s.surfaces.flaps = s.surfaces.flap_target = v)},
     {GEAR_HANDLE, 0, LEVER_FULL, READ(s.surfaces.gear_handle), WRITE(s.surfaces.gear_handle = v)},
     {GEAR_POSITION, 0, GEAR_DOWN, READ(s.surfaces.gear), WRITE(s.surfaces.gear = v)},
@@ -146,12 +152,12 @@ constexpr auto NUMBERS = std::to_array<NumberToken>({
     {VERTICAL_SPEED, -500, 500, READ(s.flight.vertical_speed / FEET), WRITE(s.flight.vertical_speed = v * FEET)},
     {OIL_TEMP_ENG1, rankine(-80), rankine(200), READ(rankine(s.engines[0].oil_temperature)),
      WRITE(s.engines[0].oil_temperature = celsius(v))},
-    {OIL_PRESSURE_ENG1, 0, 100 * OIL_PRESSURE_UNITS, READ(s.engines[0].oil_pressure * OIL_PRESSURE_UNITS),
+    {OIL_PRESSURE_ENG1, 0, 100 * OIL_PRESSURE_UNITS, READ(s.engines[0].oil_pressure* OIL_PRESSURE_UNITS),
      WRITE(s.engines[0].oil_pressure = v / OIL_PRESSURE_UNITS)},
     FLAG(GENERATOR1, engines[0].generator_switch),
     {OIL_TEMP_ENG2, rankine(-80), rankine(200), READ(rankine(s.engines[1].oil_temperature)),
      WRITE(s.engines[1].oil_temperature = celsius(v))},
-    {OIL_PRESSURE_ENG2, 0, 100 * OIL_PRESSURE_UNITS, READ(s.engines[1].oil_pressure * OIL_PRESSURE_UNITS),
+    {OIL_PRESSURE_ENG2, 0, 100 * OIL_PRESSURE_UNITS, READ(s.engines[1].oil_pressure* OIL_PRESSURE_UNITS),
      WRITE(s.engines[1].oil_pressure = v / OIL_PRESSURE_UNITS)},
     FLAG(GENERATOR2, engines[1].generator_switch),
     FLAG(NAV_LIGHTS, lights.navigation),
@@ -231,8 +237,9 @@ constexpr auto TEXTS = std::to_array<TextToken>({
     {WAYPOINT_IDENT, waypoint},
 });
 
-constexpr auto HELD = std::to_array<std::uint32_t>({REFRESHED_0x0, REFRESHED_0x41, REFRESHED_0x266, REFRESHED_0x268,
-                                                    REFRESHED_0x33E, REFRESHED_0x344, REFRESHED_0x346, REFRESHED_0x389});
+constexpr auto HELD =
+    std::to_array<std::uint32_t>({REFRESHED_0x0, REFRESHED_0x41, REFRESHED_0x266, REFRESHED_0x268, REFRESHED_0x33E,
+                                  REFRESHED_0x344, REFRESHED_0x346, REFRESHED_0x389});
 
 }  // namespace
 

@@ -16,7 +16,8 @@ void repeat(Rig& rig, std::uint32_t event, int times) {
 }
 
 TEST(Autopilot, TurnsToTheSelectedHeadingEitherWay) {
-    for (const auto& [event, times, heading] : {std::tuple{evt::HEADING_UP, 30, 300.0}, std::tuple{evt::HEADING_DOWN, 40, 230.0}}) {
+    for (const auto& [event, times, heading] :
+         {std::tuple{evt::HEADING_UP, 30, 300.0}, std::tuple{evt::HEADING_DOWN, 40, 230.0}}) {
         SCOPED_TRACE(heading);
         Rig rig("cruise");
         rig.write(tok::SELECTED_HEADING, 270);
@@ -52,7 +53,7 @@ TEST(Autopilot, ClimbsAtTheSelectedVerticalSpeedAndHoldsTheAltitude) {
     rig.seconds(30);
     EXPECT_NEAR(feet_per_minute(rig), 1500, 50);
     EXPECT_NEAR(rig.number(tok::SPEED_RATIO) / 20480, 0.72, 0.01);  // the autothrottle holds the Mach number
-    EXPECT_LT(rig.number(tok::FD_PITCH), -1.5);  // nose up
+    EXPECT_LT(rig.number(tok::FD_PITCH), -1.5);                     // nose up
     rig.seconds(120);
     EXPECT_NEAR(rig.number(tok::ALTITUDE), 33000, 20);
     EXPECT_NEAR(feet_per_minute(rig), 0, 50);

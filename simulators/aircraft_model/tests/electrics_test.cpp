@@ -10,7 +10,8 @@ TEST(Generators, ComeOnLineAboveTheirN2ThresholdWhenSwitchedOn) {
         double n2;
         bool online;
     };
-    for (const Case& c : {Case{true, 46, true}, Case{true, 44, false}, Case{false, 46, false}, Case{false, 80, false}}) {
+    for (const Case& c :
+         {Case{true, 46, true}, Case{true, 44, false}, Case{false, 46, false}, Case{false, 80, false}}) {
         SCOPED_TRACE(testing::Message() << "switch " << c.on << ", N2 " << c.n2);
         Rig rig;
         rig.press(evt::MASTER_BATTERY_TOGGLE);
@@ -54,7 +55,8 @@ TEST(Battery, SagsUnderLoadAndRecoversOnTheGenerators) {
     EXPECT_EQ(rig.number(tok::BATTERY_VOLTAGE), 28);
     EXPECT_LT(rig.number(tok::BATTERY_CURRENT), 0);  // charging
     EXPECT_EQ(rig.number(tok::GENERATOR1_CURRENT), rig.number(tok::MAIN_BUS_CURRENT));
-    EXPECT_NEAR(rig.number(tok::MAIN_BUS_CURRENT), rig.number(tok::ELECTRICAL_LOAD) - rig.number(tok::BATTERY_CURRENT), 1e-9);
+    EXPECT_NEAR(rig.number(tok::MAIN_BUS_CURRENT), rig.number(tok::ELECTRICAL_LOAD) - rig.number(tok::BATTERY_CURRENT),
+                1e-9);
 }
 
 TEST(Battery, ChargeCurrentTapersAsTheBatteryFills) {

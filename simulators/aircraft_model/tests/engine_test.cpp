@@ -40,7 +40,7 @@ TEST_P(EngineStart, LightsOnlyWithPowerFuelAndAnOpenValve) {
     } else {
         EXPECT_EQ(rig.number(tok::FUEL_FLOW_ENG1), 0);
         EXPECT_LT(celsius(rig.number(tok::ITT_ENG1)), 30);
-        EXPECT_LE(peak_n2, 28.5);  // no more than the starter alone turns it
+        EXPECT_LE(peak_n2, 28.5);                // no more than the starter alone turns it
         EXPECT_LT(rig.number(tok::N2_ENG1), 5);  // spun down once the knob let go
     }
     EXPECT_EQ(rig.number(tok::N2_ENG2), 0);

@@ -20,7 +20,8 @@ TEST_P(FuelBurn, TanksGiveWhatTheEnginesFlow) {
     rig.start_engines();
     rig.write(tok::FUEL_CENTRE, c.centre);
     rig.press(c.selector);
-    const double left = rig.number(tok::FUEL_LEFT), right = rig.number(tok::FUEL_RIGHT), centre = rig.number(tok::FUEL_CENTRE);
+    const double left = rig.number(tok::FUEL_LEFT), right = rig.number(tok::FUEL_RIGHT),
+                 centre = rig.number(tok::FUEL_CENTRE);
     double burnt = 0;  // gallons, from the flows the engine display shows
     for (int i = 0; i < 60 * TICKS_PER_SECOND; ++i) {
         rig.tick();

@@ -121,7 +121,8 @@ TEST(HandFlying, TheAutopilotLetsGoOnAStrongInputOnly) {
         Rig rig("cruise");
         rig.model.control(c.control, c.value);
         rig.seconds(1);
-        EXPECT_EQ(rig.state().autopilot.engaged, c.stays) << host::flight_control_info(c.control).name << " " << c.value;
+        EXPECT_EQ(rig.state().autopilot.engaged, c.stays)
+            << host::flight_control_info(c.control).name << " " << c.value;
     }
 }
 

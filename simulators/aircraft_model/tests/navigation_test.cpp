@@ -47,17 +47,18 @@ TEST_F(Powered, LocalizerAndGlideslopeOnTheApproach) {
         double north, degrees;  // metres north of the centreline; angle above the runway
         double course, glideslope;
     };
-    for (const Case& c : {Case{"on both beams", 0, 3.0, 0, 0},
-                          Case{"half a degree right of the course", to_localizer * std::tan(0.5 * 3.14159265 / 180), 3.0, -25.4, 0},
-                          Case{"half a scale above the path", 0, 3.35, 0, 63.5},
-                          Case{"a full scale below", 0, 2.0, 0, -127}}) {
+    for (const Case& c :
+         {Case{"on both beams", 0, 3.0, 0, 0},
+          Case{"half a degree right of the course", to_localizer * std::tan(0.5 * 3.14159265 / 180), 3.0, -25.4, 0},
+          Case{"half a scale above the path", 0, 3.35, 0, 63.5}, Case{"a full scale below", 0, 2.0, 0, -127}}) {
         SCOPED_TRACE(c.name);
         place(rig, moved(on_centreline, 0, c.north), glide_height(to_glideslope, c.degrees), 270);
         EXPECT_EQ(rig.text(tok::NAV1_IDENT), "IKVL");
         EXPECT_NEAR(rig.number(tok::COURSE_DEVIATION), c.course, 1);
         EXPECT_EQ(rig.number(tok::GLIDESLOPE_AVAILABLE), 1);
         EXPECT_NEAR(rig.number(tok::GLIDESLOPE_DEVIATION), c.glideslope, 1.5);
-        EXPECT_NEAR(rig.number(tok::RADIO_DISTANCE), std::hypot(to_glideslope, glide_height(to_glideslope, c.degrees)) / NM, 0.02);
+        EXPECT_NEAR(rig.number(tok::RADIO_DISTANCE),
+                    std::hypot(to_glideslope, glide_height(to_glideslope, c.degrees)) / NM, 0.02);
     }
     // Beyond the glideslope's 10 NM the localizer alone; abeam the airport neither.
     place(rig, moved(THRESHOLD, 90, 15 * NM), 1000, 270);
@@ -80,7 +81,8 @@ TEST_F(Powered, VorCourseDeviationAndDistance) {
     EXPECT_EQ(rig.number(tok::GLIDESLOPE_AVAILABLE), 0);
     // A mile right of the outbound course: the needle shows the course to the left.
     place(rig, moved(moved(kvl, 90, 10 * NM), 180, NM), 1000, 90);
-    EXPECT_NEAR(rig.number(tok::COURSE_DEVIATION), -std::asin(1 / std::hypot(10.0, 1.0)) * 180 / 3.14159265 / 10 * 127, 2);
+    EXPECT_NEAR(rig.number(tok::COURSE_DEVIATION), -std::asin(1 / std::hypot(10.0, 1.0)) * 180 / 3.14159265 / 10 * 127,
+                2);
     // Flying toward the station on the same course, the sense holds: right of it, course to the left.
     place(rig, moved(moved(kvl, 270, 10 * NM), 180, NM), 1000, 90);
     EXPECT_LT(rig.number(tok::COURSE_DEVIATION), -50);
@@ -124,7 +126,8 @@ TEST_F(Powered, FlightPlanLegsAndSequencing) {
     // Within a mile of ERMIN the next leg becomes active.
     place(rig, moved(ermin, 90, 0.9 * NM), 1000, 270);
     EXPECT_EQ(rig.text(tok::WAYPOINT_IDENT), "FOLKA");
-    EXPECT_NEAR(rig.number(tok::LEG_TRACK), aircraft_model::geo::bearing(ermin, navdata::FLIGHT_PLAN[1].position), 1e-9);
+    EXPECT_NEAR(rig.number(tok::LEG_TRACK), aircraft_model::geo::bearing(ermin, navdata::FLIGHT_PLAN[1].position),
+                1e-9);
 }
 
 TEST(Receivers, NeedTheBus) {
@@ -171,7 +174,8 @@ TEST(Approach, CapturesBothBeamsAndLandsOnTheRunway) {
     EXPECT_GT(lowest_speed, 140);
     // On the runway: within its half width of the centreline, past the threshold and
     // well short of the far end.
-    const LatLon here{rig.number(tok::LATITUDE) / (40007000.0 / 360), rig.number(tok::LONGITUDE) / (281474976710656.0 / 360)};
+    const LatLon here{rig.number(tok::LATITUDE) / (40007000.0 / 360),
+                      rig.number(tok::LONGITUDE) / (281474976710656.0 / 360)};
     const double along = aircraft_model::geo::along_track(THRESHOLD, moved(THRESHOLD, 270, 2400), here);
     EXPECT_NEAR(aircraft_model::geo::cross_track(THRESHOLD, moved(THRESHOLD, 270, 2400), here), 0, 15);
     EXPECT_GT(along, 0);

@@ -37,7 +37,8 @@ bool tokens_sound(Rig& rig, const char* when) {
     return true;
 }
 
-constexpr std::uint32_t EXTREME_VALUES[] = {0, 1, 0x1000, 0x3000, 0x4000, 0x4001, 0x8000, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
+constexpr std::uint32_t EXTREME_VALUES[] = {0,      1,      0x1000,     0x3000,     0x4000,    0x4001,
+                                            0x8000, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
 
 TEST(Robustness, ExtremeEventValuesKeepEveryTokenInRange) {
     for (const char* state : {"cold-and-dark", "cruise"}) {
@@ -60,8 +61,15 @@ TEST(Robustness, ExtremeEventValuesKeepEveryTokenInRange) {
 // A deterministic storm of events with extreme values and of wild writes into the
 // tokens, twenty simulated minutes from each state.
 TEST(Robustness, AStormOfEventsAndWritesKeepsEveryTokenInRange) {
-    const double wild[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                           -std::numeric_limits<double>::infinity(), 1e300, -1e300, 0, -1, 1e9, 0.5};
+    const double wild[] = {std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           1e300,
+                           -1e300,
+                           0,
+                           -1,
+                           1e9,
+                           0.5};
     for (const char* state : {"cold-and-dark", "cruise"}) {
         SCOPED_TRACE(state);
         Rig rig(state);
@@ -79,7 +87,9 @@ TEST(Robustness, AStormOfEventsAndWritesKeepsEveryTokenInRange) {
                 const auto& t = number_tokens()[next(number_tokens().size())];
                 rig.write(t.id, wild[next(std::size(wild))]);
             }
-            if (next(200) == 0) rig.write_packed(packed_tokens()[next(packed_tokens().size())].id, static_cast<std::uint32_t>(next(1ULL << 32)));
+            if (next(200) == 0)
+                rig.write_packed(packed_tokens()[next(packed_tokens().size())].id,
+                                 static_cast<std::uint32_t>(next(1ULL << 32)));
             rig.tick();
             ASSERT_TRUE(tokens_sound(rig, "storm")) << "at tick " << tick;
         }

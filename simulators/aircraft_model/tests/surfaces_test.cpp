@@ -12,9 +12,10 @@ struct FlapCase {
 };
 
 TEST(Flaps, TravelToTheirTargetOverTheirTravelTime) {
-    for (const FlapCase& c : {FlapCase{evt::FLAP_DETENT_8, 0, 5461, 5}, FlapCase{evt::FLAP_DETENT_20, 0, 10922, 10},
-                              FlapCase{evt::FLAP_DETENT_45, 0, 16383, 15}, FlapCase{evt::FLAP_LEVER, 0x3000, 12288, 11.25},
-                              FlapCase{evt::FLAP_LEVER, 0xFFFFFFFF, 16383, 15}, FlapCase{evt::FLAP_LEVER, 0, 0, 0}}) {
+    for (const FlapCase& c :
+         {FlapCase{evt::FLAP_DETENT_8, 0, 5461, 5}, FlapCase{evt::FLAP_DETENT_20, 0, 10922, 10},
+          FlapCase{evt::FLAP_DETENT_45, 0, 16383, 15}, FlapCase{evt::FLAP_LEVER, 0x3000, 12288, 11.25},
+          FlapCase{evt::FLAP_LEVER, 0xFFFFFFFF, 16383, 15}, FlapCase{evt::FLAP_LEVER, 0, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << std::hex << c.event << " " << c.value);
         Rig rig;
         rig.press(evt::MASTER_BATTERY_TOGGLE);  // the flap motors are electric

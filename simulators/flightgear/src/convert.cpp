@@ -70,7 +70,8 @@ double flap_token(double surface) {
     if (!(surface > FLAP_DETENTS[0].surface)) return FLAP_DETENTS[0].token;  // and NaN
     for (std::size_t i = 1; i < std::size(FLAP_DETENTS); ++i) {
         const FlapDetent &a = FLAP_DETENTS[i - 1], &b = FLAP_DETENTS[i];
-        if (surface <= b.surface) return a.token + (surface - a.surface) / (b.surface - a.surface) * (b.token - a.token);
+        if (surface <= b.surface)
+            return a.token + (surface - a.surface) / (b.surface - a.surface) * (b.token - a.token);
     }
     return std::end(FLAP_DETENTS)[-1].token;
 }

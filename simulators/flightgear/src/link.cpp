@@ -22,11 +22,11 @@ std::uint32_t big_endian_32(const std::uint8_t* p) {
 
 double chunk_value(ChunkType type, const std::uint8_t* p) {
     switch (type) {
-    case ChunkType::Bool: return *p ? 1.0 : 0.0;
-    case ChunkType::Int: return static_cast<double>(static_cast<std::int32_t>(big_endian_32(p)));
-    case ChunkType::Float: return static_cast<double>(std::bit_cast<float>(big_endian_32(p)));
-    case ChunkType::Double:
-        return std::bit_cast<double>(std::uint64_t{big_endian_32(p)} << 32 | big_endian_32(p + 4));
+        case ChunkType::Bool: return *p ? 1.0 : 0.0;
+        case ChunkType::Int: return static_cast<double>(static_cast<std::int32_t>(big_endian_32(p)));
+        case ChunkType::Float: return static_cast<double>(std::bit_cast<float>(big_endian_32(p)));
+        case ChunkType::Double:
+            return std::bit_cast<double>(std::uint64_t{big_endian_32(p)} << 32 | big_endian_32(p + 4));
     }
     return 0;
 }
@@ -35,10 +35,10 @@ double chunk_value(ChunkType type, const std::uint8_t* p) {
 
 const char* LinkStatus::state_name() const {
     switch (state) {
-    case State::Waiting: return "waiting";
-    case State::Live: return "live";
-    case State::Stale: return "stale";
-    case State::Crashed: return "crashed";
+        case State::Waiting: return "waiting";
+        case State::Live: return "live";
+        case State::Stale: return "stale";
+        case State::Crashed: return "crashed";
     }
     return "waiting";
 }
@@ -46,8 +46,13 @@ const char* LinkStatus::state_name() const {
 struct FlightGearLink::Impl {
     Impl(host::TokenStore& t, std::unique_ptr<Transport> tr, std::chrono::milliseconds stale,
          std::function<Clock::time_point()> clock)
-        : tokens(t), transport(std::move(tr)), stale_after(stale), now(std::move(clock)),
-          raw(outputs().size(), 0.0), have(outputs().size(), false), deltas(inputs().size(), 0.0) {}
+        : tokens(t),
+          transport(std::move(tr)),
+          stale_after(stale),
+          now(std::move(clock)),
+          raw(outputs().size(), 0.0),
+          have(outputs().size(), false),
+          deltas(inputs().size(), 0.0) {}
 
     host::TokenStore& tokens;
     std::unique_ptr<Transport> transport;
@@ -56,8 +61,8 @@ struct FlightGearLink::Impl {
 
     LinkStatus counts;
     std::optional<Clock::time_point> last_record;
-    std::vector<double> raw;       // the last good value of every output, in its property's units
-    std::vector<bool> have;        // whether it has one yet
+    std::vector<double> raw;  // the last good value of every output, in its property's units
+    std::vector<bool> have;   // whether it has one yet
     struct Pending {
         double value;
         Clock::time_point when;
@@ -65,9 +70,9 @@ struct FlightGearLink::Impl {
     std::map<std::string, Pending> pending;  // values commanded and not yet seen back
     std::vector<double> deltas;              // the cycle's line, one field per input
     bool dirty = false;
-    std::vector<host::KeyEvent> startup;     // the events sent before the first record
-    double last_elapsed = 0;                 // FlightGear's elapsed time in the last record
-    bool replay_startup = false;             // a new FlightGear: give it the start-up events
+    std::vector<host::KeyEvent> startup;  // the events sent before the first record
+    double last_elapsed = 0;              // FlightGear's elapsed time in the last record
+    bool replay_startup = false;          // a new FlightGear: give it the start-up events
     std::uint64_t ticks = 0;
 
     std::optional<double> current(std::string_view property) {
@@ -110,32 +115,32 @@ struct FlightGearLink::Impl {
             if (auto f = current(p)) set(p, step(*f));
         };
         switch (rule->action) {
-        case Action::Toggle:
-            add(p, 1);
-            if (*rule->other) add(rule->other, 1);
-            break;
-        case Action::Step:
-        case Action::Press: add(p, rule->action == Action::Press ? 1 : a); break;
-        case Action::StepBoth: add(p, a), add(rule->other, a); break;
-        case Action::Set: set(p, a); break;
-        case Action::Flip:
-            if (auto f = current(p)) set(p, *f >= 0.5 ? 0 : 1);
-            break;
-        case Action::Lever: set(p, std::clamp(e.value / a, 0.0, 1.0)); break;
-        case Action::Swap: {
-            const auto first = current(p), second = current(rule->other);
-            if (first && second) set(p, *second), set(rule->other, *first);
-            break;
-        }
-        case Action::TuneComMegahertz: tune([&](double f) { return step_megahertz(f, Band::Com, int(a)); }); break;
-        case Action::TuneComFraction: tune([&](double f) { return step_fraction(f, Band::Com, int(a)); }); break;
-        case Action::TuneNavMegahertz: tune([&](double f) { return step_megahertz(f, Band::Nav, int(a)); }); break;
-        case Action::TuneNavFraction: tune([&](double f) { return step_fraction(f, Band::Nav, int(a)); }); break;
-        case Action::TuneAdf: tune([&](double f) { return step_adf(f, int(a)); }); break;
-        case Action::TuneSquawk:
-            tune([&](double f) { return double(step_squawk(int(std::lround(f)), int(a))); });
-            break;
-        case Action::Ignore: break;
+            case Action::Toggle:
+                add(p, 1);
+                if (*rule->other) add(rule->other, 1);
+                break;
+            case Action::Step:
+            case Action::Press: add(p, rule->action == Action::Press ? 1 : a); break;
+            case Action::StepBoth: add(p, a), add(rule->other, a); break;
+            case Action::Set: set(p, a); break;
+            case Action::Flip:
+                if (auto f = current(p)) set(p, *f >= 0.5 ? 0 : 1);
+                break;
+            case Action::Lever: set(p, std::clamp(e.value / a, 0.0, 1.0)); break;
+            case Action::Swap: {
+                const auto first = current(p), second = current(rule->other);
+                if (first && second) set(p, *second), set(rule->other, *first);
+                break;
+            }
+            case Action::TuneComMegahertz: tune([&](double f) { return step_megahertz(f, Band::Com, int(a)); }); break;
+            case Action::TuneComFraction: tune([&](double f) { return step_fraction(f, Band::Com, int(a)); }); break;
+            case Action::TuneNavMegahertz: tune([&](double f) { return step_megahertz(f, Band::Nav, int(a)); }); break;
+            case Action::TuneNavFraction: tune([&](double f) { return step_fraction(f, Band::Nav, int(a)); }); break;
+            case Action::TuneAdf: tune([&](double f) { return step_adf(f, int(a)); }); break;
+            case Action::TuneSquawk:
+                tune([&](double f) { return double(step_squawk(int(std::lround(f)), int(a))); });
+                break;
+            case Action::Ignore: break;
         }
     }
 
@@ -143,7 +148,8 @@ struct FlightGearLink::Impl {
         // Until FlightGear is heard from, the line waits for it: the panel's start-up
         // events (panel_state's fuel valves) would otherwise go to nobody.
         if (!last_record) return;
-        if (!dirty || std::all_of(deltas.begin(), deltas.end(), [](double d) { return d == 0; })) return dirty = false, void();
+        if (!dirty || std::all_of(deltas.begin(), deltas.end(), [](double d) { return d == 0; }))
+            return dirty = false, void();
         std::string line;
         char field[32];
         for (std::size_t i = 0; i < deltas.size(); ++i) {
@@ -251,30 +257,37 @@ struct FlightGearLink::Impl {
         if (o.token == NO_TOKEN) return;
         bool ok = true;
         switch (o.form) {
-        case Form::Number: tokens.set_number(o.token, std::clamp(v * o.factor + o.offset, o.low, o.high)); break;
-        case Form::Flag: tokens.set_number(o.token, v != 0 ? 1.0 : 0.0); break;
-        case Form::Flaps: tokens.set_number(o.token, flap_token(v)); break;
-        case Form::Com:
-        case Form::Nav:
-            if (auto w = radio_word(v, o.form == Form::Com ? Band::Com : Band::Nav)) tokens.set_packed(o.token, *w);
-            else ok = false;
-            break;
-        case Form::AdfMiddle:
-        case Form::AdfExtra:
-            if (auto w = adf_words(v)) tokens.set_packed(o.token, o.form == Form::AdfMiddle ? w->middle : w->extra);
-            else ok = false;
-            break;
-        case Form::Squawk:
-            if (auto w = squawk_word(v)) tokens.set_packed(o.token, *w);
-            else ok = false;
-            break;
-        case Form::Text:
-            if (auto t = packed_text(v)) {
-                if (const host::TokenSlot* s = tokens.slot(o.token); s && s->text != *t) tokens.set_text(o.token, *t);
-            } else {
-                ok = false;
-            }
-            break;
+            case Form::Number: tokens.set_number(o.token, std::clamp(v * o.factor + o.offset, o.low, o.high)); break;
+            case Form::Flag: tokens.set_number(o.token, v != 0 ? 1.0 : 0.0); break;
+            case Form::Flaps: tokens.set_number(o.token, flap_token(v)); break;
+            case Form::Com:
+            case Form::Nav:
+                if (auto w = radio_word(v, o.form == Form::Com ? Band::Com : Band::Nav))
+                    tokens.set_packed(o.token, *w);
+                else
+                    ok = false;
+                break;
+            case Form::AdfMiddle:
+            case Form::AdfExtra:
+                if (auto w = adf_words(v))
+                    tokens.set_packed(o.token, o.form == Form::AdfMiddle ? w->middle : w->extra);
+                else
+                    ok = false;
+                break;
+            case Form::Squawk:
+                if (auto w = squawk_word(v))
+                    tokens.set_packed(o.token, *w);
+                else
+                    ok = false;
+                break;
+            case Form::Text:
+                if (auto t = packed_text(v)) {
+                    if (const host::TokenSlot* s = tokens.slot(o.token); s && s->text != *t)
+                        tokens.set_text(o.token, *t);
+                } else {
+                    ok = false;
+                }
+                break;
         }
         if (!ok) ++counts.rejected_values;
     }
@@ -311,17 +324,17 @@ void FlightGearLink::control(host::FlightControl control, double value) {
     value = std::isfinite(value) ? std::clamp(value, info.low, info.high) : 0.0;
     Impl& l = *impl_;
     switch (control) {
-    case host::FlightControl::Pitch: l.set("/controls/flight/elevator", -value); break;
-    case host::FlightControl::Roll: l.set("/controls/flight/aileron", value); break;
-    case host::FlightControl::Yaw: l.set("/controls/flight/rudder", value); break;
-    case host::FlightControl::PitchTrim: l.set("/controls/flight/elevator-trim", -value); break;
-    case host::FlightControl::BrakeLeft: l.set("/controls/gear/brake-left", value); break;
-    case host::FlightControl::BrakeRight: l.set("/controls/gear/brake-right", value); break;
-    case host::FlightControl::Thrust:
-        l.set("/controls/engines/engine[0]/throttle", value);
-        l.set("/controls/engines/engine[1]/throttle", value);
-        break;
-    case host::FlightControl::Steering: l.set("/controls/gear/steering", value); break;
+        case host::FlightControl::Pitch: l.set("/controls/flight/elevator", -value); break;
+        case host::FlightControl::Roll: l.set("/controls/flight/aileron", value); break;
+        case host::FlightControl::Yaw: l.set("/controls/flight/rudder", value); break;
+        case host::FlightControl::PitchTrim: l.set("/controls/flight/elevator-trim", -value); break;
+        case host::FlightControl::BrakeLeft: l.set("/controls/gear/brake-left", value); break;
+        case host::FlightControl::BrakeRight: l.set("/controls/gear/brake-right", value); break;
+        case host::FlightControl::Thrust:
+            l.set("/controls/engines/engine[0]/throttle", value);
+            l.set("/controls/engines/engine[1]/throttle", value);
+            break;
+        case host::FlightControl::Steering: l.set("/controls/gear/steering", value); break;
     }
 }
 

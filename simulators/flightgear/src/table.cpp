@@ -31,7 +31,8 @@ constexpr auto OUTPUTS = std::to_array<Output>({FLIGHTGEAR_OUTPUTS(FG_OUTPUT) FL
 constexpr auto INPUTS = std::to_array<Input>({FLIGHTGEAR_INPUTS(FG_INPUT)});
 #undef FG_INPUT
 
-#define FG_EVENT(event, action, property, other, amount) EventRule{frame::evt::event, Action::action, property, other, amount},
+#define FG_EVENT(event, action, property, other, amount) \
+    EventRule{frame::evt::event, Action::action, property, other, amount},
 constexpr auto EVENTS = std::to_array<EventRule>({FLIGHTGEAR_EVENTS(FG_EVENT)});
 #undef FG_EVENT
 
@@ -45,9 +46,9 @@ std::span<const EventRule> event_rules() { return EVENTS; }
 
 std::size_t chunk_size(ChunkType type) {
     switch (type) {
-    case ChunkType::Double: return 8;
-    case ChunkType::Bool: return 1;
-    default: return 4;
+        case ChunkType::Double: return 8;
+        case ChunkType::Bool: return 1;
+        default: return 4;
     }
 }
 
@@ -76,10 +77,10 @@ const EventRule* event_rule(std::uint32_t event) {
 
 const char* type_name(ChunkType type) {
     switch (type) {
-    case ChunkType::Float: return "float";
-    case ChunkType::Double: return "double";
-    case ChunkType::Int: return "int";
-    case ChunkType::Bool: return "bool";
+        case ChunkType::Float: return "float";
+        case ChunkType::Double: return "double";
+        case ChunkType::Int: return "int";
+        case ChunkType::Bool: return "bool";
     }
     return "int";
 }

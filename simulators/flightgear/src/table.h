@@ -10,8 +10,20 @@ namespace flightgear_link {
 enum class ChunkType : std::uint8_t { Float, Double, Int, Bool };
 enum class Form : std::uint8_t { Number, Flag, Com, Nav, AdfMiddle, AdfExtra, Squawk, Text, Flaps };
 enum class Action : std::uint8_t {
-    Toggle, Step, StepBoth, Set, Flip, Lever, Press, Swap,
-    TuneComMegahertz, TuneComFraction, TuneNavMegahertz, TuneNavFraction, TuneAdf, TuneSquawk,
+    Toggle,
+    Step,
+    StepBoth,
+    Set,
+    Flip,
+    Lever,
+    Press,
+    Swap,
+    TuneComMegahertz,
+    TuneComFraction,
+    TuneNavMegahertz,
+    TuneNavFraction,
+    TuneAdf,
+    TuneSquawk,
     Ignore,
 };
 
@@ -46,7 +58,7 @@ std::span<const Input> inputs();
 std::span<const EventRule> event_rules();
 
 std::size_t chunk_size(ChunkType type);
-std::size_t record_size();  // the chunks and the footer
+std::size_t record_size();                           // the chunks and the footer
 inline constexpr std::uint32_t FOOTER = 0x52545731;  // "RTW1"
 
 // The input chunk of a property, by position in inputs(); none when absent.

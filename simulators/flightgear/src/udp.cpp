@@ -53,12 +53,15 @@ public:
         int tries = 0;  // bounded: a flood of foreign datagrams cannot hold the cycle
         do {
             from_size = sizeof from;
-            n = recvfrom(in_, buffer_.data(), buffer_.size(), MSG_TRUNC, reinterpret_cast<sockaddr*>(&from), &from_size);
+            n = recvfrom(in_, buffer_.data(), buffer_.size(), MSG_TRUNC, reinterpret_cast<sockaddr*>(&from),
+                         &from_size);
         } while (n >= 0 && only_from_ != 0 && from.sin_addr.s_addr != only_from_ && ++tries < 256);
-        if (n < 0 || (only_from_ != 0 && from.sin_addr.s_addr != only_from_)) return std::nullopt;  // nothing waiting (or a transient error: try next cycle)
+        if (n < 0 || (only_from_ != 0 && from.sin_addr.s_addr != only_from_))
+            return std::nullopt;  // nothing waiting (or a transient error: try next cycle)
         // A datagram larger than the buffer reports its full size: keep it oversized.
         const auto size = static_cast<std::size_t>(n);
-        std::vector<std::uint8_t> d(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(std::min(size, buffer_.size())));
+        std::vector<std::uint8_t> d(buffer_.begin(),
+                                    buffer_.begin() + static_cast<std::ptrdiff_t>(std::min(size, buffer_.size())));
         if (size > buffer_.size()) d.push_back(0);
         return d;
     }
@@ -86,6 +89,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Transport> make_udp_transport(const LinkOptions& options) { return std::make_unique<UdpTransport>(options); }
+std::unique_ptr<Transport> make_udp_transport(const LinkOptions& options) {
+    return std::make_unique<UdpTransport>(options);
+}
 
 }  // namespace flightgear_link

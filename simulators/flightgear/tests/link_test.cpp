@@ -142,17 +142,17 @@ TEST_F(LinkTest, FlightGearsSignsBecomeTheCataloguesAtTheBoundary) {
         std::uint32_t token;
         double expected;
     } const cases[] = {
-        {"/orientation/pitch-deg", 8, PITCH, -8},                                        // nose up
-        {"/orientation/roll-deg", 20, BANK, -20},                                        // right wing down
-        {"/regional-twin/autopilot/fd-pitch-deg", 10, FD_PITCH, -10},                    // nose up
-        {"/regional-twin/autopilot/fd-bank-deg", 25, FD_BANK, -25},                      // right wing down
-        {"/instrumentation/nav[0]/gs-needle-deflection-norm", -0.5, GLIDESLOPE_DEVIATION, 63.5},      // fly down
+        {"/orientation/pitch-deg", 8, PITCH, -8},                                                   // nose up
+        {"/orientation/roll-deg", 20, BANK, -20},                                                   // right wing down
+        {"/regional-twin/autopilot/fd-pitch-deg", 10, FD_PITCH, -10},                               // nose up
+        {"/regional-twin/autopilot/fd-bank-deg", 25, FD_BANK, -25},                                 // right wing down
+        {"/instrumentation/nav[0]/gs-needle-deflection-norm", -0.5, GLIDESLOPE_DEVIATION, 63.5},    // fly down
         {"/instrumentation/nav[0]/heading-needle-deflection-norm", -0.5, COURSE_DEVIATION, -63.5},  // fly left
-        {"/instrumentation/gps/wp/wp[1]/course-error-nm", -1, CROSS_TRACK, -1852},       // right of the leg
-        {"/controls/flight/elevator-trim", -0.5, PITCH_TRIM, 0.21},                      // nose up
-        {"/controls/flight/aileron-trim", 0.5, ROLL_TRIM, 0.085},                        // right wing down
-        {"/controls/flight/rudder-trim", 0.5, YAW_TRIM, 0.085},                          // nose right
-        {"/velocities/vertical-speed-fps", 25, VERTICAL_SPEED, 25},                      // climbing
+        {"/instrumentation/gps/wp/wp[1]/course-error-nm", -1, CROSS_TRACK, -1852},                  // right of the leg
+        {"/controls/flight/elevator-trim", -0.5, PITCH_TRIM, 0.21},                                 // nose up
+        {"/controls/flight/aileron-trim", 0.5, ROLL_TRIM, 0.085},                                   // right wing down
+        {"/controls/flight/rudder-trim", 0.5, YAW_TRIM, 0.085},                                     // nose right
+        {"/velocities/vertical-speed-fps", 25, VERTICAL_SPEED, 25},                                 // climbing
         {"/autopilot/settings/vertical-speed-fpm", 1500, SELECTED_VERTICAL_SPEED, 1500},
     };
     auto values = parked();
@@ -197,10 +197,10 @@ TEST_F(LinkTest, ValuesThePanelCannotShowNeverReachIt) {
     auto bad = parked();
     bad["/instrumentation/airspeed-indicator/indicated-speed-kt"] = std::numeric_limits<double>::quiet_NaN();
     bad["/instrumentation/altimeter/indicated-altitude-ft"] = std::numeric_limits<double>::infinity();
-    bad["/instrumentation/comm[0]/frequencies/selected-mhz"] = 99.0;   // no COM frequency
-    bad["/instrumentation/transponder/id-code"] = 1289;                // no octal code
-    bad["/regional-twin/text/nav1-ident"] = 3.5;                       // no text
-    bad["/regional-twin/engines/engine[0]/n1"] = 1e9;                                // far beyond the gauge
+    bad["/instrumentation/comm[0]/frequencies/selected-mhz"] = 99.0;  // no COM frequency
+    bad["/instrumentation/transponder/id-code"] = 1289;               // no octal code
+    bad["/regional-twin/text/nav1-ident"] = 3.5;                      // no text
+    bad["/regional-twin/engines/engine[0]/n1"] = 1e9;                 // far beyond the gauge
     bad["/orientation/pitch-deg"] = -400;
     deliver(record(bad));
     EXPECT_DOUBLE_EQ(number(AIRSPEED), 142.5);
@@ -240,17 +240,21 @@ TEST_F(LinkTest, EventsBecomeThePropertyChangesAPilotMeans) {
         {GEAR_LEVER, 0, {{"/controls/gear/gear-down", "1"}}},
         {STROBE_LIGHTS_TOGGLE, 0, {{"/controls/lighting/strobe", "1"}}},
         // FlightGear's battery switch, and the master switch of its reference aircraft.
-        {MASTER_BATTERY_TOGGLE, 0, {{"/controls/electric/battery-switch", "1"}, {"/controls/switches/master-bat", "1"}}},
+        {MASTER_BATTERY_TOGGLE,
+         0,
+         {{"/controls/electric/battery-switch", "1"}, {"/controls/switches/master-bat", "1"}}},
         {FLAP_DETENT_20, 0, {{"/controls/flight/flaps", "0.266666667"}}},
         {FLAP_LEVER, 0, {{"/controls/flight/flaps", "-0.177777778"}}},
         {SPEED_BRAKE_LEVER, 0x2000, {{"/controls/flight/spoilers", "0.5"}}},
-        {THROTTLES_TOWARD_FULL, 0,
+        {THROTTLES_TOWARD_FULL,
+         0,
          {{"/controls/engines/engine[0]/throttle", "0.0625"}, {"/controls/engines/engine[1]/throttle", "0.0625"}}},
         {HEADING_UP, 0, {{"/autopilot/settings/heading-bug-deg", "1"}}},
         {HEADING_DOWN, 0, {{"/autopilot/settings/heading-bug-deg", "-1"}}},
         {COM1_TUNE_STRIP4, 0, {{"/instrumentation/comm[0]/frequencies/standby-mhz", "1"}}},
         {COM1_TUNE_STRIP3, 0, {{"/instrumentation/comm[0]/frequencies/standby-mhz", "0.05"}}},
-        {COM1_EXCHANGE, 0,
+        {COM1_EXCHANGE,
+         0,
          {{"/instrumentation/comm[0]/frequencies/selected-mhz", "3.4"},
           {"/instrumentation/comm[0]/frequencies/standby-mhz", "-3.4"}}},
         {XPDR_TUNE_STRIP1, 0, {{"/instrumentation/transponder/id-code", "1000"}}},
@@ -271,7 +275,8 @@ TEST_F(LinkTest, EventsBecomeThePropertyChangesAPilotMeans) {
         ASSERT_EQ(got.size(), c.changes.size()) << "event 0x" << std::hex << c.event;
         for (const auto& [property, value] : c.changes) {
             ASSERT_TRUE(got.count(property)) << property << " for event 0x" << std::hex << c.event;
-            EXPECT_NEAR(std::stod(got[property]), std::stod(value), 1e-5) << property << " for event 0x" << std::hex << c.event;
+            EXPECT_NEAR(std::stod(got[property]), std::stod(value), 1e-5)
+                << property << " for event 0x" << std::hex << c.event;
         }
     }
 }
@@ -406,8 +411,15 @@ TEST(LinkTable, CoversTheCatalogue) {
     std::set<std::uint32_t> served;
     for (const Output& o : outputs())
         if (o.token != NO_TOKEN) served.insert(o.token);
-    const std::set<std::uint32_t> owned = {TICK, REFRESHED_0x0, REFRESHED_0x41, REFRESHED_0x266, REFRESHED_0x268,
-                                           REFRESHED_0x33E, REFRESHED_0x344, REFRESHED_0x346, REFRESHED_0x389};
+    const std::set<std::uint32_t> owned = {TICK,
+                                           REFRESHED_0x0,
+                                           REFRESHED_0x41,
+                                           REFRESHED_0x266,
+                                           REFRESHED_0x268,
+                                           REFRESHED_0x33E,
+                                           REFRESHED_0x344,
+                                           REFRESHED_0x346,
+                                           REFRESHED_0x389};
     for (const frame::TokenInfo& t : frame::token_catalogue)
         EXPECT_TRUE(served.count(t.id) || owned.count(t.id)) << t.name << " comes from no property";
     for (const EventRule& r : event_rules()) {
@@ -461,7 +473,7 @@ TEST(Recording, RefusesWhatIsNoRecording) {
     EXPECT_THROW(read_recording(FLIGHTGEAR_RECORDINGS_DIR "/missing.fgrec"), std::runtime_error);
     EXPECT_THROW(read_recording(FLIGHTGEAR_DATA_DIR "/Protocol/regional-twin-out.xml"), std::runtime_error);
     EXPECT_THROW(read_recording(FLIGHTGEAR_RECORDINGS_DIR), std::runtime_error);  // a folder
-    EXPECT_THROW(read_recording("/dev/zero"), std::runtime_error);              // endless
+    EXPECT_THROW(read_recording("/dev/zero"), std::runtime_error);                // endless
 }
 
 // Times are 64-bit microseconds: a day's recording keeps its timing to the end.
@@ -513,7 +525,10 @@ TEST(Recording, CutOrBrokenDatagramsAreRefusedByPosition) {
     };
     for (const auto& c : cases) EXPECT_EQ(error_of(c.bytes), c.error) << c.bytes.size() << " bytes";
 
-    const auto old = parse_recording("FGREC1\n\x40\x42\x0f\x00\x02\x00\x00\x00" "ab"s, "old");
+    const auto old = parse_recording(
+        "FGREC1\n\x40\x42\x0f\x00\x02\x00\x00\x00"
+        "ab"s,
+        "old");
     ASSERT_EQ(old.size(), 1u);
     EXPECT_EQ(old[0].seconds, 1.0);
     EXPECT_EQ(old[0].bytes, (std::vector<std::uint8_t>{'a', 'b'}));

@@ -96,8 +96,8 @@ protected:
     static void start_flightgear(const char* state) {
         flightgear_ = fork();
         if (flightgear_ == 0) {
-            execl(PANEL_SOURCE_DIR "/scripts/flightgear", "flightgear", "--headless", "--state", state,
-                  "--out-port", "5510", "--in-port", "5511", static_cast<char*>(nullptr));
+            execl(PANEL_SOURCE_DIR "/scripts/flightgear", "flightgear", "--headless", "--state", state, "--out-port",
+                  "5510", "--in-port", "5511", static_cast<char*>(nullptr));
             _exit(127);
         }
     }
@@ -135,7 +135,9 @@ protected:
         }
         return false;
     }
-    void cycle() { run_until([] { return true; }, 1s); }
+    void cycle() {
+        run_until([] { return true; }, 1s);
+    }
 
     // Whether the module sent `event` since the cycle began.
     bool sent(std::uint32_t event) const {
@@ -204,10 +206,15 @@ TEST_F(LiveFlightGear, FlownFromTheModules) {
     // held. The guidance panel's lights show the aircraft's modes through the link.
     namespace fgp = guidance_panel::element;
     const host::Gauge& guidance = *panel->find("guidance_panel");
-    const auto lit = [&](std::size_t light) { return (guidance.states()[light].flags & frame::IMAGE_FLAG_HIDDEN) == 0; };
-    for (const auto& [light, on, name] : {std::tuple{fgp::AP_LIGHT, true, "AP"}, {fgp::APP_LIGHT, true, "APP"},
-                                          {fgp::SPD_LIGHT, true, "SPD"}, {fgp::YD_LIGHT, true, "Y/D"},
-                                          {fgp::HDG_LIGHT, false, "HDG"}, {fgp::ALT_LIGHT, false, "ALT"}})
+    const auto lit = [&](std::size_t light) {
+        return (guidance.states()[light].flags & frame::IMAGE_FLAG_HIDDEN) == 0;
+    };
+    for (const auto& [light, on, name] : {std::tuple{fgp::AP_LIGHT, true, "AP"},
+                                          {fgp::APP_LIGHT, true, "APP"},
+                                          {fgp::SPD_LIGHT, true, "SPD"},
+                                          {fgp::YD_LIGHT, true, "Y/D"},
+                                          {fgp::HDG_LIGHT, false, "HDG"},
+                                          {fgp::ALT_LIGHT, false, "ALT"}})
         EXPECT_EQ(lit(light), on) << name << " light";
     EXPECT_NEAR(number(SELECTED_SPEED), 160, 0.01);
     EXPECT_NEAR(number(AIRSPEED), 160, 15);
@@ -292,7 +299,8 @@ TEST_F(LiveFlightGear, FlownFromTheModules) {
     // The heading knob turned five clicks right: the selected heading goes 5 degrees round.
     const double bug = number(SELECTED_HEADING);
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(click("guidance_panel", guidance_panel::HDG_UP_AREA, evt::HEADING_UP));
-    EXPECT_TRUE(run_until([&] { return std::fabs(std::fmod(number(SELECTED_HEADING) - bug + 360, 360) - 5) < 0.01; }, 3s))
+    EXPECT_TRUE(
+        run_until([&] { return std::fabs(std::fmod(number(SELECTED_HEADING) - bug + 360, 360) - 5) < 0.01; }, 3s))
         << bug << " -> " << number(SELECTED_HEADING);
 
     // COM1 on radio_unit_1: the COM field selected, one megahertz up (the outer ring's
@@ -315,11 +323,12 @@ TEST_F(LiveFlightGear, FlownFromTheModules) {
     const flightgear_link::LinkStatus s = link->status();
     EXPECT_EQ(s.state, flightgear_link::LinkStatus::State::Live);
     EXPECT_EQ(s.wrong_size + s.bad_footer, 0u);
-    std::printf("link: %llu records, %llu commands; CPU per cycle on average over %ld cycles: the link %.1f us, "
-                "the whole panel cycle (%zu modules and the link) %.1f us\n",
-                static_cast<unsigned long long>(s.records), static_cast<unsigned long long>(s.commands), cycles,
-                timed->cpu / static_cast<double>(cycles) * 1e6, panel->gauges().size(),
-                cycle_cpu / static_cast<double>(cycles) * 1e6);
+    std::printf(
+        "link: %llu records, %llu commands; CPU per cycle on average over %ld cycles: the link %.1f us, "
+        "the whole panel cycle (%zu modules and the link) %.1f us\n",
+        static_cast<unsigned long long>(s.records), static_cast<unsigned long long>(s.commands), cycles,
+        timed->cpu / static_cast<double>(cycles) * 1e6, panel->gauges().size(),
+        cycle_cpu / static_cast<double>(cycles) * 1e6);
 }
 
 // Flown on from wherever the approach is: HDG 30 degrees right of the heading, the
@@ -335,12 +344,17 @@ TEST_F(LiveFlightGear, ABrokenOffApproachReadsAsAClimbingRightTurn) {
     }
     ASSERT_TRUE(click("guidance_panel", guidance_panel::HDG_AREA, evt::HDG_BUTTON));
     ASSERT_TRUE(run_until([&] { return number(HDG_MODE) == 1; }, 3s));
-    ASSERT_TRUE(hold_until("guidance_panel", guidance_panel::HDG_UP_AREA, [&] {
-        const double right = std::fmod(number(SELECTED_HEADING) - number(HEADING) + 360, 360);
-        return right >= 30 && right < 180;
-    }, 10s)) << "bug " << number(SELECTED_HEADING) << " at heading " << number(HEADING);
-    ASSERT_TRUE(hold_until("guidance_panel", guidance_panel::ASEL_UP_AREA,
-                           [&] { return number(SELECTED_ALTITUDE) >= number(ALTITUDE) + 2500; }, 10s))
+    ASSERT_TRUE(hold_until(
+        "guidance_panel", guidance_panel::HDG_UP_AREA,
+        [&] {
+            const double right = std::fmod(number(SELECTED_HEADING) - number(HEADING) + 360, 360);
+            return right >= 30 && right < 180;
+        },
+        10s))
+        << "bug " << number(SELECTED_HEADING) << " at heading " << number(HEADING);
+    ASSERT_TRUE(hold_until(
+        "guidance_panel", guidance_panel::ASEL_UP_AREA,
+        [&] { return number(SELECTED_ALTITUDE) >= number(ALTITUDE) + 2500; }, 10s))
         << "selected " << number(SELECTED_ALTITUDE) << " at " << number(ALTITUDE);
 
     // The director asks for the climb before the aircraft flies it.
@@ -349,15 +363,19 @@ TEST_F(LiveFlightGear, ABrokenOffApproachReadsAsAClimbingRightTurn) {
     ASSERT_TRUE(above) << "no flight-director pitch bar";
     EXPECT_GT(*above, 5) << "command " << number(FD_PITCH) << " at pitch " << number(PITCH);
 
-    ASSERT_TRUE(hold_until("vertical_speed_knob", vertical_speed_knob::UP_AREA,
-                           [&] { return number(SELECTED_VERTICAL_SPEED) >= 1500; }, 10s))
+    ASSERT_TRUE(hold_until(
+        "vertical_speed_knob", vertical_speed_knob::UP_AREA, [&] { return number(SELECTED_VERTICAL_SPEED) >= 1500; },
+        10s))
         << "selected " << number(SELECTED_VERTICAL_SPEED) << " ft/min";
-    ASSERT_TRUE(run_until([&] {
-        return number(VERTICAL_SPEED) > 8 && std::fabs(number(BANK)) > 8 && number(GLIDESLOPE_AVAILABLE) == 1 &&
-               std::fabs(number(GLIDESLOPE_DEVIATION)) > 30 && std::fabs(number(COURSE_DEVIATION)) > 20;
-    }, 40s)) << "climbing " << number(VERTICAL_SPEED) << " ft/s, bank " << number(BANK) << ", glideslope "
-             << number(GLIDESLOPE_DEVIATION) << " (" << number(GLIDESLOPE_AVAILABLE) << "), course "
-             << number(COURSE_DEVIATION);
+    ASSERT_TRUE(run_until(
+        [&] {
+            return number(VERTICAL_SPEED) > 8 && std::fabs(number(BANK)) > 8 && number(GLIDESLOPE_AVAILABLE) == 1 &&
+                   std::fabs(number(GLIDESLOPE_DEVIATION)) > 30 && std::fabs(number(COURSE_DEVIATION)) > 20;
+        },
+        40s))
+        << "climbing " << number(VERTICAL_SPEED) << " ft/s, bank " << number(BANK) << ", glideslope "
+        << number(GLIDESLOPE_DEVIATION) << " (" << number(GLIDESLOPE_AVAILABLE) << "), course "
+        << number(COURSE_DEVIATION);
 
     const Picture primary(pfd), standby(*panel->find("standby_attitude"));
     for (const auto& [picture, attitude] : {std::pair{&primary, pilot::PFD}, {&standby, pilot::STANDBY}}) {
@@ -387,7 +405,8 @@ protected:
         // first draw asks for both fuel valves, and the link keeps the request until
         // FlightGear is there to hear it.
         panel->start();
-        ASSERT_TRUE(run_until([&] { return link->status().records > 36; }, 100s)) << "no FlightGear records within 100 s";
+        ASSERT_TRUE(run_until([&] { return link->status().records > 36; }, 100s))
+            << "no FlightGear records within 100 s";
     }
 
     // The starter knob of an engine turned to START from its bar, as a pilot does (the
@@ -433,9 +452,12 @@ TEST_F(ColdAndDark, EnginesStartedFromThePanel) {
 
     // The battery on: the bus powered from it, and the panel with it.
     ASSERT_TRUE(click("electrical_panel", electrical_panel::BATTERY_AREA, evt::MASTER_BATTERY_TOGGLE));
-    ASSERT_TRUE(run_until([&] {
-        return number(MASTER_BATTERY) == 1 && panel->shared(frame::var::POWER) == 1 && number(MAIN_BUS_VOLTAGE) > 0;
-    }, 3s)) << "battery " << number(MASTER_BATTERY) << ", bus " << number(MAIN_BUS_VOLTAGE) << " V";
+    ASSERT_TRUE(run_until(
+        [&] {
+            return number(MASTER_BATTERY) == 1 && panel->shared(frame::var::POWER) == 1 && number(MAIN_BUS_VOLTAGE) > 0;
+        },
+        3s))
+        << "battery " << number(MASTER_BATTERY) << ", bus " << number(MAIN_BUS_VOLTAGE) << " V";
     EXPECT_NEAR(number(MAIN_BUS_VOLTAGE), 24, 1);
 
     // Engine 1 to idle with engine 2 still dark, then engine 2.
@@ -449,9 +471,12 @@ TEST_F(ColdAndDark, EnginesStartedFromThePanel) {
     // The generators on line: the bus at their 28 V.
     ASSERT_TRUE(click("electrical_panel", electrical_panel::GEN1_AREA, evt::GENERATOR1_TOGGLE));
     ASSERT_TRUE(click("electrical_panel", electrical_panel::GEN2_AREA, evt::GENERATOR2_TOGGLE));
-    EXPECT_TRUE(run_until([&] { return number(GENERATOR1) == 1 && number(GENERATOR2) == 1 &&
-                                       number(GENERATOR1_VOLTAGE) > 27 && number(GENERATOR2_VOLTAGE) > 27 &&
-                                       number(MAIN_BUS_VOLTAGE) > 27; }, 3s))
+    EXPECT_TRUE(run_until(
+        [&] {
+            return number(GENERATOR1) == 1 && number(GENERATOR2) == 1 && number(GENERATOR1_VOLTAGE) > 27 &&
+                   number(GENERATOR2_VOLTAGE) > 27 && number(MAIN_BUS_VOLTAGE) > 27;
+        },
+        3s))
         << "generators " << number(GENERATOR1) << "/" << number(GENERATOR2) << " at " << number(GENERATOR1_VOLTAGE)
         << "/" << number(GENERATOR2_VOLTAGE) << " V, bus " << number(MAIN_BUS_VOLTAGE) << " V";
 
@@ -500,10 +525,12 @@ TEST_F(ColdAndDark, TakesOffByHand) {
         const double up = -number(PITCH);  // the catalogue's pitch is + nose down
         link->control(host::FlightControl::Pitch, std::clamp((degrees - up) * 0.08, -0.6, 0.8));
     };
-    const bool climbed = run_until([&] {
-        fly_pitch(10);
-        return number(ALTITUDE) > runway_ft + 500 && number(CABIN_RATE_AUTO_FLAP_FLAG) == 0;
-    }, 60s);
+    const bool climbed = run_until(
+        [&] {
+            fly_pitch(10);
+            return number(ALTITUDE) > runway_ft + 500 && number(CABIN_RATE_AUTO_FLAP_FLAG) == 0;
+        },
+        60s);
     EXPECT_TRUE(climbed) << "at " << number(ALTITUDE) - runway_ft << " ft above the runway, " << number(AIRSPEED)
                          << " kt, pitch " << -number(PITCH);
     EXPECT_GT(number(VERTICAL_SPEED), 5) << "ft/s";

@@ -22,19 +22,19 @@ inline std::vector<std::uint8_t> record(const std::map<std::string, double>& val
     for (const Output& o : outputs()) {
         auto it = values.find(o.property);
         double v = it == values.end() ? 0 : it->second;
-        if (it == values.end() && (std::string(o.property) == "/sim/time/elapsed-sec" ||
-                                   std::string(o.property) == "/regional-twin/present"))
+        if (it == values.end() &&
+            (std::string(o.property) == "/sim/time/elapsed-sec" || std::string(o.property) == "/regional-twin/present"))
             v = 1;
         switch (o.type) {
-        case ChunkType::Bool: out.push_back(v != 0); break;
-        case ChunkType::Int: put32(out, static_cast<std::uint32_t>(static_cast<std::int32_t>(v))); break;
-        case ChunkType::Float: put32(out, std::bit_cast<std::uint32_t>(static_cast<float>(v))); break;
-        case ChunkType::Double: {
-            const auto bits = std::bit_cast<std::uint64_t>(v);
-            put32(out, static_cast<std::uint32_t>(bits >> 32));
-            put32(out, static_cast<std::uint32_t>(bits));
-            break;
-        }
+            case ChunkType::Bool: out.push_back(v != 0); break;
+            case ChunkType::Int: put32(out, static_cast<std::uint32_t>(static_cast<std::int32_t>(v))); break;
+            case ChunkType::Float: put32(out, std::bit_cast<std::uint32_t>(static_cast<float>(v))); break;
+            case ChunkType::Double: {
+                const auto bits = std::bit_cast<std::uint64_t>(v);
+                put32(out, static_cast<std::uint32_t>(bits >> 32));
+                put32(out, static_cast<std::uint32_t>(bits));
+                break;
+            }
         }
     }
     put32(out, FOOTER);

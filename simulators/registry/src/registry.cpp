@@ -257,19 +257,21 @@ void parse_flightgear_address(std::string& name, Options& options, bool allow_re
     if (!std::string_view(name).starts_with(PREFIX)) return;
     const std::string spec = name.substr(PREFIX.size());
     const auto bad = [&](const std::string& why) {
-        return std::runtime_error("--sim " + name + ": " + why + " (flightgear[:HOST[:OUT,IN]], e.g. flightgear:127.0.0.1:5500,5501)");
+        return std::runtime_error("--sim " + name + ": " + why +
+                                  " (flightgear[:HOST[:OUT,IN]], e.g. flightgear:127.0.0.1:5500,5501)");
     };
     const std::size_t colon = spec.find(':');
     const std::string host = spec.substr(0, colon);
     flightgear_link::LinkOptions link = options.flightgear;
     int a = 0, b = 0, c = 0, d = 0;
     char end = 0;
-    if (std::sscanf(host.c_str(), "%d.%d.%d.%d%c", &a, &b, &c, &d, &end) != 4 ||
-        std::min({a, b, c, d}) < 0 || std::max({a, b, c, d}) > 255)
+    if (std::sscanf(host.c_str(), "%d.%d.%d.%d%c", &a, &b, &c, &d, &end) != 4 || std::min({a, b, c, d}) < 0 ||
+        std::max({a, b, c, d}) > 255)
         throw bad("'" + host + "' is no IPv4 address");
     const bool loopback = a == 127;
     if (!loopback && !allow_remote)
-        throw bad(host + " is not this machine: anyone who reaches the link's ports could feed the panel or fly the "
+        throw bad(host +
+                  " is not this machine: anyone who reaches the link's ports could feed the panel or fly the "
                   "aircraft; add --allow-remote-flightgear to mean it");
     link.flightgear_address = host;
     link.bind_address = loopback ? "127.0.0.1" : "0.0.0.0";

@@ -53,10 +53,10 @@ struct LinkStatus {
     std::uint64_t initialising = 0;  // good records of a FlightGear still starting, ignored
     std::uint64_t wrong_size = 0;    // short, oversized or foreign datagrams
     std::uint64_t bad_footer = 0;
-    std::uint64_t rejected_values = 0;  // non-finite or unreadable values, last good kept
-    std::uint64_t commands = 0;         // command lines sent
-    std::uint64_t restarts = 0;         // FlightGears started (or reset) anew under the link
-    bool frozen = false;                // FlightGear's simulation paused (/sim/freeze/master)
+    std::uint64_t rejected_values = 0;      // non-finite or unreadable values, last good kept
+    std::uint64_t commands = 0;             // command lines sent
+    std::uint64_t restarts = 0;             // FlightGears started (or reset) anew under the link
+    bool frozen = false;                    // FlightGear's simulation paused (/sim/freeze/master)
     std::optional<double> above_ground_ft;  // the aircraft's reference point over the ground
     std::optional<double> seconds_since_record;
     const char* state_name() const;
