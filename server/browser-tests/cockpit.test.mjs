@@ -257,11 +257,13 @@ test('cruise on a 2560 x 1440 screen at ratio 2', { timeout: 180000 }, async (t)
     assert.ok(gauges.some((g) => g.module === 'pfd_display'), 'the primary flight display is in the view');
 
     await t.test('every gauge that moves keeps moving', async () => {
-      // Distinct pictures of each gauge in three windows of two seconds.
+      // Distinct pictures of each gauge in three windows of three seconds: a gauge that
+      // moves once a second (the clock's second hand) shows at least two in each, however
+      // slowly a page this big is sampled.
       const windows = [];
       for (let w = 0; w < 3; ++w) {
         const seen = gauges.map(() => new Set());
-        for (const end = Date.now() + 2000; Date.now() < end;) {
+        for (const end = Date.now() + 3000; Date.now() < end;) {
           (await hashes(page, rects)).forEach((h, i) => seen[i].add(h));
           await page.waitForTimeout(100);
         }
