@@ -136,6 +136,7 @@ std::size_t count(const std::string& text, const std::string& part) {
 TEST(Loopback, NoClientFloodsTheLog) {
     const Server server({"--sim", "tokens"});
     Browser browser(server);
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 1000; ++i) browser.send(i % 2 ? "pause 0" : "pause 1");
     for (int i = 0; i < 200; ++i) request(server.port(), "/", {{http::field::host, "evil.example"}});
     std::this_thread::sleep_for(1100ms);
@@ -144,9 +145,15 @@ TEST(Loopback, NoClientFloodsTheLog) {
     ASSERT_TRUE(server.logged("earlier lines left out)\n", 3000ms));
     std::this_thread::sleep_for(200ms);
     const std::string log = server.log();
-    EXPECT_LE(count(log, "browser 1: "), 12u) << log;
-    EXPECT_LE(count(log, "refused a request"), 12u) << log;
-    EXPECT_EQ(count(log, "earlier lines left out)"), 2u) << log;
+    // Ten lines at once, then one a second, whatever the flood: a slow build (the
+    // sanitizers') spreads the flood over more seconds, each worth a line and a summary.
+    const auto seconds =
+        static_cast<std::size_t>(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() + 1);
+    EXPECT_LE(count(log, "browser 1: "), 10 + seconds) << log;
+    EXPECT_LE(count(log, "refused a request"), 10 + seconds) << log;
+    const std::size_t summaries = count(log, "earlier lines left out)");
+    EXPECT_GE(summaries, 2u) << log;
+    EXPECT_LE(summaries, 2 * seconds) << log;
 }
 
 // The descriptors a process has open, and the processor time it has used.
