@@ -51,20 +51,13 @@ frame::Rect light_box(const Gauge& gauge, const frame::ElementHeader& element) {
     return {element.position.x, element.position.y, image ? image->width() : 0, image ? image->height() : 0};
 }
 
+// A whole number as an action writes it: a script's, with a plus sign allowed, within 2^40.
 std::optional<long long> whole_number(std::string_view text) {
     if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative) text.remove_prefix(1);
-    int base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        text.remove_prefix(2);
-        base = 16;
-    }
-    unsigned long long magnitude = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || magnitude > (1ULL << 40))
-        return std::nullopt;
-    return negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+    const std::optional<std::int64_t> n = to_integer(text);
+    constexpr std::int64_t LIMIT = std::int64_t{1} << 40;
+    if (!n || *n > LIMIT || *n < -LIMIT) return std::nullopt;
+    return *n;
 }
 
 int bounded(std::string_view text, int limit, const char* what) {
@@ -282,6 +275,29 @@ void perform(Panel& panel, const Action& a) {
             break;
         case Action::Verb::Event: panel.send_key_event(a.event, a.value); break;
     }
+}
+
+// A whole number, strictly: at most one minus sign, then decimal digits or 0x and hex
+// digits, nothing else, and within 64 bits.
+std::optional<std::int64_t> to_integer(std::string_view text) {
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) text.remove_prefix(1);
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        text.remove_prefix(2);
+        base = 16;
+    }
+    // from_chars would take a second sign after the one taken off above.
+    if (text.empty() || !std::isxdigit(static_cast<unsigned char>(text[0]))) return std::nullopt;
+    std::uint64_t magnitude = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    constexpr std::uint64_t largest = std::numeric_limits<std::int64_t>::max();
+    if (magnitude > largest + (negative ? 1 : 0)) return std::nullopt;
+    if (negative)
+        return magnitude == largest + 1 ? std::numeric_limits<std::int64_t>::min()
+                                        : -static_cast<std::int64_t>(magnitude);
+    return static_cast<std::int64_t>(magnitude);
 }
 
 }  // namespace host

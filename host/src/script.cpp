@@ -76,29 +76,6 @@ std::vector<Line::Word> split(const std::string& text, const Line& line) {
     return words;
 }
 
-// A whole number, strictly: at most one minus sign, then decimal digits or 0x and hex
-// digits, nothing else, and within 64 bits.
-std::optional<std::int64_t> to_integer(std::string_view text) {
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative) text.remove_prefix(1);
-    int base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        text.remove_prefix(2);
-        base = 16;
-    }
-    // from_chars would take a second sign after the one taken off above.
-    if (text.empty() || !std::isxdigit(static_cast<unsigned char>(text[0]))) return std::nullopt;
-    std::uint64_t magnitude = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    constexpr std::uint64_t largest = std::numeric_limits<std::int64_t>::max();
-    if (magnitude > largest + (negative ? 1 : 0)) return std::nullopt;
-    if (negative)
-        return magnitude == largest + 1 ? std::numeric_limits<std::int64_t>::min()
-                                        : -static_cast<std::int64_t>(magnitude);
-    return static_cast<std::int64_t>(magnitude);
-}
-
 std::optional<double> to_number(std::string_view text) {
     if (auto integer = to_integer(text); integer && text.find_first_of("xX") != std::string_view::npos)
         return static_cast<double>(*integer);

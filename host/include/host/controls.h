@@ -24,6 +24,7 @@
 // on the picture does.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -106,6 +107,10 @@ Action parse_action(std::span<const std::string_view> words, const Controls& con
 Action parse_action(std::string_view line, const Controls& controls);
 // The words of a line, split on blanks.
 std::vector<std::string_view> action_words(std::string_view line);
+
+// A whole number as scripts and actions write it: at most one minus sign, then decimal
+// digits or 0x and hex digits, nothing else, within 64 bits.
+std::optional<std::int64_t> to_integer(std::string_view text);
 
 // Works the action through the panel's mouse dispatch, or sends its event.
 void perform(Panel& panel, const Action& action);
